@@ -1,0 +1,35 @@
+#include "app/v.Main.h"
+#include "core/mProgram.h"
+#include "core/mSingleInstance.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QStyle>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("veltra-dms"));
+    QApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QApplication::setApplicationVersion(QStringLiteral(DMS_VERSION));
+
+    // A new start replaces the running copy of the same executable.
+    TSingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    if (!instance.Acquire([] { QCoreApplication::quit(); }))
+        qWarning("Another copy is still running and could not be ended; starting anyway.");
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
+
+    TProgram::Load();
+    int result = 0;
+    {
+        TvMain mainWindow;
+        mainWindow.Init();
+        mainWindow.show();
+        result = QApplication::exec();
+    }
+    TProgram::Unload();
+    return result;
+}

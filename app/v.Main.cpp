@@ -1,0 +1,187 @@
+#include "app/v.Main.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame* Bar(QWidget* parent, const char* name, int height, const QColor& colour) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFixedHeight(height);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, colour);
+    frame->setPalette(palette);
+    return frame;
+}
+
+QToolButton* FlatButton(QWidget* parent, const char* name, const QString& icon, QSize size) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(icon));
+    button->setFixedSize(size);
+    return button;
+}
+
+} // namespace
+
+TvMain::TvMain(QWidget* parent) : Tv<TvmMain>(parent) {
+    setObjectName(QStringLiteral("vMain"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(8);
+    setFont(tahoma);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    PanelTalvex = Bar(this, "PanelTalvex", 60, QColor(225, 225, 225));
+    auto* top = new QHBoxLayout(PanelTalvex);
+    top->setContentsMargins(3, 0, 0, 0);
+    top->setSpacing(0);
+    ImageLogo = new QLabel(PanelTalvex);
+    ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
+    ImageLogo->setFixedSize(258, 40);
+    ImageLogo->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(QSize(258, 40)));
+    top->addWidget(ImageLogo, 0, Qt::AlignVCenter);
+    top->addStretch(1);
+    for (auto [button, name, icon] : {std::tuple{&ButtonUpdate, "ButtonUpdate", ":/icons/update.svg"},
+                                      std::tuple{&ButtonSetting, "ButtonSetting", ":/icons/preferences.svg"},
+                                      std::tuple{&ButtonAbout, "ButtonAbout", ":/icons/about.svg"}}) {
+        *button = FlatButton(PanelTalvex, name, QLatin1String(icon), QSize(110, 59));
+        (*button)->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        (*button)->setIconSize(QSize(28, 28));
+        top->addWidget(*button);
+    }
+    ButtonUpdate->hide();
+
+    FClientArea = new QWidget(this);
+    FClientArea->setObjectName(QStringLiteral("ClientArea"));
+
+    PanelCP210x = Bar(this, "PanelCP210x", 37, QColor(245, 245, 245));
+    auto* strip = new QHBoxLayout(PanelCP210x);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(6);
+    auto* buttons = new QWidget(PanelCP210x);
+    buttons->setObjectName(QStringLiteral("ButtonsCp210x"));
+    buttons->setFixedWidth(176);
+    auto* buttonsLayout = new QHBoxLayout(buttons);
+    buttonsLayout->setContentsMargins(0, 0, 0, 0);
+    ButtonCp210xTimeSync = new QPushButton(QIcon(QStringLiteral(":/icons/timesync.svg")), QString(), buttons);
+    ButtonCp210xTimeSync->setObjectName(QStringLiteral("ButtonCp210xTimeSync"));
+    ButtonCp210xTimeSync->setIconSize(QSize(32, 32));
+    ButtonCp210xTimeSync->setFixedHeight(36);
+    buttonsLayout->addWidget(ButtonCp210xTimeSync);
+    strip->addWidget(buttons);
+    PanelCP210xNoti = new QLabel(PanelCP210x);
+    PanelCP210xNoti->setObjectName(QStringLiteral("PanelCP210xNoti"));
+    QFont bold = PanelCP210xNoti->font();
+    bold.setBold(true);
+    PanelCP210xNoti->setFont(bold);
+    PanelCP210xNoti->setAlignment(Qt::AlignCenter);
+    PanelCP210xNoti->setWordWrap(true);
+    strip->addWidget(PanelCP210xNoti, 1);
+    PanelCP210x->hide();
+
+    Panel1 = Bar(this, "Panel1", 43, QColor(225, 225, 225));
+    auto* bottom = new QHBoxLayout(Panel1);
+    bottom->setContentsMargins(8, 0, 4, 0);
+    bottom->setSpacing(0);
+    Label1 = new QLabel(Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont company(QStringLiteral("Tahoma"));
+    company.setPointSize(13);
+    company.setBold(true);
+    Label1->setFont(company);
+    Label1->setStyleSheet(QStringLiteral("color: black;"));
+    bottom->addWidget(Label1);
+    bottom->addStretch(1);
+    ButtonBug = FlatButton(Panel1, "ButtonBug", QString(), QSize(42, 36));
+    ButtonBug->hide();
+    bottom->addWidget(ButtonBug);
+    // the video button sits one pixel right of the home button
+    auto* links = new QHBoxLayout;
+    links->setSpacing(1);
+    ButtonOrvHome = FlatButton(Panel1, "ButtonOrvHome", QStringLiteral(":/icons/home.svg"), QSize(42, 36));
+    ButtonOrvYoutube = FlatButton(Panel1, "ButtonOrvYoutube", QStringLiteral(":/icons/video.svg"), QSize(42, 36));
+    ButtonOrvHome->setIconSize(QSize(28, 28));
+    ButtonOrvYoutube->setIconSize(QSize(28, 28));
+    links->addWidget(ButtonOrvHome);
+    links->addWidget(ButtonOrvYoutube);
+    bottom->addLayout(links);
+
+    root->addWidget(PanelTalvex);
+    root->addWidget(FClientArea, 1);
+    root->addWidget(PanelCP210x);
+    root->addWidget(Panel1);
+
+    connect(ButtonSetting, &QToolButton::clicked, this, [this] { vm().OpenPreferencesDlg(); });
+    connect(ButtonAbout, &QToolButton::clicked, this, [this] { vm().OpenAboutDlg(); });
+    connect(ButtonCp210xTimeSync, &QPushButton::clicked, this, [this] { vm().OpenDateSyncDlg(); });
+    connect(ButtonOrvHome, &QToolButton::clicked, this, [this] { vm().OpenOrvHomepage(); });
+    connect(ButtonOrvYoutube, &QToolButton::clicked, this, [this] { vm().OpenOrvYoutube(); });
+
+    resize(ClientWidth, ClientHeight);
+    Retranslate();
+    FormCreate();
+}
+
+void TvMain::FormCreate() {
+    vm().OnDeviceChange = [this] { UpdateMeterStrip(); };
+    vm().OnLangChange = [this] { UpdateYoutubeButton(); };
+    UpdateYoutubeButton();
+    UpdateMeterStrip();
+}
+
+void TvMain::showEvent(QShowEvent* event) {
+    Tv<TvmMain>::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+void TvMain::FormShow() {
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        resize(FittedWidth(width(), primary->availableGeometry().width()), height());
+}
+
+int TvMain::FittedWidth(int windowWidth, int primaryScreenWidth) {
+    return primaryScreenWidth < windowWidth ? primaryScreenWidth - 10 : windowWidth;
+}
+
+void TvMain::UpdateYoutubeButton() { ButtonOrvYoutube->setVisible(vm().YoutubeCanConnect()); }
+
+void TvMain::UpdateMeterStrip() {
+    QCoreApplication::processEvents();
+    PanelCP210x->setVisible(vm().CP210xConnected());
+}
+
+void TvMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    Tv<TvmMain>::changeEvent(event);
+}
+
+void TvMain::Retranslate() {
+    setWindowTitle(QStringLiteral("VELTRA\u2122 DMS"));
+    ButtonUpdate->setText(tr("Update"));
+    ButtonSetting->setText(tr("Preferences"));
+    ButtonAbout->setText(tr("About"));
+    ButtonCp210xTimeSync->setText(tr("Time Sync"));
+    PanelCP210xNoti->setText(
+        tr("Please press the power button, after checking the power of glucose meter is turned off."));
+    Label1->setText(QStringLiteral("Orvane, INC."));
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# One entry for setting up, building, starting and testing the program.
+#   scripts/dms.sh start [--demo]   install, build, start the program
+#   scripts/dms.sh test             install, build with ASan+UBSan, run every test
+set -euo pipefail
+
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$top"
+
+packages=(
+  build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-charts-dev qt6-svg-dev libqt6serialport6-dev libqt6svg6 qt6-qpa-plugins
+  libgl-dev libvulkan-dev
+  libsqlite3-dev libssl-dev libudev-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-noto-cjk fonts-dejavu-core
+)
+
+install_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+  local dir="$1"; shift
+  cmake -S "$top" -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+cmd="${1:-}"
+shift || true
+case "$cmd" in
+  start)
+    install_packages
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    exec "$top/build/app/veltra-dms" "$@"
+    ;;
+  test)
+    install_packages
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DDMS_SANITIZE=ON
+    export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+    export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ctest --test-dir build-asan --output-on-failure --timeout 300 -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 start [--demo] | test" >&2
+    exit 2
+    ;;
+esac
