@@ -115,7 +115,8 @@ TvMain::TvMain(QWidget* parent) : Tv<TvmMain>(parent) {
     auto* links = new QHBoxLayout;
     links->setSpacing(1);
     ButtonOrvHome = FlatButton(Panel1, "ButtonOrvHome", QStringLiteral(":/icons/home.svg"), QSize(42, 36));
-    ButtonOrvYoutube = FlatButton(Panel1, "ButtonOrvYoutube", QStringLiteral(":/icons/video.svg"), QSize(42, 36));
+    ButtonOrvYoutube =
+        FlatButton(Panel1, "ButtonOrvYoutube", QStringLiteral(":/icons/video.svg"), QSize(42, 36));
     ButtonOrvHome->setIconSize(QSize(28, 28));
     ButtonOrvYoutube->setIconSize(QSize(28, 28));
     links->addWidget(ButtonOrvHome);
@@ -139,8 +140,12 @@ TvMain::TvMain(QWidget* parent) : Tv<TvmMain>(parent) {
 }
 
 void TvMain::FormCreate() {
-    vm().OnDeviceChange = [this] { UpdateMeterStrip(); };
-    vm().OnLangChange = [this] { UpdateYoutubeButton(); };
+    vm().OnDeviceChange = [this] {
+        UpdateMeterStrip();
+    };
+    vm().OnLangChange = [this] {
+        UpdateYoutubeButton();
+    };
     UpdateYoutubeButton();
     UpdateMeterStrip();
 }
@@ -162,7 +167,9 @@ int TvMain::FittedWidth(int windowWidth, int primaryScreenWidth) {
     return primaryScreenWidth < windowWidth ? primaryScreenWidth - 10 : windowWidth;
 }
 
-void TvMain::UpdateYoutubeButton() { ButtonOrvYoutube->setVisible(vm().YoutubeCanConnect()); }
+void TvMain::UpdateYoutubeButton() {
+    ButtonOrvYoutube->setVisible(vm().YoutubeCanConnect());
+}
 
 void TvMain::UpdateMeterStrip() {
     QCoreApplication::processEvents();

@@ -83,13 +83,15 @@ QString FormatArgs(const QString& fmt, const TFmtArgs& args) {
         case 'd':
         case 'u':
             if (!asInt(s, u, isSigned))
-                throw EFormatError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
+                throw EFormatError(
+                    QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
             text = Digits(isSigned && conv == u'd' ? QString::number(s) : QString::number(u), precision);
             break;
         case 'x':
         case 'X':
             if (!asInt(s, u, isSigned))
-                throw EFormatError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
+                throw EFormatError(
+                    QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
             text = Digits(QString::number(u, 16), precision);
             if (conv == u'X')
                 text = text.toUpper();
@@ -101,7 +103,8 @@ QString FormatArgs(const QString& fmt, const TFmtArgs& args) {
             else if (asInt(s, u, isSigned))
                 v = isSigned ? double(s) : double(u);
             else
-                throw EFormatError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
+                throw EFormatError(
+                    QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
             text = QString::number(v, 'f', precision < 0 ? 2 : precision);
             break;
         }
@@ -109,7 +112,8 @@ QString FormatArgs(const QString& fmt, const TFmtArgs& args) {
             if (auto p = std::get_if<QString>(&a))
                 text = precision >= 0 ? p->left(precision) : *p;
             else
-                throw EFormatError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
+                throw EFormatError(
+                    QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
             break;
         default:
             throw EFormatError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
@@ -119,4 +123,6 @@ QString FormatArgs(const QString& fmt, const TFmtArgs& args) {
     return out;
 }
 
-QString PacketText(const QByteArray& packet) { return QString::fromLatin1(packet.toHex()); }
+QString PacketText(const QByteArray& packet) {
+    return QString::fromLatin1(packet.toHex());
+}

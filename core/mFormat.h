@@ -26,14 +26,18 @@ template <class A> TFmtArg ToFmtArg(const A& a) {
 }
 } // namespace dms_detail
 
-template <class... A> TFmtArgs FmtArgs(const A&... a) { return TFmtArgs{dms_detail::ToFmtArg(a)...}; }
+template <class... A> TFmtArgs FmtArgs(const A&... a) {
+    return TFmtArgs{dms_detail::ToFmtArg(a)...};
+}
 
 // printf-like formatting with the conversions d, u, x, X, f, s and %%, flags '-' and '0',
 // width and precision; "%.3d" pads to three digits, "%-13s" pads on the right, "%.2x" is
 // two lower-case hex digits. A missing or mistyped argument raises EFormatError.
 QString FormatArgs(const QString& fmt, const TFmtArgs& args);
 
-template <class... A> QString Format(const QString& fmt, const A&... a) { return FormatArgs(fmt, FmtArgs(a...)); }
+template <class... A> QString Format(const QString& fmt, const A&... a) {
+    return FormatArgs(fmt, FmtArgs(a...));
+}
 
 // Two lower-case hex digits per byte, no separators.
 QString PacketText(const QByteArray& packet);

@@ -1,7 +1,7 @@
 #include "core/mGenericClassList.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <vector>
 
 QString ClassNameOf(const std::type_info& type) {

@@ -18,7 +18,9 @@ public:
 
 // The readable class name of a type, e.g. "TvmMain"; the registry key.
 QString ClassNameOf(const std::type_info& type);
-template <class T> QString ClassNameOf() { return ClassNameOf(typeid(T)); }
+template <class T> QString ClassNameOf() {
+    return ClassNameOf(typeid(T));
+}
 
 // A keyed list of single instances, one per class. It owns its entries; an instance that
 // others also hold through a shared pointer lives on until they let it go.
@@ -34,20 +36,24 @@ public:
             throw EArgumentNil(QStringLiteral("Cannot add a nil instance"));
         const QString key = ClassNameOf(typeid(*instance));
         if (key != ClassNameOf<T>())
-            throw EDmsError(QStringLiteral("%1 must be added as itself, not as %2").arg(key, ClassNameOf<T>()));
+            throw EDmsError(
+                QStringLiteral("%1 must be added as itself, not as %2").arg(key, ClassNameOf<T>()));
         if (FList.contains(key))
             throw EGenericAlreadyRegistered(QStringLiteral("Genric Item already registered"));
         T& ref = *instance;
         FList.emplace(key, Entry{std::move(instance), FNextOrder++});
         return ref;
     }
-    template <class T> T& Add(std::unique_ptr<T> instance) { return Add(std::shared_ptr<T>(std::move(instance))); }
+    template <class T> T& Add(std::unique_ptr<T> instance) {
+        return Add(std::shared_ptr<T>(std::move(instance)));
+    }
 
     template <class T> T& Get() const { return *GetShared<T>(); }
     template <class T> std::shared_ptr<T> GetShared() const {
         auto it = FList.find(ClassNameOf<T>());
         if (it == FList.end())
-            throw EGenricItemNotRegistered(QStringLiteral("Genric Item %1 not registered").arg(ClassNameOf<T>()));
+            throw EGenricItemNotRegistered(
+                QStringLiteral("Genric Item %1 not registered").arg(ClassNameOf<T>()));
         return std::static_pointer_cast<T>(it->second.Instance);
     }
     template <class T> bool Contains() const { return FList.contains(ClassNameOf<T>()); }

@@ -17,10 +17,11 @@ std::shared_ptr<TLogFile> TLogFile::FromEnvironment() {
 void TLogFile::Write(TLogKind kind, const QString& text) {
     if (!FFile.isOpen())
         return;
-    const QString line = QStringLiteral("%1 %2 %3\n")
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")))
-                             .arg(int(kind), 3)
-                             .arg(text);
+    const QString line =
+        QStringLiteral("%1 %2 %3\n")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")))
+            .arg(int(kind), 3)
+            .arg(text);
     FFile.write(line.toUtf8());
     FFile.flush();
 }

@@ -12,8 +12,8 @@ using TBytes = QByteArray;
 // Who reported an error: the class name of the sending object.
 struct TLogSender {
     template <class T>
-        requires std::is_class_v<T>
-    TLogSender(const T* sender) : Name(sender ? ClassNameOf(typeid(*sender)) : QStringLiteral("nil")) {}
+    requires std::is_class_v<T> TLogSender(const T* sender)
+        : Name(sender ? ClassNameOf(typeid(*sender)) : QStringLiteral("nil")) {}
     QString Name;
 };
 
@@ -61,11 +61,21 @@ public:
     virtual void Error(const QString& fmt, const TFmtArgs& args, const TBytes& packet) = 0;
     virtual void Error(const TLogSender& sender, const QString& msg, const TBytes& packet) = 0;
     virtual void Error(const TLogSender& sender, const QString& fmt, const TFmtArgs& args) = 0;
-    virtual void Error(const TLogSender& sender, const QString& fmt, const TFmtArgs& args, const TBytes& packet) = 0;
+    virtual void Error(const TLogSender& sender, const QString& fmt, const TFmtArgs& args,
+                       const TBytes& packet) = 0;
 };
 
 // Message types of a log line, as the sink records them.
-enum class TLogKind { Info = 0, Error = 2, Reminder = 24, Note = 26, Rcv = 27, Snd = 30, Enter = 100, Exit = 101 };
+enum class TLogKind {
+    Info = 0,
+    Error = 2,
+    Reminder = 24,
+    Note = 26,
+    Rcv = 27,
+    Snd = 30,
+    Enter = 100,
+    Exit = 101
+};
 
 // Formats every message and hands one line at a time to Write; the forms with a format
 // text format first, then take the plain form.
@@ -108,7 +118,8 @@ public:
     void Error(const QString& fmt, const TFmtArgs& args, const TBytes& packet) override;
     void Error(const TLogSender& sender, const QString& msg, const TBytes& packet) override;
     void Error(const TLogSender& sender, const QString& fmt, const TFmtArgs& args) override;
-    void Error(const TLogSender& sender, const QString& fmt, const TFmtArgs& args, const TBytes& packet) override;
+    void Error(const TLogSender& sender, const QString& fmt, const TFmtArgs& args,
+               const TBytes& packet) override;
 
 protected:
     virtual void Write(TLogKind kind, const QString& text) = 0;

@@ -124,7 +124,8 @@ private:
     }
     static void AddRequest(std::map<K, TExcuteFunc>& table, const K& name, TExcuteFunc handler) {
         if (table.contains(name))
-            throw ERouterMethodIDAlreadyExists(QStringLiteral("[%1]Method ID is already exists").arg(KeyText(name)));
+            throw ERouterMethodIDAlreadyExists(
+                QStringLiteral("[%1]Method ID is already exists").arg(KeyText(name)));
         table.emplace(name, std::move(handler));
     }
     static QString KeyText(const K& name) {

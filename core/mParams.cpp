@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QStandardPaths>
 
-QString TParams::ExePath() { return QDir(QCoreApplication::applicationDirPath()).absolutePath() + QDir::separator(); }
+QString TParams::ExePath() {
+    return QDir(QCoreApplication::applicationDirPath()).absolutePath() + QDir::separator();
+}
 
 QString TParams::DataPath() {
     QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

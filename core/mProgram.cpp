@@ -53,11 +53,19 @@ void TProgram::Unload() {
     o.Log.reset();
 }
 
-bool TProgram::Loaded() { return Objects().Router != nullptr; }
+bool TProgram::Loaded() {
+    return Objects().Router != nullptr;
+}
 
-TMsgRouterStr& MsgRouter() { return Require(Objects().Router, "The message router"); }
-TGenericClassList& VmList() { return Require(Objects().Vms, "The view-model registry"); }
-TGenericClassList& ModelList() { return Require(Objects().Models, "The model registry"); }
+TMsgRouterStr& MsgRouter() {
+    return Require(Objects().Router, "The message router");
+}
+TGenericClassList& VmList() {
+    return Require(Objects().Vms, "The view-model registry");
+}
+TGenericClassList& ModelList() {
+    return Require(Objects().Models, "The model registry");
+}
 
 ILog& Log() {
     auto& log = Objects().Log;

@@ -26,5 +26,9 @@ TGenericClassList& VmList();
 TGenericClassList& ModelList();
 ILog& Log();
 
-template <class T> T& vmOf() { return VmList().Get<T>(); }
-template <class T> T& modelOf() { return ModelList().Get<T>(); }
+template <class T> T& vmOf() {
+    return VmList().Get<T>();
+}
+template <class T> T& modelOf() {
+    return ModelList().Get<T>();
+}

@@ -21,7 +21,9 @@ QString RuntimeDir() {
     return dir;
 }
 
-bool ProcessAlive(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
+bool ProcessAlive(qint64 pid) {
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
 } // namespace
 
 TSingleInstance::TSingleInstance(const QString& key)
@@ -32,7 +34,9 @@ TSingleInstance::~TSingleInstance() {
         FServer->close();
 }
 
-QString TSingleInstance::LockFileName() const { return RuntimeDir() + QDir::separator() + FKey + QStringLiteral(".lock"); }
+QString TSingleInstance::LockFileName() const {
+    return RuntimeDir() + QDir::separator() + FKey + QStringLiteral(".lock");
+}
 
 bool TSingleInstance::Acquire(std::function<void()> onQuitRequest) {
     FOnQuit = std::move(onQuitRequest);

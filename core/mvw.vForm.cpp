@@ -13,7 +13,9 @@ std::vector<QPointer<QWidget>>& Views() {
     return views;
 }
 
-void Prune() { std::erase_if(Views(), [](const QPointer<QWidget>& p) { return p.isNull(); }); }
+void Prune() {
+    std::erase_if(Views(), [](const QPointer<QWidget>& p) { return p.isNull(); });
+}
 
 // The focus chain of a container's subtree: its windowed children by position, each followed by its own.
 void CollectTabOrder(QWidget* container, std::vector<QWidget*>& chain) {
@@ -50,7 +52,9 @@ void TViewDictionary::Register(QWidget* view) {
     Views().emplace_back(view);
 }
 
-bool TViewDictionary::Exists(const QString& className) { return Get(className) != nullptr; }
+bool TViewDictionary::Exists(const QString& className) {
+    return Get(className) != nullptr;
+}
 
 QWidget* TViewDictionary::Get(const QString& className) {
     Prune();
@@ -69,7 +73,9 @@ int TViewDictionary::Count() {
     return int(names.size());
 }
 
-TvForm::TvForm(QWidget* parent) : QWidget(parent) { TViewDictionary::Register(this); }
+TvForm::TvForm(QWidget* parent) : QWidget(parent) {
+    TViewDictionary::Register(this);
+}
 
 void TvForm::showEvent(QShowEvent* event) {
     if (!FTabOrderDone) {

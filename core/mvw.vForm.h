@@ -36,7 +36,9 @@ public:
 
     static bool ExistsForms(const QString& name) { return TViewDictionary::Exists(name); }
     static QWidget* GetFormsFormName(const QString& name) { return TViewDictionary::Get(name); }
-    template <class V> static bool ExistsForms() { return ExistsForms(QString::fromLatin1(V::staticMetaObject.className())); }
+    template <class V> static bool ExistsForms() {
+        return ExistsForms(QString::fromLatin1(V::staticMetaObject.className()));
+    }
     template <class V> static V* GetFormsFromClass() {
         return qobject_cast<V*>(GetFormsFormName(QString::fromLatin1(V::staticMetaObject.className())));
     }

@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
         if (!ignoreQuit)
             QCoreApplication::quit();
     });
-    std::printf("%s %lld\n", ok ? "started" : "refused", static_cast<long long>(QCoreApplication::applicationPid()));
+    std::printf("%s %lld\n", ok ? "started" : "refused",
+                static_cast<long long>(QCoreApplication::applicationPid()));
     std::fflush(stdout);
     return ok ? app.exec() : 1;
 }

@@ -62,12 +62,17 @@ TEST(Log, PacketTextAndMessageForms) {
 
     using K = TLogKind;
     const std::vector<std::pair<TLogKind, QString>> expected = {
-        {K::Snd, "[snd]8b0aff"},      {K::Rcv, "[rcv.Cnt]8b0aff"},
-        {K::Error, "[snd]8b0aff"},    {K::Rcv, "[rcv.M.005]8b0aff"},
-        {K::Info, "8b0aff"},          {K::Info, "[frame]8b0aff"},
-        {K::Note, "ok"},              {K::Reminder, "1 of 2"},
+        {K::Snd, "[snd]8b0aff"},
+        {K::Rcv, "[rcv.Cnt]8b0aff"},
+        {K::Error, "[snd]8b0aff"},
+        {K::Rcv, "[rcv.M.005]8b0aff"},
+        {K::Info, "8b0aff"},
+        {K::Info, "[frame]8b0aff"},
+        {K::Note, "ok"},
+        {K::Reminder, "1 of 2"},
         {K::Error, "<(anonymous namespace)::TCaptureLog> bad"},
-        {K::Error, "8b0aff"},         {K::Error, "OnSocketError[3]: lost"},
+        {K::Error, "8b0aff"},
+        {K::Error, "OnSocketError[3]: lost"},
     };
     EXPECT_EQ(log.Lines, expected);
 }

@@ -80,7 +80,9 @@ TEST(Program, LoadCreatesRouterRegistriesAndViewModelsOnce) {
     EXPECT_THROW(TProgram::Load(), EDmsError);
     // TvmMain follows the interface language from its constructor on
     int raised = 0;
-    vmOf<TvmMain>().OnLangChange = [&] { ++raised; };
+    vmOf<TvmMain>().OnLangChange = [&] {
+        ++raised;
+    };
     MsgRouter().Notify("enLanguageChanged");
     EXPECT_EQ(raised, 1);
     TProgram::Unload();

@@ -67,8 +67,9 @@ TEST(MsgRouter, ExcuteCombinesPreRequestAndRequest) {
     struct Case {
         bool hasBefore, before, request, expected;
     };
-    for (const Case c : {Case{false, false, true, true}, Case{false, false, false, false}, Case{true, true, true, true},
-                         Case{true, false, true, false}, Case{true, true, false, false}}) {
+    for (const Case c :
+         {Case{false, false, true, true}, Case{false, false, false, false}, Case{true, true, true, true},
+          Case{true, false, true, false}, Case{true, true, false, false}}) {
         TMsgRouterStr router;
         bool requestRan = false;
         if (c.hasBefore)

@@ -65,7 +65,8 @@ TEST_F(SingleInstanceTest, StaleLockOfCrashedCopyNeverBlocks) {
     QProcess* crashed = Start(QStringLiteral("veltra-probe"));
     ::kill(pid_t(crashed->processId()), SIGKILL);
     ASSERT_TRUE(crashed->waitForFinished(3000));
-    EXPECT_FALSE(QDir(FRuntime.path()).entryList({QStringLiteral("*.lock")}).isEmpty()) << "the lock is left behind";
+    EXPECT_FALSE(QDir(FRuntime.path()).entryList({QStringLiteral("*.lock")}).isEmpty())
+        << "the lock is left behind";
     QProcess* next = Start(QStringLiteral("veltra-probe"));
     EXPECT_EQ(next->state(), QProcess::Running);
 }

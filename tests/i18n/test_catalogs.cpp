@@ -71,8 +71,8 @@ TEST(Catalogs, EverySourceTextIsTranslatedInEveryLanguage) {
         const TCatalog catalog = ReadCatalog(path);
         for (const auto& [key, unused] : sources) {
             auto it = catalog.find(key);
-            ASSERT_NE(it, catalog.end()) << path.toStdString() << " lacks [" << key.first.toStdString() << "] "
-                                         << key.second.toStdString();
+            ASSERT_NE(it, catalog.end()) << path.toStdString() << " lacks [" << key.first.toStdString()
+                                         << "] " << key.second.toStdString();
             EXPECT_TRUE(it->second.Finished && !it->second.Translation.trimmed().isEmpty())
                 << path.toStdString() << " has no finished translation of " << key.second.toStdString();
         }
@@ -80,8 +80,9 @@ TEST(Catalogs, EverySourceTextIsTranslatedInEveryLanguage) {
 }
 
 TEST(Catalogs, CompiledCatalogsAreInThePrograms) {
-    const std::pair<const char*, const char*> cases[] = {{"ko", "정보"}, {"zh_CN", "关于"}, {"fi", "Tietoja"},
-                                                         {"sv", "Om"},   {"it", "Informazioni"}, {"en", "About"}};
+    const std::pair<const char*, const char*> cases[] = {{"ko", "정보"},         {"zh_CN", "关于"},
+                                                         {"fi", "Tietoja"},      {"sv", "Om"},
+                                                         {"it", "Informazioni"}, {"en", "About"}};
     for (const auto& [code, about] : cases) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/veltra_%1.qm").arg(QLatin1String(code)))) << code;

@@ -65,7 +65,8 @@ TEST_F(ViewBaseTest, EscClosesDialogAsCancelAndOnlyOkIsTrue) {
 TEST_F(ViewBaseTest, ViewFindsItsViewModelAndDictionaryDropsDestroyedViews) {
     auto* dlg = new TvProbeDlg;
     EXPECT_EQ(&dlg->vm(), &vmOf<TvmMain>());
-    EXPECT_EQ(TvForm::GetFormsFormName(QStringLiteral("QDialog")), nullptr) << "keyed by the most derived Qt class";
+    EXPECT_EQ(TvForm::GetFormsFormName(QStringLiteral("QDialog")), nullptr)
+        << "keyed by the most derived Qt class";
     EXPECT_TRUE(TvForm::ExistsForms(QStringLiteral("TvDialogForm")));
     delete dlg;
     EXPECT_FALSE(TvForm::ExistsForms(QStringLiteral("TvDialogForm")));
@@ -76,7 +77,9 @@ TEST_F(ViewBaseTest, PlaceOnStacksTheLatestViewOnTop) {
     host.resize(300, 200);
     TvForm first, second;
     int placed = 0;
-    second.FOnPlaceOn = [&] { ++placed; };
+    second.FOnPlaceOn = [&] {
+        ++placed;
+    };
     TvForm::PlaceOn(&first, &host);
     TvForm::PlaceOn(&second, &host);
     host.show();
