@@ -1,0 +1,8 @@
+#include "device/discovery/mDeviceSource.h"
+
+#include "device/discovery/mDeviceSource.Udev.h"
+#include "device/discovery/mDeviceSource.Virtual.h"
+
+TDeviceSources DefaultDeviceSources() {
+    return {std::make_shared<TUdevDeviceSource>(), std::make_shared<TVirtualDeviceSource>()};
+}
