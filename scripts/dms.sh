@@ -14,7 +14,7 @@ packages=(
   libgl-dev libvulkan-dev
   libsqlite3-dev libssl-dev libudev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-noto-cjk fonts-dejavu-core
+  xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-liberation2
 )
 
 install_packages() {
