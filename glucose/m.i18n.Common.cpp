@@ -8,24 +8,30 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& ALocale) {
     return result;
 }
 
+// Until the localization service supplies the language's settings, those of the default locale.
 TFormatSettings CurrentFmtSettings() {
     return TFormatSettings::FromLocale(QLocale());
 }
 
 namespace {
+
+// The text of a unit is its enumeration name.
+template <class E, size_t N> QString NameOf(E AUnit, const char* const (&ANames)[N]) {
+    const qint32 i = qint32(AUnit);
+    return i >= 0 && size_t(i) < N ? QString::fromLatin1(ANames[i]) : QString();
+}
+
 QString Joined(const QString& AValue, const QString& AUnitText) {
     return AUnitText.isEmpty() ? AValue : AValue + QLatin1Char(' ') + AUnitText;
 }
+
+const char* const HeightNames[] = {"cm", "ft"};
+const char* const WeightNames[] = {"kg", "lb"};
+
 } // namespace
 
 QString THeightUnitHelper::Text(THeightUnit AUnit) {
-    switch (AUnit) {
-    case THeightUnit::cm:
-        return QStringLiteral("cm");
-    case THeightUnit::ft:
-        return QStringLiteral("ft");
-    }
-    return {};
+    return NameOf(AUnit, HeightNames);
 }
 
 QString THeightUnitHelper::Display(const QString& AValue, THeightUnit AUnit) {
@@ -33,13 +39,7 @@ QString THeightUnitHelper::Display(const QString& AValue, THeightUnit AUnit) {
 }
 
 QString TWeightUnitHelper::Text(TWeightUnit AUnit) {
-    switch (AUnit) {
-    case TWeightUnit::kg:
-        return QStringLiteral("kg");
-    case TWeightUnit::lb:
-        return QStringLiteral("lb");
-    }
-    return {};
+    return NameOf(AUnit, WeightNames);
 }
 
 QString TWeightUnitHelper::Display(const QString& AValue, TWeightUnit AUnit) {
