@@ -29,6 +29,19 @@ void TSimpleBuffer::Add(const char* bytes, qint64 count) {
     FStart = 0;
     FStream.append(bytes, count);
     FBufferSize = FStream.size();
+    Extract();
+}
+
+void TSimpleBuffer::Resync() {
+    if (FBufferSize == 0)
+        return;
+    Log().Error(QStringLiteral("TSimpleBuffer: incomplete frame dropped"), FStream.mid(FStart, 1));
+    ++FStart;
+    --FBufferSize;
+    Extract();
+}
+
+void TSimpleBuffer::Extract() {
     TBytes dropped;
     const quint64 clears = FClears;
     for (;;) {

@@ -14,7 +14,8 @@ using TNotifyPointer = std::function<void(TSimpleBuffer* sender, const char* dat
 // byte, so a reading whose value is 170 or 426 (a 0xAA inside the frame) stays whole.
 // A 0x00 where a frame should start is dropped (meters send a lone zero at power-up). Bytes that
 // cannot start a frame (no device type byte, impossible length, or no end byte where the length
-// says) are dropped one at a time until a frame starts again.
+// says) are dropped one at a time until a frame starts again; a head that waits for bytes that
+// never come is dropped by Resync, which the link calls when the line has gone quiet.
 class TSimpleBuffer {
 public:
     static constexpr int MinFrame = 5;
@@ -25,6 +26,9 @@ public:
     void Add(const char* bytes, qint64 count);
     void Add(const TBytes& bytes) { Add(bytes.constData(), bytes.size()); }
     void Clear();
+    // The line went quiet with a frame still incomplete: its first byte cannot start a frame
+    // after all. Drops it and looks for frames in the rest.
+    void Resync();
     qint64 BufferSize() const { return FBufferSize; }
 
     // Every whole frame, one call each; the bytes are valid only during the call.
@@ -36,6 +40,7 @@ public:
     }
 
 private:
+    void Extract();
     // Length of the frame at the head, 0 while more bytes are needed, -1 when the head is no frame.
     qint64 HeadFrame() const;
 

@@ -126,6 +126,9 @@ TCP210xComportSocket::TCP210xComportSocket() {
     FComPort.setStopBits(QSerialPort::OneStop);
     FComPort.setFlowControl(QSerialPort::NoFlowControl);
     QObject::connect(&FComPort, &QSerialPort::readyRead, &FComPort, [this] { RxChar(); });
+    FQuiet.setSingleShot(true);
+    FQuiet.setInterval(QuietLineMs);
+    QObject::connect(&FQuiet, &QTimer::timeout, &FComPort, [this] { QuietLine(); });
     QObject::connect(&FComPort, &QSerialPort::errorOccurred, &FComPort,
                      [this](QSerialPort::SerialPortError error) { PortError(error); });
 }
@@ -147,6 +150,7 @@ void TCP210xComportSocket::Connect(const TNameValueList* infos) {
 }
 
 void TCP210xComportSocket::Disconnect() {
+    FQuiet.stop();
     ClearBuffer();
     if (FComPort.isOpen())
         FComPort.close();
@@ -169,6 +173,21 @@ void TCP210xComportSocket::RxChar() {
         return;
     const TBytes bytes = FComPort.readAll();
     Receive(bytes);
+    if (PendingBytes() > 0)
+        FQuiet.start();
+    else
+        FQuiet.stop();
+}
+
+void TCP210xComportSocket::QuietLine() {
+    // bytes that came in while the timer was due are not silence
+    if (FComPort.bytesAvailable() > 0 || FComPort.waitForReadyRead(0))
+        return RxChar();
+    if (!FListen || PendingBytes() == 0)
+        return;
+    LineQuiet();
+    if (PendingBytes() > 0)
+        FQuiet.start();
 }
 
 void TCP210xComportSocket::PortError(QSerialPort::SerialPortError error) {

@@ -6,6 +6,7 @@
 #include "device/usb/mPacket.Factory.h"
 
 #include <QSerialPort>
+#include <QTimer>
 
 // The host side of the cable meters' dialogue. The meter leads; the host only answers:
 // search -> searched, identity -> the owner's scenario, reading -> received,
@@ -19,6 +20,10 @@ public:
     void Receive(const TBytes& bytes) { Receive(bytes.constData(), bytes.size()); }
     // Drops partial input; the received readings stay.
     void ClearBuffer() override { FBuffer.Clear(); }
+    // Bytes held that do not make a frame yet.
+    qint64 PendingBytes() const { return FBuffer.BufferSize(); }
+    // The line has been quiet while a frame was incomplete: the meter will not finish it.
+    void LineQuiet() { FBuffer.Resync(); }
 
     quint8 Header() const { return FHeader; }
 
@@ -43,6 +48,9 @@ private:
 // that owns the link (the UI thread).
 class TCP210xComportSocket : public TCP210xSocket {
 public:
+    // A meter sends each frame in one go; this long without a byte means the frame is dead.
+    static constexpr int QuietLineMs = 250;
+
     TCP210xComportSocket();
     ~TCP210xComportSocket() override;
 
@@ -57,6 +65,8 @@ protected:
 private:
     void RxChar();
     void PortError(QSerialPort::SerialPortError error);
+    void QuietLine();
 
     QSerialPort FComPort;
+    QTimer FQuiet;
 };
