@@ -1,0 +1,88 @@
+#include "device/mTypes.h"
+
+#include "core/mException.h"
+
+#include <cctype>
+
+QString TNameValueList::Value(const QString& name) const {
+    const int i = IndexOf(name);
+    return i < 0 ? QString() : FLines.at(i).second;
+}
+
+void TNameValueList::SetValue(const QString& name, const QString& value) {
+    const int i = IndexOf(name);
+    if (i < 0)
+        FLines.append({name, value});
+    else
+        FLines[i].second = value;
+}
+
+int TNameValueList::IndexOf(const QString& name) const {
+    for (int i = 0; i < FLines.size(); ++i)
+        if (FLines.at(i).first.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString TNameValueList::Text() const {
+    QString text;
+    for (const auto& [name, value] : FLines)
+        text += name + u'=' + value + QStringLiteral("\r\n");
+    return text;
+}
+
+bool TPeriod::Contains(const QDateTime& moment) const {
+    const QDateTime from(Min.date(), QTime(0, 0));
+    const QDateTime to(Max.date(), QTime(23, 59, 59, 999));
+    return from <= moment && moment <= to;
+}
+
+QString BytesToHex(const TBytes& bytes) {
+    return QString::fromLatin1(bytes.toHex()).toUpper();
+}
+
+bool IsHexText(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 128 || !isxdigit(c.unicode()))
+            return false;
+    return true;
+}
+
+TBytes HexToBytes(const QString& hex) {
+    const qsizetype count = hex.size() / 2;
+    if (!IsHexText(hex.left(count * 2)))
+        throw EDmsError(QStringLiteral("'%1' is not a valid hex text").arg(hex));
+    return TBytes::fromHex(hex.left(count * 2).toLatin1());
+}
+
+QString HexToAnsi(const QString& hex) {
+    return QString::fromLatin1(HexToBytes(hex));
+}
+
+QString StrToHex(const QString& text) {
+    TBytes bytes;
+    for (QChar c : text)
+        bytes.append(char(c.unicode() & 0xFF));
+    return BytesToHex(bytes);
+}
+
+QString DateTimeToText(const QDateTime& dateTime) {
+    return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+QDateTime TextToDateTime(const QString& text) {
+    if (text.size() < 23)
+        return QDateTime::currentDateTime();
+    bool ok = true;
+    auto part = [&](int from, int len) {
+        bool one = false;
+        const int v = text.mid(from, len).toInt(&one);
+        ok = ok && one;
+        return v;
+    };
+    const QDate date(part(0, 4), part(5, 2), part(8, 2));
+    const QTime time(part(11, 2), part(14, 2), part(17, 2), part(20, 3));
+    if (!ok || !date.isValid() || !time.isValid())
+        return QDateTime::currentDateTime();
+    return QDateTime(date, time);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "tools/vmeter/mMeterFixture.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// How a virtual meter behaves, faults included.
+struct TMeterOptions {
+    quint8 Model = 0x30;
+    quint8 DeviceType = 0; // 0: by model (0x53 glucose, 0x83 HbA1c, 0x73 lipid)
+    bool HasIdentity = true;
+    QString ID = QStringLiteral("0B0C0F");                               // 6 hex characters
+    QString IDCode = QStringLiteral("00112233445566778899AABBCCDDEEFF"); // 32 hex characters
+    QList<TMeterReading> Readings;
+    int AnnouncedCount = -1; // the "Cnt" of the identification; -1: the number of readings
+    bool NewestFirst = false;
+
+    int StopAfter = -1;        // go silent after this many readings, without an end frame
+    QByteArray Garbage;        // sent before every frame after the host answered the search
+    bool LoneZero = false;     // a single 0x00 before the first search frame
+    bool ErrorReply = false;   // an error reply before the identification
+    bool UnknownModel = false; // an identification with model byte 0x99 before the real one
+    bool Paced = false;        // 38400 baud, 10 bits a byte, both ways
+    bool ByteAtATime = false;  // every byte its own write, handed over only when the host has read the last
+
+    int SearchIntervalMs = 100; // between search frames while nobody answers
+    int AnswerTimeoutMs = 5000; // how long to wait for the host during a transfer
+    bool Repeat = false;        // search again after a transfer
+};
+
+// Bytes the garbage option sends by default: line noise that includes CR, LF, XON, XOFF and a
+// stray end byte.
+QByteArray DefaultMeterGarbage();
+
+// A meter on the far side of a pseudo-terminal, speaking the meter's side of the cable dialogue
+// on its own thread: it searches until the host answers, identifies itself, then sends its
+// readings one frame at a time or applies an ID or clock write, and ends the transfer.
+class TVirtualMeter {
+public:
+    enum class TState { Idle, Searching, Identified, Sending, Writing, Ended, Stopped, Failed };
+
+    explicit TVirtualMeter(TMeterOptions options);
+    ~TVirtualMeter();
+    TVirtualMeter(const TVirtualMeter&) = delete;
+    TVirtualMeter& operator=(const TVirtualMeter&) = delete;
+
+    // Opens the pseudo-terminal pair and starts the meter thread. Raises std::runtime_error.
+    void Start();
+    // Ends the thread and closes the pair.
+    void Stop();
+    // The serial port the host opens (/dev/pts/N).
+    QString PortName() const { return FPortName; }
+    // Blocks until the meter is done (ended, stopped, failed) or the time is up.
+    bool WaitDone(int timeoutMs);
+
+    TState State() const;
+    QString StateText() const;
+    QString ErrorText() const;
+    int ReadingsSent() const;
+    int ReadingsAcknowledged() const;
+    int Transfers() const; // transfers ended with an end frame
+    // What the host wrote: the identity now stored and the clock the host set (invalid if none).
+    QString ID() const;
+    QString IDCode() const;
+    QDateTime Clock() const;
+    // Every frame the host sent, in order.
+    QList<QByteArray> HostFrames() const;
+    // Total bytes on the line both ways, for wire-time figures.
+    qint64 LineBytes() const;
+
+    static constexpr std::chrono::nanoseconds ByteTime{260417}; // 10 bits at 38400 baud
+
+private:
+    void Run();
+    void Transfer();
+    void SendFrame(const QByteArray& frame);
+    void WriteBytes(const char* data, qint64 count);
+    // The next host frame, or an empty one after timeoutMs.
+    QByteArray ReadHostFrame(int timeoutMs);
+    void SetState(TState state, const QString& error = {});
+    quint8 TypeByte() const;
+
+    QByteArray SearchFrame() const;
+    QByteArray IdentityFrame(quint8 model) const;
+    QByteArray ShortFrame(quint8 message, quint8 sub, quint8 type = 0) const;
+    QByteArray ReadingFrame(const TMeterReading& r) const;
+
+    TMeterOptions FOptions;
+    int FMaster = -1;
+    int FSlave = -1; // kept open so the line stays up while the host reopens it
+    QString FPortName;
+    std::thread FThread;
+    std::atomic<bool> FStop{false};
+    QByteArray FRx;
+    std::chrono::steady_clock::time_point FLineFree{};
+
+    mutable std::mutex FLock;
+    std::condition_variable FDone;
+    TState FState = TState::Idle;
+    QString FError;
+    int FSent = 0;
+    int FAcked = 0;
+    int FTransfers = 0;
+    QString FID, FIDCode;
+    QDateTime FClock;
+    QList<QByteArray> FHostFrames;
+    qint64 FLineBytes = 0;
+};

@@ -1,0 +1,127 @@
+// veltra-vmeter: a cable meter on a pseudo-terminal, for demos and manual tests.
+#include "tools/vmeter/mVirtualMeter.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+
+quint8 HexByte(const QString& text, const char* what) {
+    bool ok = false;
+    const uint v = text.toUInt(&ok, 16);
+    if (!ok || v > 0xFF)
+        throw std::runtime_error(std::string(what) + " must be one hex byte, not '" + text.toStdString() +
+                                 "'");
+    return quint8(v);
+}
+
+int Number(const QString& text, const char* what) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < 0)
+        throw std::runtime_error(std::string(what) + " must be a whole number, not '" + text.toStdString() +
+                                 "'");
+    return v;
+}
+
+TMeterOptions OptionsFrom(const QCommandLineParser& p) {
+    TMeterOptions o;
+    if (p.isSet("model"))
+        o.Model = HexByte(p.value("model"), "--model");
+    if (p.isSet("type"))
+        o.DeviceType = HexByte(p.value("type"), "--type");
+    if (p.isSet("readings"))
+        o.Readings = LoadMeterReadings(p.value("readings"));
+    if (p.isSet("generate"))
+        o.Readings += GenerateMeterReadings(Number(p.value("generate"), "--generate"));
+    o.HasIdentity = !p.isSet("no-identity");
+    if (p.isSet("id"))
+        o.ID = p.value("id").toUpper();
+    if (p.isSet("idcode"))
+        o.IDCode = p.value("idcode").toUpper();
+    if (o.ID.size() != 6 || o.IDCode.size() != 32 || QByteArray::fromHex(o.ID.toLatin1()).size() != 3 ||
+        QByteArray::fromHex(o.IDCode.toLatin1()).size() != 16)
+        throw std::runtime_error("--id needs 6 and --idcode 32 hex digits");
+    if (p.isSet("count"))
+        o.AnnouncedCount = Number(p.value("count"), "--count");
+    if (p.isSet("stop-after"))
+        o.StopAfter = Number(p.value("stop-after"), "--stop-after");
+    if (p.isSet("garbage"))
+        o.Garbage = DefaultMeterGarbage();
+    if (p.isSet("garbage-bytes"))
+        o.Garbage = QByteArray::fromHex(p.value("garbage-bytes").toLatin1());
+    o.LoneZero = p.isSet("lone-zero");
+    o.ErrorReply = p.isSet("error-reply");
+    o.UnknownModel = p.isSet("unknown-model");
+    o.Paced = p.isSet("paced");
+    o.ByteAtATime = p.isSet("byte-at-a-time");
+    o.NewestFirst = p.isSet("newest-first");
+    o.Repeat = p.isSet("repeat");
+    if (p.isSet("timeout"))
+        o.AnswerTimeoutMs = Number(p.value("timeout"), "--timeout");
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("veltra-vmeter"));
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "A cable meter on a pseudo-terminal. Prints the port to open, then plays the meter's side of the "
+        "dialogue: searches until answered, identifies itself, sends its readings or applies a write."));
+    p.addHelpOption();
+    p.addOptions({
+        {"model", "Model byte in hex (30 glucose, 40 HbA1c, 50 lipid, ...).", "hex", "30"},
+        {"type", "Device type byte in hex (default by model: 53, 83, 73).", "hex"},
+        {"readings", "Readings from a CSV or JSON file.", "file"},
+        {"generate", "Add n generated glucose readings.", "n"},
+        {"no-identity", "Report the no-identity sentinel instead of an ID."},
+        {"id", "ID, 6 hex digits.", "hex"},
+        {"idcode", "IDCode, 32 hex digits.", "hex"},
+        {"count", "Reading count announced in the identification.", "n"},
+        {"newest-first", "Send the newest reading first."},
+        {"stop-after", "Go silent after n readings (no end frame).", "n"},
+        {"garbage", "Line noise before every frame after the search."},
+        {"garbage-bytes", "Line noise of your own, in hex.", "hex"},
+        {"lone-zero", "A single 0x00 byte before the first search."},
+        {"error-reply", "An error reply before the identification."},
+        {"unknown-model", "An identification with model byte 99 before the real one."},
+        {"paced", "Pace both directions at 38400 baud, 10 bits a byte."},
+        {"byte-at-a-time", "Hand the host one byte at a time."},
+        {"repeat", "Search again after each transfer."},
+        {"link", "Also make a symbolic link to the port at this path.", "path"},
+        {"timeout", "Milliseconds to wait for the host during a transfer.", "ms"},
+    });
+    p.process(app);
+    try {
+        TVirtualMeter meter(OptionsFrom(p));
+        meter.Start();
+        if (p.isSet("link")) {
+            QFile::remove(p.value("link"));
+            if (!QFile::link(meter.PortName(), p.value("link")))
+                throw std::runtime_error("cannot link " + p.value("link").toStdString());
+        }
+        std::printf("%s\n", qPrintable(meter.PortName()));
+        std::fflush(stdout);
+        // with --repeat the meter serves transfer after transfer until it is interrupted
+        while (!meter.WaitDone(500) || (p.isSet("repeat") && meter.State() == TVirtualMeter::TState::Ended))
+            QThread::msleep(200);
+        std::fprintf(stderr, "state %s%s%s; readings sent %d, acknowledged %d\n",
+                     qPrintable(meter.StateText()), meter.ErrorText().isEmpty() ? "" : ": ",
+                     qPrintable(meter.ErrorText()), meter.ReadingsSent(), meter.ReadingsAcknowledged());
+        std::fprintf(stderr, "identity %s %s; clock set to %s\n", qPrintable(meter.ID()),
+                     qPrintable(meter.IDCode()),
+                     meter.Clock().isValid() ? qPrintable(meter.Clock().toString(Qt::ISODate)) : "(not set)");
+        if (p.isSet("link"))
+            QFile::remove(p.value("link"));
+        return meter.State() == TVirtualMeter::TState::Ended ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "veltra-vmeter: %s\n", e.what());
+        return 2;
+    }
+}
