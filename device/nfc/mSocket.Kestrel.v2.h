@@ -1,0 +1,71 @@
+#pragma once
+
+#include "device/mSocket.ISocket.h"
+#include "device/nfc/mIntervalCounter.h"
+#include "device/nfc/mKestrel.PacketParser.h"
+#include "device/nfc/mKestrel.Thread.v2.h"
+
+#include <memory>
+
+class EKestrelSocket : public EDmsError {
+public:
+    using EDmsError::EDmsError;
+};
+class EInfosNotAssigned : public EKestrelSocket {
+public:
+    EInfosNotAssigned() : EKestrelSocket(QStringLiteral("AInfos is not Assigned")) {}
+};
+class EInfosKeyValueNotExists : public EKestrelSocket {
+public:
+    EInfosKeyValueNotExists() : EKestrelSocket(QStringLiteral("AInfos Key/Value is not exists.")) {}
+};
+class EPacketScenarioEventHandlerNotAssigned : public EKestrelSocket {
+public:
+    EPacketScenarioEventHandlerNotAssigned()
+        : EKestrelSocket(QStringLiteral("Event handler \"TKestrelScoket.OnScenarioReq\" is not assigned")) {}
+};
+
+// The NFC link. The host leads: each time a tag is in the field the link asks its owner for a
+// scenario, queues the tag commands for it, and asks again when they have all succeeded; psNone
+// ends a cycle with a rest of 500 ms. Every event reaches the owner on the thread that created
+// the link. Do not destroy the link from inside one of its own events.
+class TKestrelSocket : public TSocket {
+public:
+    static constexpr int FelicaInterval = 24;
+    static constexpr int SIC4310Interval = 6;
+    static constexpr int BlockNo = 53;
+
+    // Opens the reader through the library at libraryPath; raises EKestrelDllInitFailed when
+    // that is not possible (the log says why).
+    explicit TKestrelSocket(const QString& libraryPath = TKestrelDll::LibraryPath());
+    ~TKestrelSocket() override;
+
+    // First call: "Beep" is required; "Beep", "RejectSameDvcID" and "UseRFRefresh" ("True" or
+    // not) are copied into the info dictionary and the worker starts. Every call: listen.
+    void Connect(const TNameValueList* infos) override;
+    // Pauses the worker and stops listening.
+    void Disconnect() override;
+
+    TKestrelThread& Thread() { return *FThread; }
+    QString DvcInfoInitValues() const { return FDvcInfoInitValues; }
+
+private:
+    void MakeConnection(bool tagPresent, TNFCTag tag, const TNameValueList& tagInfos);
+    void ScenarioRequest();
+    void QueueMeasurementReads();
+    void Queue(TKestrelPacketKind kind, std::initializer_list<std::pair<const char*, QString>> values = {});
+    void SndPacketBefore(TKestrelPacket& packet);
+    void Rcv(const TKestrelPacket& packet, bool success, const TBytes& reply);
+    bool ReadDvcInfo(const TBytes& reply);
+    bool Flag(const char* name) const { return GetInfoStrs(QLatin1String(name)) == u"True"; }
+    void Progress(bool total, qint64 value) {
+        if (FOnMeasureProgress)
+            FOnMeasureProgress(total, value);
+    }
+
+    TKestrelGlucosePacketParserPtr FDvcInfoParser;
+    std::unique_ptr<TKestrelThread> FThread;
+    IIntervalCounterPtr FIntervalCnt;
+    QString FDvcInfoInitValues;
+    bool FStarted = false;
+};
