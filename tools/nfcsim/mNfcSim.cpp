@@ -59,11 +59,25 @@ struct Scene {
     unsigned char Block53[16] = {};
     // What happened, for "state".
     int Commands = 0, MeasureReads = 0, Beeps = 0, Opens = 0;
+    long long BusyNs = 0; // CPU time spent inside the reader functions
     bool PortOpen = false;
 };
 
 std::mutex Mutex;
 Scene S;
+
+long long ThreadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// Locks the scene for one reader call and adds the call's CPU time to the scene's account.
+struct Call {
+    std::lock_guard<std::mutex> Lock{Mutex};
+    long long Start = ThreadCpuNs();
+    ~Call() { S.BusyNs += ThreadCpuNs() - Start; }
+};
 std::string ControlFile;
 bool ControlChosen = false;
 long ControlOffset = 0;
@@ -161,7 +175,7 @@ std::string State() {
       << "\nidcode=" << Hex(S.IDCode, 16) << "\nclock=" << TimeText(MeterNow()) << "\nalarm=" << S.HypoEnable
       << ' ' << S.Hypo << ' ' << S.HyperEnable << ' ' << S.Hyper << "\nreadings=" << S.Readings.size()
       << "\ncommands=" << S.Commands << "\nmeasurereads=" << S.MeasureReads << "\nbeeps=" << S.Beeps
-      << "\nopens=" << S.Opens << "\nportopen=" << S.PortOpen << "\nblock53=" << Hex(S.Block53, 16) << "\n";
+      << "\nopens=" << S.Opens << "\nbusyns=" << S.BusyNs << "\nportopen=" << S.PortOpen << "\nblock53=" << Hex(S.Block53, 16) << "\n";
     return o.str();
 }
 
@@ -515,7 +529,7 @@ NFCSIM_EXPORT int NfcSim_Command(const char* text, char* answer, int answerSize)
 
 NFCSIM_EXPORT int DE_InitPort(int port, int baud) {
     (void)baud;
-    std::lock_guard lock(Mutex);
+    Call call;
     ReadControlFile();
     if (port != Port || !S.Reader)
         return -stNotOpen;
@@ -525,7 +539,7 @@ NFCSIM_EXPORT int DE_InitPort(int port, int baud) {
 }
 
 NFCSIM_EXPORT int DE_ClosePort(int port) {
-    std::lock_guard lock(Mutex);
+    Call call;
     if (port != Port || !S.PortOpen)
         return stNotOpen;
     S.PortOpen = false;
@@ -535,7 +549,7 @@ NFCSIM_EXPORT int DE_ClosePort(int port) {
 NFCSIM_EXPORT int DE_Polling(int port, int sendLength, const unsigned char* send, int* replyLength,
                              unsigned char* reply, int timeoutMs) {
     (void)timeoutMs;
-    std::lock_guard lock(Mutex);
+    Call call;
     if (const int status = Enter(port))
         return status;
     if (!send || sendLength <= 0)
@@ -546,7 +560,7 @@ NFCSIM_EXPORT int DE_Polling(int port, int sendLength, const unsigned char* send
 }
 
 NFCSIM_EXPORT int DEA_Read(int port, int blockNo, int* replyLength, unsigned char* reply) {
-    std::lock_guard lock(Mutex);
+    Call call;
     if (const int status = Enter(port))
         return status;
     if (S.Tag == "none")
@@ -557,7 +571,7 @@ NFCSIM_EXPORT int DEA_Read(int port, int blockNo, int* replyLength, unsigned cha
 }
 
 NFCSIM_EXPORT int DEA_Write(int port, int blockNo, int length, const unsigned char* data) {
-    std::lock_guard lock(Mutex);
+    Call call;
     if (const int status = Enter(port))
         return status;
     if (S.Tag == "none")
@@ -569,7 +583,7 @@ NFCSIM_EXPORT int DEA_Write(int port, int blockNo, int length, const unsigned ch
 }
 
 NFCSIM_EXPORT int DEA_AntiSelLevel(int port, int* replyLength, unsigned char* reply) {
-    std::lock_guard lock(Mutex);
+    Call call;
     if (const int status = Enter(port))
         return status;
     if (S.Tag != "sic4310")
@@ -578,7 +592,7 @@ NFCSIM_EXPORT int DEA_AntiSelLevel(int port, int* replyLength, unsigned char* re
 }
 
 NFCSIM_EXPORT int DEA_Idle_Req(int port, int* replyLength, unsigned char* reply) {
-    std::lock_guard lock(Mutex);
+    Call call;
     if (const int status = Enter(port))
         return status;
     if (S.Tag != "sic4310")
@@ -587,17 +601,17 @@ NFCSIM_EXPORT int DEA_Idle_Req(int port, int* replyLength, unsigned char* reply)
 }
 
 NFCSIM_EXPORT int DE_RFOff(int port) {
-    std::lock_guard lock(Mutex);
+    Call call;
     return Enter(port);
 }
 
 NFCSIM_EXPORT int DE_RFOn(int port) {
-    std::lock_guard lock(Mutex);
+    Call call;
     return Enter(port);
 }
 
 NFCSIM_EXPORT int DE_BuzzerOn(int port) {
-    std::lock_guard lock(Mutex);
+    Call call;
     const int status = Enter(port);
     if (status == stOk)
         ++S.Beeps;
@@ -605,12 +619,12 @@ NFCSIM_EXPORT int DE_BuzzerOn(int port) {
 }
 
 NFCSIM_EXPORT int DE_BuzzerOff(int port) {
-    std::lock_guard lock(Mutex);
+    Call call;
     return Enter(port);
 }
 
 NFCSIM_EXPORT int DE_GetVersion(int port, int* replyLength, unsigned char* reply) {
-    std::lock_guard lock(Mutex);
+    Call call;
     if (port != Port || !S.PortOpen)
         return stNotOpen;
     return Reply({'S', '7', 0}, replyLength, reply);
