@@ -27,7 +27,8 @@ void Identity(const TKestrelGlucosePacketParser& parser, const TBytes& reply, in
         Check(reply.size() >= minimum);
         Check(HexOfLength(infos.Value(QStringLiteral("ID")), 6));
         Check(HexOfLength(infos.Value(QStringLiteral("IDCode")), 32));
-        Check(TextToDateTime(infos.Value(QStringLiteral("Date"))).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) ==
+        Check(TextToDateTime(infos.Value(QStringLiteral("Date")))
+                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) ==
               infos.Value(QStringLiteral("Date")));
         Check(infos.Value(QStringLiteral("Cnt")).toInt() <= 0xFFFF);
     }

@@ -175,7 +175,8 @@ std::string State() {
       << "\nidcode=" << Hex(S.IDCode, 16) << "\nclock=" << TimeText(MeterNow()) << "\nalarm=" << S.HypoEnable
       << ' ' << S.Hypo << ' ' << S.HyperEnable << ' ' << S.Hyper << "\nreadings=" << S.Readings.size()
       << "\ncommands=" << S.Commands << "\nmeasurereads=" << S.MeasureReads << "\nbeeps=" << S.Beeps
-      << "\nopens=" << S.Opens << "\nbusyns=" << S.BusyNs << "\nportopen=" << S.PortOpen << "\nblock53=" << Hex(S.Block53, 16) << "\n";
+      << "\nopens=" << S.Opens << "\nbusyns=" << S.BusyNs << "\nportopen=" << S.PortOpen
+      << "\nblock53=" << Hex(S.Block53, 16) << "\n";
     return o.str();
 }
 

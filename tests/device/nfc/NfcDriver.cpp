@@ -1,5 +1,7 @@
 #include "NfcDriver.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLibrary>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -8,11 +10,16 @@ QString TNfcSim::LibraryPath() {
     return QStringLiteral(DMS_NFCSIM_LIBRARY);
 }
 
+QString TNfcSim::ControlFile() {
+    return QDir::temp().filePath(
+        QStringLiteral("veltra-nfcsim-test-%1.ctl").arg(QCoreApplication::applicationPid()));
+}
+
 namespace {
 
-// The simulator must not pick up a control file of a demo running on this machine.
-const bool ControlFileOff = [] {
-    return qputenv("VELTRA_NFCSIM_CONTROL", "/nonexistent/veltra-nfcsim-tests.ctl");
+// A control file of this process only, so a demo running on this machine does not reach in.
+const bool ControlFileSet = [] {
+    return qputenv("VELTRA_NFCSIM_CONTROL", TNfcSim::ControlFile().toLocal8Bit());
 }();
 
 TNfcSim_Command CommandFunction() {

@@ -14,6 +14,8 @@
 class TNfcSim {
 public:
     static QString LibraryPath();
+    // The control file the library reads in this process (absent unless a test writes it).
+    static QString ControlFile();
     // Applies command lines; fails the current test for a line the simulator does not know.
     static void Command(const QString& lines);
     // The scene as name=value lines ("tag", "model", "id", "idcode", "clock", "alarm", ...).

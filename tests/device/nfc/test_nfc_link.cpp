@@ -1,8 +1,12 @@
 // The NFC link end to end: the real worker thread and the simulated reader library.
 #include "NfcDriver.h"
 
+#include "device/discovery/mVirtualDevice.h"
+
 #include "../PrintQt.h"
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -283,6 +287,34 @@ TEST_F(NfcLink, ClosingWithATagInTheFieldEndsWithinOneSecond) {
         EXPECT_LT(timer.elapsed(), 1000);
         EXPECT_EQ(Sim("portopen"), QStringLiteral("0"));
     }
+}
+
+// As in the demo: the reader found through its registration, the meter set by the control file.
+TEST_F(NfcLink, ReaderAnnouncedToDiscoveryAndDrivenByTheControlFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TVirtualDeviceRegistration reg(QStringLiteral("nfcsim"), TVirtualDeviceKind::vdKestrel,
+                                   TNfcSim::LibraryPath(), QString(), folder.path());
+    const std::optional<TLinuxDevice> reader = TVirtualDeviceRegistry::Read(reg.FileName());
+    ASSERT_TRUE(reader.has_value());
+    ASSERT_EQ(DeviceRoleOf(*reader), TDeviceRole::drKestrel);
+
+    QFile control(TNfcSim::ControlFile());
+    auto append = [&](const QString& lines) {
+        ASSERT_TRUE(control.open(QIODevice::Append));
+        control.write(lines.toLatin1());
+        control.close();
+    };
+    append(QStringLiteral("reset\ntag sic4310\nmodel 16\nreadings 4\n") + MeterClock + IdLine);
+    driver = std::make_unique<TNfcDriver>(reader->LibraryPath);
+    driver->Connect();
+    const bool downloaded = driver->WaitDownloads(1);
+    append(QStringLiteral("tag none\n"));
+    const bool lost = driver->WaitFor([&] { return Info("LostRfSignal") == QStringLiteral("True"); });
+    control.remove();
+    ASSERT_TRUE(downloaded);
+    EXPECT_TRUE(lost);
+    ExpectGenerated(driver->Downloads[0], 4);
 }
 
 TEST(NfcReader, UnavailableReaderRaisesAtCreation) {
