@@ -40,7 +40,8 @@ TKestrelThread::~TKestrelThread() {
 void TKestrelThread::Start(bool beep, bool rfRefresh) {
     FBeep = beep;
     FRfRefresh = rfRefresh;
-    start();
+    if (!FWorker.joinable())
+        FWorker = std::thread([this] { Run(); });
 }
 
 void TKestrelThread::Stop() {
@@ -50,7 +51,8 @@ void TKestrelThread::Stop() {
         FSync->Signalled = true;
     }
     FSync->Changed.notify_all();
-    wait();
+    if (FWorker.joinable())
+        FWorker.join();
     DropQueue();
 }
 
@@ -148,7 +150,7 @@ bool TKestrelThread::Synchronize(const std::function<void()>& call) {
     return !sync->Failed;
 }
 
-void TKestrelThread::run() {
+void TKestrelThread::Run() {
     if (FBeep)
         FDll->BuzzerPlay(50);
     for (;;) {

@@ -5,13 +5,13 @@
 #include "device/nfc/mPacket.KestrelGlucose.Factory.h"
 
 #include <QObject>
-#include <QThread>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class EKestrelThread : public EDmsError {
 public:
@@ -60,7 +60,7 @@ private:
 // the queued command packets one at a time. Every event is delivered on the thread that created
 // the object (the user-interface thread) while the worker waits for it to return; an exception
 // from a handler is logged there, the queued commands are dropped and polling goes on.
-class TKestrelThread : public QThread {
+class TKestrelThread {
 public:
     static constexpr int WaitWithoutLimit = -1;
 
@@ -68,7 +68,9 @@ public:
     // be loaded or the reader cannot be opened.
     explicit TKestrelThread(const QString& libraryPath = TKestrelDll::LibraryPath());
     // Stops the worker (it ends within a wait of a few milliseconds) and closes the reader.
-    ~TKestrelThread() override;
+    ~TKestrelThread();
+    TKestrelThread(const TKestrelThread&) = delete;
+    TKestrelThread& operator=(const TKestrelThread&) = delete;
 
     void Start(bool beep, bool rfRefresh);
     // Queues a command; the worker frees it after use.
@@ -90,10 +92,9 @@ public:
     void SetOnMakeConnection(TProcMakeConnection value) { FOnMakeConnection = std::move(value); }
     void SetOnQueueEmpty(TProc value) { FOnQueueEmpty = std::move(value); }
 
-protected:
-    void run() override;
-
 private:
+    void Run();
+
     struct TSyncState;
     struct TSyncCall;
 
@@ -127,4 +128,5 @@ private:
     std::unique_ptr<QObject> FReceiver; // lives on the creating thread; synchronised calls go to it
     std::shared_ptr<TSyncState> FSync;
     std::atomic<int> FWriteRestMs = 2000;
+    std::thread FWorker;
 };

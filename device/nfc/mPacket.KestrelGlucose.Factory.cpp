@@ -84,6 +84,19 @@ TBytes CommonBody(const TKestrelPacket& packet) {
     }
 }
 
+// First and last record index of a measurement read.
+TBytes RecordRange(const TKestrelPacket& packet) {
+    return Word(WordValue(packet, QStringLiteral("StrIdx"), 0xFFFF)) +
+           Word(WordValue(packet, QStringLiteral("EndIdx"), 0xFFFF));
+}
+
+// Command code, IDm, one service (000B) and the message body.
+TBytes FelicaCommand(TKestrelPacketKind kind, const QString& idm, const TBytes& body) {
+    TPacketBuilder frame;
+    frame.Append(CommandCodeOf(kind)).Append(idm).Append(QStringLiteral("01000B")).Append(body);
+    return frame.Bytes();
+}
+
 QString Named(const TKestrelPacket& packet) {
     return NameOf(packet.Kind());
 }
@@ -121,8 +134,7 @@ TBytes TFLCGlucosePacketFactory::Build(const TKestrelPacket& packet) const {
         body.append(char(std::max(3, blocks)));
         body.append(char(0x06));
         body.append(char(blocks));
-        body += Word(WordValue(packet, QStringLiteral("StrIdx"), 0xFFFF));
-        body += Word(WordValue(packet, QStringLiteral("EndIdx"), 0xFFFF));
+        body += RecordRange(packet);
         break;
     }
     case dpkWriteIDCode:
@@ -133,12 +145,8 @@ TBytes TFLCGlucosePacketFactory::Build(const TKestrelPacket& packet) const {
         throw ECanNotFindFLCBuildProcess(
             Format("Packet \"%s\" can not find Bytes FLC build process. ", Named(packet)));
     }
-    TPacketBuilder frame;
-    frame.Append(CommandCodeOf(kind))
-        .Append(HexValue(packet, QStringLiteral("NfcIDm"), 16))
-        .Append(QStringLiteral("01000B"))
-        .Append(body);
-    const TBytes inner = frame.Bytes();
+    const TBytes inner =
+        FelicaCommand(kind, BytesToHex(HexValue(packet, QStringLiteral("NfcIDm"), 16)), body);
     return TBytes::fromHex("50") + char(inner.size() + 1) + inner + HexToBytes(TimeoutCodeOf(kind));
 }
 
@@ -154,17 +162,13 @@ TBytes TSIC4310GlucosePacketFactory::Build(const TKestrelPacket& packet) const {
         body = TBytes::fromHex("0206021040");
         break;
     case dpkReadMeasurement:
-        body = TBytes::fromHex("030602");
-        body += Word(WordValue(packet, QStringLiteral("StrIdx"), 0xFFFF));
-        body += Word(WordValue(packet, QStringLiteral("EndIdx"), 0xFFFF));
+        body = TBytes::fromHex("030602") + RecordRange(packet);
         break;
     default:
         body = CommonBody(packet);
         break;
     }
-    TPacketBuilder frame;
-    frame.Append(CommandCodeOf(kind)).Append(SicPseudoIDm).Append(QStringLiteral("01000B")).Append(body);
-    const TBytes inner = frame.Bytes();
+    const TBytes inner = FelicaCommand(kind, SicPseudoIDm, body);
     // The length counts from itself to the closing AA.
     return TBytes::fromHex("41B3") + char(inner.size() + 2) + inner + TBytes::fromHex("AAC0");
 }
