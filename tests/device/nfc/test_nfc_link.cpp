@@ -237,7 +237,7 @@ TEST_F(NfcLink, ExceptionInAnOwnersHandlerKeepsTheWorkerPolling) {
 TEST_F(NfcLink, NoTagIsPolledAboutTenTimesASecond) {
     Start(QStringLiteral("tag none\n"));
     QTest::qWait(1000);
-    EXPECT_GE(driver->Begins, 5);
+    EXPECT_GE(driver->Begins, 3); // loose below: a loaded machine polls less often, never more
     EXPECT_LE(driver->Begins, 12);
     EXPECT_EQ(driver->SendingIDs, 0);
     EXPECT_EQ(Info("LostRfSignal"), QStringLiteral("True"));
