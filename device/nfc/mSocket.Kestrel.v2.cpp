@@ -15,7 +15,8 @@ QString BoolText(bool value) {
 } // namespace
 
 TKestrelSocket::TKestrelSocket(const QString& libraryPath)
-    : FThread(std::make_unique<TKestrelThread>(libraryPath)),
+    : FThread(
+          std::make_unique<TKestrelThread>(libraryPath.isEmpty() ? TKestrelDll::LibraryPath() : libraryPath)),
       FIntervalCnt(std::make_shared<TIntervalCounter>()) {
     FThread->SetOnMakeConnection([this](bool present, TNFCTag tag, const TNameValueList& infos) {
         MakeConnection(present, tag, infos);
@@ -29,6 +30,14 @@ TKestrelSocket::TKestrelSocket(const QString& libraryPath)
     FThread->SetOnRcv([this](const TKestrelPacket& packet, bool success, const TBytes& reply) {
         Rcv(packet, success, reply);
     });
+}
+
+std::shared_ptr<TKestrelSocket> TKestrelSocket::Make(const QString& libraryPath) {
+    try {
+        return std::make_shared<TKestrelSocket>(libraryPath);
+    } catch (const EKestrelDllInitFailed&) {
+        return nullptr;
+    }
 }
 
 TKestrelSocket::~TKestrelSocket() {

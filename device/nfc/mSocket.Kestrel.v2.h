@@ -35,9 +35,12 @@ public:
     static constexpr int SIC4310Interval = 6;
     static constexpr int BlockNo = 53;
 
-    // Opens the reader through the library at libraryPath; raises EKestrelDllInitFailed when
-    // that is not possible (the log says why).
-    explicit TKestrelSocket(const QString& libraryPath = TKestrelDll::LibraryPath());
+    // Opens the reader through the library at libraryPath (empty: the library setting,
+    // TKestrelDll::LibraryPath()); raises EKestrelDllInitFailed when that is not possible (the log
+    // says why).
+    explicit TKestrelSocket(const QString& libraryPath = QString());
+    // The same, but nullptr instead of the exception: NFC is then unavailable.
+    static std::shared_ptr<TKestrelSocket> Make(const QString& libraryPath = QString());
     ~TKestrelSocket() override;
 
     // First call: "Beep" is required; "Beep", "RejectSameDvcID" and "UseRFRefresh" ("True" or

@@ -349,8 +349,9 @@ TEST(NfcReader, LibraryPathSetting) {
     TKestrelDll::SetLibraryPath(TNfcSim::LibraryPath());
     EXPECT_EQ(TKestrelDll::LibraryPath(), TNfcSim::LibraryPath());
     TNfcSim::Command(QStringLiteral("reset"));
-    EXPECT_NO_THROW(TKestrelSocket());
+    EXPECT_NE(TKestrelSocket::Make(), nullptr); // an empty path means the setting
     TKestrelDll::SetLibraryPath(QString());
+    EXPECT_EQ(TKestrelSocket::Make(QStringLiteral("/nonexistent/libkestrelreader.so")), nullptr);
 }
 
 } // namespace
