@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <fcntl.h>
 #include <functional>
 #include <map>
+#include <unistd.h>
 #include <unordered_map>
 
 TDB* TDB::FInstance = nullptr;
@@ -189,7 +191,8 @@ public:
         return rows;
     }
 
-    template <class T> void Save(T& e) {
+    // An entity that does not outlive the session (trackChanges false) needs no restoring.
+    template <class T> void Save(T& e, bool trackChanges = true) {
         const TTableDef& table = TMap<T>::Table();
         switch (e.ObjStatus) {
         case osClean:
@@ -201,7 +204,8 @@ public:
             TSqlStatement& q = Statement(DeleteSql(table));
             q.Bind(1, e.ID);
             q.Execute();
-            Remember(e);
+            if (trackChanges)
+                Remember(e);
             e.ID = 0;
             e.ObjStatus = osDirty;
             return;
@@ -217,7 +221,8 @@ public:
             q.Bind(binder.Index, e.ID != 0 ? e.ID : 1);
         q.Execute();
         if (e.ID == 0) {
-            Remember(e);
+            if (trackChanges)
+                Remember(e);
             e.ID = int(FDb.LastInsertRowId());
             e.ObjStatus = osClean;
         }
@@ -320,7 +325,8 @@ void TDB::CheckFile() {
     const bool existed = info.exists();
     if (existed && !info.isFile())
         throw EDmsError(QStringLiteral("The database %1 is not a file.").arg(fileName));
-    if (!QFileInfo(info.absolutePath()).isWritable())
+    // Writing needs the folder too (for the journal); checked with the effective user, as the engine opens.
+    if (faccessat(AT_FDCWD, QFile::encodeName(info.absolutePath()).constData(), W_OK, AT_EACCESS) != 0)
         throw EDmsError(QStringLiteral("The folder of the database %1 is read-only.").arg(fileName));
     TSqlConnection db(
         fileName, existed ? TSqlConnection::TOpenMode::ReadWrite : TSqlConnection::TOpenMode::ReadWriteCreate,
@@ -523,7 +529,7 @@ bool TDB::DevicePacketSync(TDevice& meter, const IPacketRecords& list) {
                                "nothing of the download was stored.")
                     .arg(i + 1)
                     .arg(meter.DeviceIDCode, reading.Date));
-        session.Save(reading);
+        session.Save(reading, false);
     }
     session.OnRollback([&meter, before = meter] { meter = before; });
     meter.LastValues = list.LastValues();

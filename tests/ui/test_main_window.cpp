@@ -5,7 +5,7 @@
 
 namespace {
 
-class MainWindowTest : public ProgramTest {};
+class MainWindowTest : public DatabaseTest {};
 
 TEST_F(MainWindowTest, MeterStripFollowsTheCable) {
     TvMain window;
