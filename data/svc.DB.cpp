@@ -134,6 +134,22 @@ QString DeleteSql(const TTableDef& table) {
     return QStringLiteral("DELETE FROM %1 WHERE [ID] = ?1").arg(Name(table.Name));
 }
 
+// The statements of an entity type, built once.
+template <class T> struct TSql {
+    static const QString& Insert() {
+        static const QString sql = InsertSql(TMap<T>::Table(), std::is_same_v<T, TOption>);
+        return sql;
+    }
+    static const QString& Update() {
+        static const QString sql = UpdateSql(TMap<T>::Table());
+        return sql;
+    }
+    static const QString& Delete() {
+        static const QString sql = DeleteSql(TMap<T>::Table());
+        return sql;
+    }
+};
+
 template <class T> T ReadRow(const TSqlStatement& q) {
     T entity;
     entity.ID = q.Int(0);
@@ -201,7 +217,7 @@ public:
             throw EDmsError(
                 QStringLiteral("An entity of status osUnknown cannot be saved to %1").arg(table.Name));
         case osDeleted: {
-            TSqlStatement& q = Statement(DeleteSql(table));
+            TSqlStatement& q = Statement(TSql<T>::Delete());
             q.Bind(1, e.ID);
             q.Execute();
             if (trackChanges)
@@ -214,7 +230,7 @@ public:
             break;
         }
         constexpr bool fixedKey = std::is_same_v<T, TOption>; // the next start loads the options row by key 1
-        TSqlStatement& q = Statement(e.ID == 0 ? InsertSql(table, fixedKey) : UpdateSql(table));
+        TSqlStatement& q = Statement(e.ID == 0 ? TSql<T>::Insert() : TSql<T>::Update());
         TBinder binder{q};
         TMap<T>::Fields(binder, e);
         if (e.ID != 0 || fixedKey)
