@@ -25,11 +25,14 @@ int main(int argc, char* argv[]) {
 
     TProgram::Load();
     int result = 0;
-    {
+    // The database is open and up to date before any view exists.
+    if (std::unique_ptr<TDB> db = StartDataStore()) {
         TvMain mainWindow;
         mainWindow.Init();
         mainWindow.show();
-        result = QApplication::exec();
+        result = mainWindow.LoginFailed() ? 1 : QApplication::exec();
+    } else {
+        result = 1;
     }
     TProgram::Unload();
     return result;

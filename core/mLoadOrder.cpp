@@ -2,9 +2,11 @@
 // created and their router handlers registered.
 #include "core/mProgram.h"
 #include "core/vm.Main.h"
+#include "glucose/m.Preference.h"
 
 void TProgram::LoadModels(TGenericClassList& models) {
-    (void)models;
+    models.Add(std::make_shared<TPreferencePDF>());
+    models.Add(std::make_shared<TPreferenceChart>());
 }
 
 void TProgram::LoadViewModels(TGenericClassList& vms) {

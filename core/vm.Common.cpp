@@ -2,6 +2,8 @@
 
 #include "core/mEvents.h"
 #include "core/mProgram.h"
+#include "data/svc.DB.h"
+#include "i18n/mLanguage.h"
 
 void Tvm::HookLanguage() {
     MsgRouter().On(ev::enLanguageChanged, [this] {
@@ -15,4 +17,88 @@ TvmHasOption::TvmHasOption() {
         if (OnPreferencesChanged)
             OnPreferencesChanged();
     });
+}
+
+TOption& TvmHasOption::Options() {
+    return TDB::Instance().Option();
+}
+
+int TvmHasOption::GlucoseUnit() const {
+    return Options().GlucoseUnit;
+}
+void TvmHasOption::SetGlucoseUnit(int unit) {
+    Options().GlucoseUnit = unit;
+}
+
+QString TvmHasOption::GlucoseUnitStr() const {
+    switch (GlucoseUnit()) {
+    case 0:
+        return QStringLiteral("mg/dL");
+    case 1:
+        return QStringLiteral("mmol/L");
+    default:
+        return {};
+    }
+}
+
+int TvmHasOption::Language() const {
+    return TLanguage::IdentifierOf(Options().Language);
+}
+
+void TvmHasOption::SetLanguage(int identifier) {
+    const int index = TLanguage::IndexOfIdentifier(identifier);
+    if (index == Options().Language)
+        return;
+    Options().Language = index;
+    TDB::Instance().OptionUpdate();
+    MsgRouter().Notify(ev::enLanguageChanged);
+}
+
+int TvmHasOption::DateFmt() const {
+    return Options().DateFormat;
+}
+void TvmHasOption::SetDateFmt(int code) {
+    Options().DateFormat = code;
+}
+int TvmHasOption::GlucoseCntPerPeriod() const {
+    return Options().GlucoseCntPerPeriod;
+}
+void TvmHasOption::SetGlucoseCntPerPeriod(int days) {
+    Options().GlucoseCntPerPeriod = days;
+}
+QString TvmHasOption::Password() const {
+    return Options().Password();
+}
+void TvmHasOption::SetPassword(const QString& plain) {
+    Options().SetPassword(plain);
+}
+bool TvmHasOption::PasswordUse() const {
+    return Options().PasswordUse == 1;
+}
+void TvmHasOption::SetPasswordUse(bool use) {
+    Options().PasswordUse = use ? 1 : 0;
+}
+QString TvmHasOption::Addr() const {
+    return Options().Addr;
+}
+void TvmHasOption::SetAddr(const QString& addr) {
+    Options().Addr = addr;
+}
+int TvmHasOption::UsersSortBy() const {
+    return Options().UsersSortBy;
+}
+void TvmHasOption::SetUsersSortBy(int key) {
+    Options().UsersSortBy = key;
+}
+bool TvmHasOption::XAxisAutorange() const {
+    return modelOf<TPreferenceChart>().XAxisAutoRange();
+}
+void TvmHasOption::SetXAxisAutorange(bool value) {
+    modelOf<TPreferenceChart>().SetXAxisAutoRange(value);
+}
+TChartLayout TvmHasOption::ChartLayout() const {
+    return modelOf<TPreferenceChart>().Layout();
+}
+void TvmHasOption::SetChartLayout(TChartLayout layout) {
+    modelOf<TPreferenceChart>().SetLayout(layout);
 }

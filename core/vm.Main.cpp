@@ -2,6 +2,8 @@
 
 #include "core/mEvents.h"
 #include "core/mProgram.h"
+#include "data/svc.DB.h"
+#include "i18n/mLanguage.h"
 
 #include <QDesktopServices>
 
@@ -18,6 +20,18 @@ QUrl TvmMain::HomepageUrl() {
 }
 QUrl TvmMain::YoutubeUrl() {
     return QUrl(QStringLiteral("https://video.orvane.example/veltra-dms"));
+}
+
+bool TvmMain::YoutubeCanConnect() const {
+    return TDB::Instance().Option().Language != TLanguage::Chinese;
+}
+
+bool TvmMain::PasswordExists() const {
+    return TDB::Instance().Option().PasswordUse == 1;
+}
+
+bool TvmMain::Login(const QString& password) const {
+    return password == TDB::Instance().Option().Password();
 }
 
 void TvmMain::SetCP210xConnected(bool connected) {

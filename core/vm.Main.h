@@ -18,9 +18,12 @@ public:
     void SetCP210xConnected(bool connected);
 
     // The video channel is not reachable from the Chinese (simplified) interface.
-    bool YoutubeCanConnect() const { return FLanguageIndex != 2; }
-    // Until the options row exists the interface language is kept here.
-    void SetLanguageIndex(int index) { FLanguageIndex = index; }
+    bool YoutubeCanConnect() const;
+    // Password protection is on.
+    bool PasswordExists() const;
+    // True exactly when the text equals the stored password, letter case included. Raises
+    // ECipherError when the stored password cannot be deciphered.
+    bool Login(const QString& password) const;
 
     void OpenPreferencesDlg();
     void OpenAboutDlg();
@@ -39,5 +42,4 @@ private:
     }
 
     bool FCP210xConnected = false;
-    int FLanguageIndex = 1;
 };

@@ -23,6 +23,26 @@
             <source>Please press the power button, after checking the power of glucose meter is turned off.</source>
             <translation>Tarkista, että verensokerimittarin virta on katkaistu, ja paina sitten virtapainiketta.</translation>
         </message>
+        <message>
+            <source>Login to Veltra DMS</source>
+            <translation>Kirjaudu Veltra DMS -ohjelmaan</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Salasana:</translation>
+        </message>
+        <message>
+            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
+            <translation>Tallennettua salasanaa ei voi lukea, joten ohjelman lukitusta ei voi avata.</translation>
+        </message>
+        <message>
+            <source>The program cannot start because its database cannot be used. The file was not changed.</source>
+            <translation>Ohjelma ei voi käynnistyä, koska sen tietokantaa ei voi käyttää. Tiedostoa ei muutettu.</translation>
+        </message>
+        <message>
+            <source>Some settings could not be read; their defaults are used until they are changed.</source>
+            <translation>Joitakin asetuksia ei voitu lukea; niiden oletusarvoja käytetään, kunnes ne muutetaan.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

@@ -23,6 +23,26 @@
             <source>Please press the power button, after checking the power of glucose meter is turned off.</source>
             <translation>Kontrollera att blodsockermätaren är avstängd och tryck sedan på strömknappen.</translation>
         </message>
+        <message>
+            <source>Login to Veltra DMS</source>
+            <translation>Logga in i Veltra DMS</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Lösenord:</translation>
+        </message>
+        <message>
+            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
+            <translation>Det sparade lösenordet kan inte läsas, så programmet kan inte låsas upp.</translation>
+        </message>
+        <message>
+            <source>The program cannot start because its database cannot be used. The file was not changed.</source>
+            <translation>Programmet kan inte starta eftersom dess databas inte kan användas. Filen har inte ändrats.</translation>
+        </message>
+        <message>
+            <source>Some settings could not be read; their defaults are used until they are changed.</source>
+            <translation>Vissa inställningar kunde inte läsas; standardvärdena används tills de ändras.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

@@ -23,6 +23,26 @@
             <source>Please press the power button, after checking the power of glucose meter is turned off.</source>
             <translation>请确认血糖仪的电源已关闭，然后按下电源按钮。</translation>
         </message>
+        <message>
+            <source>Login to Veltra DMS</source>
+            <translation>登录 Veltra DMS</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>密码：</translation>
+        </message>
+        <message>
+            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
+            <translation>无法读取已保存的密码，因此无法解锁程序。</translation>
+        </message>
+        <message>
+            <source>The program cannot start because its database cannot be used. The file was not changed.</source>
+            <translation>数据库无法使用，程序无法启动。文件未被更改。</translation>
+        </message>
+        <message>
+            <source>Some settings could not be read; their defaults are used until they are changed.</source>
+            <translation>部分设置无法读取，在更改之前将使用默认值。</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

@@ -1,5 +1,6 @@
 #include "app/v.Main.h"
 #include "core/mEvents.h"
+#include "data/svc.DB.h"
 #include "support/TestSupport.h"
 
 #include <QDesktopServices>
@@ -11,7 +12,7 @@
 
 namespace {
 
-class MainWindowTest : public ProgramTest {};
+class MainWindowTest : public DatabaseTest {};
 
 // Receives the addresses the main window hands to the desktop.
 class TUrlCatcher : public QObject {
@@ -44,11 +45,11 @@ TEST_F(MainWindowTest, VideoButtonHiddenForChineseAndBackOnePixelRightOfHome) {
     ASSERT_TRUE(home && video);
     EXPECT_TRUE(video->isVisible());
 
-    vmOf<TvmMain>().SetLanguageIndex(2);
+    TDB::Instance().Option().Language = 2;
     MsgRouter().Notify(ev::enLanguageChanged);
     EXPECT_FALSE(video->isVisible());
 
-    vmOf<TvmMain>().SetLanguageIndex(4);
+    TDB::Instance().Option().Language = 4;
     MsgRouter().Notify(ev::enLanguageChanged);
     QApplication::processEvents();
     EXPECT_TRUE(video->isVisible());
