@@ -1,5 +1,7 @@
 #include "i18n/mLanguage.h"
 
+#include "glucose/m.Measurements.Glucose.Common.h"
+
 #include <QLocale>
 #include <array>
 
@@ -43,18 +45,9 @@ int TLanguage::SystemIndex() {
 }
 
 int TLanguage::DefaultGlucoseUnit(int index) {
-    // Italian laboratories and meters report mg/dL.
-    return index == Finnish || index == Swedish ? 1 : 0;
+    return TGlucoseUnitHelper::CreateFromI18nCode(index);
 }
 
 int TLanguage::DefaultDateFormat(int index) {
-    switch (index) {
-    case Korean:
-        return 0;
-    case Finnish:
-    case Swedish:
-        return 2;
-    default:
-        return 1;
-    }
+    return TDateFormatHelper::CreateFromI18nCode(index);
 }

@@ -55,4 +55,59 @@
             <translation>Aterian jälkeen</translation>
         </message>
     </context>
+    <context>
+        <name>Ti18n</name>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Glukoosi</translation>
+        </message>
+        <message>
+            <source>Last update</source>
+            <translation>Viimeisin päivitys</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Muu</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Tavoite</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Sukupuoli</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Nainen</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Mies</translation>
+        </message>
+        <message>
+            <source>Type1</source>
+            <translation>Tyyppi 1</translation>
+        </message>
+        <message>
+            <source>Type2</source>
+            <translation>Tyyppi 2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Yhteensä</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Kaavio</translation>
+        </message>
+    </context>
 </TS>

@@ -55,4 +55,59 @@
             <translation>Post-pasto</translation>
         </message>
     </context>
+    <context>
+        <name>Ti18n</name>
+        <message>
+            <source>Hypo</source>
+            <translation>Ipo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Iper</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Glicemia</translation>
+        </message>
+        <message>
+            <source>Last update</source>
+            <translation>Ultimo aggiornamento</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Altro</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Sesso</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Femmina</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Maschio</translation>
+        </message>
+        <message>
+            <source>Type1</source>
+            <translation>Tipo 1</translation>
+        </message>
+        <message>
+            <source>Type2</source>
+            <translation>Tipo 2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Totale</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Grafico</translation>
+        </message>
+    </context>
 </TS>

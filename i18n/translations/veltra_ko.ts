@@ -55,4 +55,59 @@
             <translation>식후</translation>
         </message>
     </context>
+    <context>
+        <name>Ti18n</name>
+        <message>
+            <source>Hypo</source>
+            <translation>저혈당</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>고혈당</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>혈당</translation>
+        </message>
+        <message>
+            <source>Last update</source>
+            <translation>최근 업데이트</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>기타</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>목표</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>성별</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>여성</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>남성</translation>
+        </message>
+        <message>
+            <source>Type1</source>
+            <translation>1형</translation>
+        </message>
+        <message>
+            <source>Type2</source>
+            <translation>2형</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>전체</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>그래프</translation>
+        </message>
+    </context>
 </TS>

@@ -55,4 +55,59 @@
             <translation>Efter måltid</translation>
         </message>
     </context>
+    <context>
+        <name>Ti18n</name>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Glukos</translation>
+        </message>
+        <message>
+            <source>Last update</source>
+            <translation>Senast uppdaterad</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Övrigt</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Mål</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Kön</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Kvinna</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Man</translation>
+        </message>
+        <message>
+            <source>Type1</source>
+            <translation>Typ 1</translation>
+        </message>
+        <message>
+            <source>Type2</source>
+            <translation>Typ 2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Totalt</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Diagram</translation>
+        </message>
+    </context>
 </TS>

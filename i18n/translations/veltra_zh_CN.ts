@@ -55,4 +55,59 @@
             <translation>餐后</translation>
         </message>
     </context>
+    <context>
+        <name>Ti18n</name>
+        <message>
+            <source>Hypo</source>
+            <translation>低血糖</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>高血糖</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>血糖</translation>
+        </message>
+        <message>
+            <source>Last update</source>
+            <translation>最近更新</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>其他</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>目标</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>性别</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>女</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>男</translation>
+        </message>
+        <message>
+            <source>Type1</source>
+            <translation>1型</translation>
+        </message>
+        <message>
+            <source>Type2</source>
+            <translation>2型</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>总计</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>图表</translation>
+        </message>
+    </context>
 </TS>

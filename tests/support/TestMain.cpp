@@ -1,3 +1,5 @@
+#include "i18n/svc.i18n.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStyle>
@@ -12,8 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("veltra-dms-tests"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
+    Ti18n::InstallFontSubstitutes();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
