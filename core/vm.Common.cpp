@@ -3,6 +3,7 @@
 #include "core/mEvents.h"
 #include "core/mProgram.h"
 #include "data/svc.DB.h"
+#include "glucose/m.Measurements.Glucose.Common.h"
 #include "i18n/mLanguage.h"
 
 void Tvm::HookLanguage() {
@@ -31,14 +32,53 @@ void TvmHasOption::SetGlucoseUnit(int unit) {
 }
 
 QString TvmHasOption::GlucoseUnitStr() const {
-    switch (GlucoseUnit()) {
-    case 0:
-        return QStringLiteral("mg/dL");
-    case 1:
-        return QStringLiteral("mmol/L");
+    return TGlucoseUnitHelper::Text(TGlucoseUnit(GlucoseUnit()));
+}
+
+namespace {
+
+QString BoundText(int unit, int mgdL) {
+    switch (unit) {
+    case guMgdL:
+        return TmgdL::Value(mgdL);
+    case guMmolL:
+        return TmgdL::ToMmolL(mgdL);
     default:
         return {};
     }
+}
+
+int BoundOf(int unit, const QString& text, int fallback) {
+    switch (unit) {
+    case guMgdL:
+        return TmgdL::Value(text);
+    case guMmolL:
+        return TmmolL::ToMgdLInt(text);
+    default:
+        return fallback;
+    }
+}
+
+} // namespace
+
+QString TvmHasOption::HypoStr() const {
+    return BoundText(GlucoseUnit(), Options().Hypo);
+}
+
+QString TvmHasOption::HyperStr() const {
+    return BoundText(GlucoseUnit(), Options().Hyper);
+}
+
+void TvmHasOption::SetHypoStr(const QString& text) {
+    Options().Hypo = BoundOf(GlucoseUnit(), text, 70);
+}
+
+void TvmHasOption::SetHyperStr(const QString& text) {
+    Options().Hyper = BoundOf(GlucoseUnit(), text, 180);
+}
+
+TFormatSettings TvmHasOption::FmtSettings() const {
+    return CurrentFmtSettings();
 }
 
 int TvmHasOption::Language() const {

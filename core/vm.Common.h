@@ -2,6 +2,7 @@
 
 #include "core/mMsgRouter.h"
 #include "glucose/m.Preference.h"
+#include "glucose/m.i18n.Common.h"
 
 #include <QString>
 #include <functional>
@@ -38,6 +39,14 @@ public:
     void SetGlucoseUnit(int unit);
     // "mg/dL" for 0, "mmol/L" for 1, empty for anything else.
     QString GlucoseUnitStr() const;
+    // The stored target bounds (mg/dL) as text in the display unit.
+    QString HypoStr() const;
+    QString HyperStr() const;
+    // Typed text in the display unit, stored as mg/dL; an unknown unit stores 70 / 180.
+    void SetHypoStr(const QString& text);
+    void SetHyperStr(const QString& text);
+    // The number and date formats of the interface language.
+    TFormatSettings FmtSettings() const;
     // Language identifier (1042, 1033, 2052, 1035, 1053, 1040) of the stored language.
     int Language() const;
     // Stores the language of the identifier, saves and publishes "enLanguageChanged" when it differs.

@@ -150,3 +150,32 @@ TEST_F(I18nTest, SwitchingTheCultureReTranslatesOpenWindows) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(I18nTest, TargetBoundsTypedInTheDisplayUnit) {
+    TvmHasOption vm;
+    StoreLanguage(TLanguage::Swedish); // comma decimal separator
+    struct Case {
+        int unit;
+        const char* typed;
+        int storedHypo;
+        const char* shown;
+    } cases[] = {{guMmolL, "3,9", 71, "3,9"},
+                 {guMmolL, "2,8", 51, "2,8"},
+                 {guMgdL, "65", 65, "65"},
+                 {5, "3,9", 70, ""}};
+    for (const Case& c : cases) {
+        vm.SetGlucoseUnit(c.unit);
+        vm.SetHypoStr(QLatin1String(c.typed));
+        EXPECT_EQ(TDB::Instance().Option().Hypo, c.storedHypo) << c.typed;
+        EXPECT_EQ(vm.HypoStr(), QLatin1String(c.shown)) << c.typed;
+    }
+    vm.SetGlucoseUnit(guMmolL);
+    vm.SetHyperStr(QStringLiteral("11,1"));
+    EXPECT_EQ(TDB::Instance().Option().Hyper, 200);
+    EXPECT_THROW(vm.SetHyperStr(QStringLiteral("11.1")), EConvertError) << "only the language's separator";
+    EXPECT_EQ(TDB::Instance().Option().Hyper, 200) << "a refused text changes nothing";
+}
+
+} // namespace
