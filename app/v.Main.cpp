@@ -161,10 +161,11 @@ void TvMain::showEvent(QShowEvent* event) {
 }
 
 void TvMain::FormShow() {
-    if (!Login()) {
+    if (Login()) {
+        vm().DeviceFind();
+    } else {
         FLoginFailed = true;
         hide();
-        return;
     }
     if (QScreen* primary = QGuiApplication::primaryScreen())
         resize(FittedWidth(width(), primary->availableGeometry().width()), height());

@@ -4,7 +4,10 @@
 #include "glucose/m.Measurements.Glucose.Common.h"
 #include "i18n/mLanguage.h"
 #include "i18n/svc.i18n.h"
+#include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
+
+#include <QtTest/QTest>
 
 #include <QApplication>
 #include <QFontInfo>
@@ -137,7 +140,9 @@ TEST_F(I18nTest, SwitchingTheCultureReTranslatesOpenWindows) {
     TvMain window;
     window.show();
     auto* about = window.findChild<QToolButton*>(QStringLiteral("ButtonAbout"));
-    vmOf<TvmMain>().SetCP210xConnected(true);
+    TPluggedMeter cable{TMeterOptions{}};
+    auto* strip = window.findChild<QWidget*>(QStringLiteral("PanelCP210x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 5000));
     const std::pair<int, const char*> languages[] = {
         {TLanguage::Korean, "정보"},     {TLanguage::English, "About"}, {TLanguage::Chinese, "关于"},
         {TLanguage::Finnish, "Tietoja"}, {TLanguage::Swedish, "Om"},    {TLanguage::Italian, "Informazioni"}};

@@ -1,6 +1,7 @@
 #include "app/v.Main.h"
 #include "core/mEvents.h"
 #include "data/svc.DB.h"
+#include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
 
 #include <QDesktopServices>
@@ -30,11 +31,12 @@ TEST_F(MainWindowTest, MeterStripFollowsTheCable) {
     ASSERT_TRUE(strip);
     EXPECT_FALSE(strip->isVisible());
     SaveScreenshot(&window, QStringLiteral("main_window"));
-    vmOf<TvmMain>().SetCP210xConnected(true);
-    EXPECT_TRUE(strip->isVisible());
+    TPluggedMeter cable{TMeterOptions{}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 5000))
+        << "plugging the cable in shows the strip";
     SaveScreenshot(&window, QStringLiteral("main_window_meter_strip"));
-    vmOf<TvmMain>().SetCP210xConnected(false);
-    EXPECT_FALSE(strip->isVisible());
+    cable.Unplug();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 5000)) << "pulling it hides the strip";
 }
 
 TEST_F(MainWindowTest, VideoButtonHiddenForChineseAndBackOnePixelRightOfHome) {
@@ -94,8 +96,10 @@ TEST_F(MainWindowTest, TimeSyncAsksForTheDateDialog) {
     TvMain window;
     int asked = 0;
     MsgRouter().OnRequest(ev::enDeviceWriteDateDlgOpen, [&] { return ++asked > 0; });
-    vmOf<TvmMain>().SetCP210xConnected(true);
     window.show();
+    TPluggedMeter cable{TMeterOptions{}};
+    auto* strip = window.findChild<QFrame*>(QStringLiteral("PanelCP210x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 5000));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonCp210xTimeSync")), Qt::LeftButton);
     EXPECT_EQ(asked, 1);
 }
