@@ -99,7 +99,7 @@ void TDeviceSocket::Init(bool nfcRwBeep) {
             ConnectCP210x();
     } catch (const EDmsError& e) {
         // a port that will not open is reported, not thrown into the event loop
-        Log().Error(QStringLiteral("Connect: %1"), FmtArgs(e.Message()));
+        Log().Error(QStringLiteral("Connect: %s"), FmtArgs(e.Message()));
         if (OnError)
             OnError(-1, e.Message());
     }
@@ -182,12 +182,6 @@ void TDeviceSocket::SocketEventHandlerAssign() {
         if (OnSndData)
             OnSndData(this, bytes);
     });
-    link.SetOnStep([](const QString& label, bool send, const TBytes& bytes) {
-        if (send)
-            Log().Snd(label, bytes);
-        else
-            Log().Rcv(label, bytes);
-    });
     link.SetOnError([this](int code, const QString& message) {
         Init(false);
         if (OnError)
@@ -204,7 +198,7 @@ void TDeviceSocket::EndTrans(TPacketScenario scenario, bool success, const TByte
             MeasureListAssign();
         } catch (const EDmsError& e) {
             // an undecodable download ends the transfer as failed: nothing of it is kept
-            Log().Error(QStringLiteral("Download cannot be decoded: %1"), FmtArgs(e.Message()));
+            Log().Error(QStringLiteral("Download cannot be decoded: %s"), FmtArgs(e.Message()));
             FMeasureList.reset();
             if (OnLog)
                 OnLog(this, e.Message());

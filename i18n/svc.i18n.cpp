@@ -80,7 +80,7 @@ void Ti18n::SetCulture(int languageIndex) {
         return;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral(":/i18n/veltra_%1.qm").arg(CatalogCode(index)))) {
-        Log().Error(QStringLiteral("Translation catalog of language %1 is missing"), FmtArgs(index));
+        Log().Error(QStringLiteral("Translation catalog of language %d is missing"), FmtArgs(index));
         return;
     }
     if (FTranslator)
