@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -289,7 +290,9 @@ void TVirtualMeter::WriteBytes(const char* data, qint64 count) {
         writeAll(data, count);
         return;
     }
-    const Clock::time_point start = std::max(Clock::now(), FLineFree);
+    // On the meter's own timeline: a late wake-up sends what is due at once instead of
+    // pushing every later byte back.
+    const Clock::time_point start = FLineFree;
     for (qint64 i = 0; i < count && !FStop; ++i) {
         if (FOptions.Paced)
             std::this_thread::sleep_until(start + (i + 1) * ByteTime); // the byte has crossed the wire
@@ -321,26 +324,35 @@ QByteArray TVirtualMeter::ReadHostFrame(int timeoutMs) {
                 FHostFrames.append(frame);
                 FLineBytes += frame.size();
             }
-            if (FOptions.Paced) // the host's frame takes its time on the wire too
-                std::this_thread::sleep_for(frame.size() * ByteTime);
+            if (FOptions.Paced) { // the host's frame takes its time on the wire too
+                FLineFree = std::max(
+                    FLineFree, FSeen + std::chrono::duration_cast<Clock::duration>(frame.size() * ByteTime));
+                std::this_thread::sleep_until(FLineFree);
+            }
             return frame;
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0 || FStop)
+        if (left <= 0 || FStop) {
+            FLineFree = std::max(FLineFree, Clock::now()); // the meter waited: its line was idle
             return {};
+        }
         pollfd p{FMaster, POLLIN, 0};
         const int ready = ::poll(&p, 1, int(std::min<qint64>(left, 50)));
         if (ready > 0 && (p.revents & POLLIN)) {
             char buffer[256];
             const ssize_t n = ::read(FMaster, buffer, sizeof buffer);
-            if (n > 0)
+            if (n > 0) {
+                FSeen = Clock::now();
                 FRx.append(buffer, n);
+            }
         }
     }
 }
 
 void TVirtualMeter::Run() {
+    prctl(PR_SET_TIMERSLACK, 1UL); // wake for each byte on time, not up to 50 us late
+    FLineFree = Clock::now();
     try {
         do {
             Transfer();

@@ -100,7 +100,11 @@ private:
     std::thread FThread;
     std::atomic<bool> FStop{false};
     QByteArray FRx;
+    // When the meter may send next on a real wire: after its own last byte and after the host's
+    // last frame has crossed. Paced bytes are due on this timeline, so a late wake-up sends what
+    // is due at once instead of pushing every later byte back.
     std::chrono::steady_clock::time_point FLineFree{};
+    std::chrono::steady_clock::time_point FSeen{}; // the host's last bytes were read
 
     mutable std::mutex FLock;
     std::condition_variable FDone;
