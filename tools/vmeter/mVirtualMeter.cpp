@@ -138,52 +138,10 @@ void TVirtualMeter::SetState(TState state, const QString& error) {
     FDone.notify_all();
 }
 
-TVirtualMeter::TState TVirtualMeter::State() const {
-    std::lock_guard lock(FLock);
-    return FState;
-}
-
 QString TVirtualMeter::StateText() const {
     static const char* const names[] = {"Idle",    "Searching", "Identified", "Sending",
                                         "Writing", "Ended",     "Stopped",    "Failed"};
     return QString::fromLatin1(names[int(State())]);
-}
-
-QString TVirtualMeter::ErrorText() const {
-    std::lock_guard lock(FLock);
-    return FError;
-}
-int TVirtualMeter::ReadingsSent() const {
-    std::lock_guard lock(FLock);
-    return FSent;
-}
-int TVirtualMeter::ReadingsAcknowledged() const {
-    std::lock_guard lock(FLock);
-    return FAcked;
-}
-int TVirtualMeter::Transfers() const {
-    std::lock_guard lock(FLock);
-    return FTransfers;
-}
-QString TVirtualMeter::ID() const {
-    std::lock_guard lock(FLock);
-    return FID;
-}
-QString TVirtualMeter::IDCode() const {
-    std::lock_guard lock(FLock);
-    return FIDCode;
-}
-QDateTime TVirtualMeter::Clock() const {
-    std::lock_guard lock(FLock);
-    return FClock;
-}
-QList<QByteArray> TVirtualMeter::HostFrames() const {
-    std::lock_guard lock(FLock);
-    return FHostFrames;
-}
-qint64 TVirtualMeter::LineBytes() const {
-    std::lock_guard lock(FLock);
-    return FLineBytes;
 }
 
 quint8 TVirtualMeter::TypeByte() const {
@@ -294,14 +252,24 @@ void TVirtualMeter::WriteBytes(const char* data, qint64 count) {
     // pushing every later byte back.
     const Clock::time_point start = FLineFree;
     for (qint64 i = 0; i < count && !FStop; ++i) {
-        if (FOptions.Paced)
-            std::this_thread::sleep_until(start + (i + 1) * ByteTime); // the byte has crossed the wire
+        if (FOptions.Paced) // the byte has crossed the wire
+            WaitUntil(start + (i + 1) * ByteTime, i == count - 1);
         writeAll(data + i, 1);
         if (FOptions.ByteAtATime)
             drained();
     }
     if (FOptions.Paced)
         FLineFree = start + count * ByteTime;
+}
+
+void TVirtualMeter::WaitUntil(Clock::time_point due, bool exact) {
+    // a sleeping thread wakes a few hundred microseconds late on a busy machine; the last byte of
+    // a frame is what the host waits for, so its time is kept by spinning the final stretch
+    const auto spinFrom = due - (exact ? std::chrono::microseconds(500) : std::chrono::microseconds(0));
+    if (Clock::now() < spinFrom)
+        std::this_thread::sleep_until(spinFrom);
+    while (exact && Clock::now() < due) {
+    }
 }
 
 void TVirtualMeter::SendFrame(const QByteArray& frame) {
