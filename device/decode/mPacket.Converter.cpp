@@ -122,7 +122,7 @@ void TKestrelGlucoseList::LoadFromBytes(const TBytesList& bytes, int offset) {
             if (item.mid(p + 1, 5) == FEmptyDate)
                 break;
             const QDate date(2000 + quint8(item[p + 1]), quint8(item[p + 2]), quint8(item[p + 3]));
-            const QTime time(quint8(item[p + 4]), quint8(item[p + 5]));
+            const QTime time{quint8(item[p + 4]), quint8(item[p + 5])};
             if (!date.isValid() || !time.isValid()) {
                 Log().Error(QStringLiteral("LoadFromBytes.Exception"));
                 Log().Error(Format("ABytes[%d/%d], LBlockDataCnt[%d, %d], IdxMeasure%d, BlockCnt: %d", r,
