@@ -46,6 +46,10 @@ bool IsHbA1c(quint8 model) {
     return model >= 0x40 && model <= 0x43;
 }
 
+bool IsSearchAnswer(const QByteArray& f) {
+    return f.size() >= 5 && quint8(f[3]) == 0x10 && quint8(f[4]) == 0x40;
+}
+
 bool IsReceived(const QByteArray& f) {
     return f.size() >= 5 && quint8(f[3]) == 0x10 && quint8(f[4]) == 0x60;
 }
@@ -341,7 +345,7 @@ void TVirtualMeter::Transfer() {
             return;
         SendFrame(SearchFrame());
         const QByteArray answer = ReadHostFrame(FOptions.SearchIntervalMs);
-        if (answer.size() >= 5 && quint8(answer[3]) == 0x10 && quint8(answer[4]) == 0x40)
+        if (IsSearchAnswer(answer))
             break;
     }
     SetState(TState::Identified);
@@ -351,7 +355,10 @@ void TVirtualMeter::Transfer() {
         SendFrame(IdentityFrame(0x99));
     SendFrame(IdentityFrame(FOptions.Model));
 
-    const QByteArray answer = ReadHostFrame(FOptions.AnswerTimeoutMs);
+    // answers to searches that crossed ours on the line are not the answer to the identification
+    QByteArray answer = ReadHostFrame(FOptions.AnswerTimeoutMs);
+    while (IsSearchAnswer(answer))
+        answer = ReadHostFrame(FOptions.AnswerTimeoutMs);
     if (answer.isEmpty())
         return SetState(FStop ? TState::Stopped : TState::Failed,
                         QStringLiteral("the host did not answer the identification"));
