@@ -9,9 +9,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest/QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -39,18 +40,26 @@ void PluggedDownload(benchmark::State& state) {
             meterRow.DeviceIDCode = options.ID + options.IDCode;
             db.Update(meterRow);
 
+            // an event loop, not a polling wait: polling would add its own latency to every frame
+            QEventLoop loop;
             bool stored = false;
-            MsgRouter().On(ev::enGlucoseTimeLineDraw, [&] { stored = true; });
+            MsgRouter().On(ev::enGlucoseTimeLineDraw, [&] {
+                stored = true;
+                loop.quit();
+            });
+            QTimer::singleShot(120000, &loop, &QEventLoop::quit);
             TVirtualMeter meter(options);
             meter.Start();
             QElapsedTimer clock;
             clock.start();
-            TVirtualDeviceRegistration cable(QStringLiteral("bench"), TVirtualDeviceKind::vdCP210x, meter.PortName(),
-                                             QStringLiteral("Virtual meter"));
-            if (!QTest::qWaitFor([&] { return stored; }, 120000))
+            TVirtualDeviceRegistration cable(QStringLiteral("bench"), TVirtualDeviceKind::vdCP210x,
+                                             meter.PortName(), QStringLiteral("Virtual meter"));
+            loop.exec();
+            if (!stored)
                 state.SkipWithError("the download did not finish");
             const double seconds = clock.nsecsElapsed() / 1e9;
-            const double wire = meter.LineBytes() * std::chrono::duration<double>(TVirtualMeter::ByteTime).count();
+            const double wire =
+                meter.LineBytes() * std::chrono::duration<double>(TVirtualMeter::ByteTime).count();
             if (int(db.UserGlucoses(user.ID).size()) != readings)
                 state.SkipWithError("not every reading was stored");
             state.SetIterationTime(seconds);
