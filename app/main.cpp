@@ -1,6 +1,7 @@
 #include "app/v.Main.h"
 #include "core/mProgram.h"
 #include "core/mSingleInstance.h"
+#include "i18n/svc.i18n.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,16 +21,20 @@ int main(int argc, char* argv[]) {
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
+    Ti18n::InstallFontSubstitutes();
 
     TProgram::Load();
     int result = 0;
-    {
+    // The database is open and up to date before any view exists.
+    if (std::unique_ptr<TDB> db = StartDataStore()) {
+        // translations are loaded before the main window is created
+        Ti18n i18n;
         TvMain mainWindow;
         mainWindow.Init();
         mainWindow.show();
-        result = QApplication::exec();
+        result = mainWindow.LoginFailed() ? 1 : QApplication::exec();
+    } else {
+        result = 1;
     }
     TProgram::Unload();
     return result;

@@ -5,7 +5,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -159,8 +161,54 @@ void TvMain::showEvent(QShowEvent* event) {
 }
 
 void TvMain::FormShow() {
+    if (Login()) {
+        vm().DeviceFind();
+    } else {
+        FLoginFailed = true;
+        hide();
+    }
     if (QScreen* primary = QGuiApplication::primaryScreen())
         resize(FittedWidth(width(), primary->availableGeometry().width()), height());
+}
+
+bool TvMain::Login() {
+    if (!vm().PasswordExists())
+        return true;
+    bool accepted = false;
+    const QString password = QInputDialog::getText(this, tr("Login to Veltra DMS"), tr("Password:"),
+                                                   QLineEdit::Password, QString(), &accepted);
+    if (!accepted)
+        return false;
+    try {
+        return vm().Login(password);
+    } catch (const EDmsError& e) {
+        QMessageBox::critical(this, tr("Login to Veltra DMS"),
+                              tr("The stored password cannot be read, so the program cannot be unlocked.") +
+                                  QStringLiteral("\n\n") + e.Message());
+        return false;
+    }
+}
+
+std::unique_ptr<TDB> StartDataStore(const TDBSettings& settings) {
+    const QString caption = QStringLiteral("VELTRA\u2122 DMS");
+    std::unique_ptr<TDB> db;
+    try {
+        db = std::make_unique<TDB>(settings);
+    } catch (const EDmsError& e) {
+        QMessageBox::critical(nullptr, caption,
+                              QCoreApplication::translate("TvMain",
+                                                          "The program cannot start because its database "
+                                                          "cannot be used. The file was not changed.") +
+                                  QStringLiteral("\n\n") + e.Message());
+        return nullptr;
+    }
+    if (!db->StartWarnings().isEmpty())
+        QMessageBox::warning(nullptr, caption,
+                             QCoreApplication::translate("TvMain",
+                                                         "Some settings could not be read; their defaults "
+                                                         "are used until they are changed.") +
+                                 QStringLiteral("\n\n") + db->StartWarnings().join(QLatin1Char('\n')));
+    return db;
 }
 
 int TvMain::FittedWidth(int windowWidth, int primaryScreenWidth) {

@@ -3,6 +3,10 @@
 #include "core/mvw.vForm.h"
 #include "core/vm.Main.h"
 
+#include "data/svc.DB.h"
+
+#include <memory>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -23,6 +27,12 @@ public:
 
     // Where resident views are placed.
     QWidget* ClientArea() const { return FClientArea; }
+
+    // The start-up login: true at once without password protection, else one masked input,
+    // one attempt. False for a wrong password, Cancel or an undecipherable stored password.
+    bool Login();
+    // The login on first show failed: the main routine ends the program.
+    bool LoginFailed() const { return FLoginFailed; }
 
     // Width on a primary screen this wide: narrower screens get their width minus 10.
     static int FittedWidth(int windowWidth, int primaryScreenWidth);
@@ -53,4 +63,9 @@ private:
     QToolButton* ButtonOrvYoutube = nullptr;
     QToolButton* ButtonBug = nullptr;
     bool FShown = false;
+    bool FLoginFailed = false;
 };
+
+// Opens the database service for the main routine. A file that cannot be used is explained in a
+// message box and gives nothing; settings that could not be read are listed in a warning box.
+std::unique_ptr<TDB> StartDataStore(const TDBSettings& settings = {});

@@ -2,9 +2,13 @@
 // created and their router handlers registered.
 #include "core/mProgram.h"
 #include "core/vm.Main.h"
+#include "device/m.DeviceSocket.h"
+#include "glucose/m.Preference.h"
 
 void TProgram::LoadModels(TGenericClassList& models) {
-    (void)models;
+    models.Add(std::make_shared<TPreferencePDF>());
+    models.Add(std::make_shared<TPreferenceChart>());
+    models.Add(std::make_shared<TDeviceSocket>());
 }
 
 void TProgram::LoadViewModels(TGenericClassList& vms) {

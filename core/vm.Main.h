@@ -1,26 +1,39 @@
 #pragma once
 
+#include "core/m.hcpSequence.h"
+#include "core/mRepeator.h"
 #include "core/vm.Common.h"
+#include "device/mSocket.ISocket.h"
 
 #include <QUrl>
+#include <memory>
 
-// The main window's view-model: top-bar commands, the meter strip and, later, the device session.
+class IGlucoseAdater;
+class TDeviceSocket;
+
+// The main window's view-model and the driver of every conversation with a meter: before each
+// transfer the facade asks which scenario to run, the step list answers, and at the end of a
+// download the readings are stored for the meter's patient or offered for one.
 class TvmMain : public Tvm {
 public:
     TvmMain();
+    ~TvmMain() override;
 
     static QUrl HomepageUrl();
     static QUrl YoutubeUrl();
 
     // A meter is attached by the USB cable.
     bool CP210xConnected() const { return FCP210xConnected; }
-    // Called by the device side on every device change.
-    void SetCP210xConnected(bool connected);
-
     // The video channel is not reachable from the Chinese (simplified) interface.
-    bool YoutubeCanConnect() const { return FLanguageIndex != 2; }
-    // Until the options row exists the interface language is kept here.
-    void SetLanguageIndex(int index) { FLanguageIndex = index; }
+    bool YoutubeCanConnect() const;
+    // Password protection is on.
+    bool PasswordExists() const;
+    // True exactly when the text equals the stored password, letter case included. Raises
+    // ECipherError when the stored password cannot be deciphered.
+    bool Login(const QString& password) const;
+
+    // Whether a meter is attached now; opens its link and starts a fresh step list.
+    void DeviceFind();
 
     void OpenPreferencesDlg();
     void OpenAboutDlg();
@@ -28,16 +41,44 @@ public:
     void OpenOrvHomepage();
     void OpenOrvYoutube();
 
+    // A meter clock this far from now needs setting: 62 whole seconds or more either way.
+    static bool ClockOff(const QDateTime& meter, const QDateTime& now);
+
+    const TSimpleRepeator<THcpSequence>& Sequence() const { return FSequence; }
+    std::shared_ptr<IGlucoseAdater> Glucoses() const { return FGlucoses; }
+    TProgressInfo Progress() const { return FProgress; }
+
     TProc OnDeviceChange;
     TProc OnGlucoseLoaed;
     TProc OnPlaceUserList;
+    TProcDevicePreferenceReq OnDevicePreferenceReq;
 
 private:
     static void Raise(const TProc& proc) {
         if (proc)
             proc();
     }
+    static TDeviceSocket& Socket();
+    bool NFCTagPresent() const;
+    QString StepName() const;
 
+    void DeviceChange();
+    void ResetSequence();
+    void BeginTrans();
+    void SendingID();
+    TPacketScenario ScenarioOf(THcpSequence step) const;
+    void EndTrans(TPacketScenario scenario, bool success);
+    void EndReadDvcInfo();
+    void EndReadMeasurements();
+    void EndReadDvcPreference();
+    // Adds the date write when the meter's clock is 62 seconds or more off.
+    void ClockCheck();
+    void PublishDownload();
+    void UserAssigned(int userID);
+    void AnswerPreference(bool& hypoEnable, quint8& hypo, bool& hyperEnable, quint16& hyper);
+
+    TSimpleRepeator<THcpSequence> FSequence;
+    std::shared_ptr<IGlucoseAdater> FGlucoses;
+    TProgressInfo FProgress;
     bool FCP210xConnected = false;
-    int FLanguageIndex = 1;
 };

@@ -9,9 +9,6 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& ALocale) {
 }
 
 // Until the localization service supplies the language's settings, those of the default locale.
-TFormatSettings CurrentFmtSettings() {
-    return TFormatSettings::FromLocale(QLocale());
-}
 
 namespace {
 

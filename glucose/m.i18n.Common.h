@@ -7,11 +7,17 @@
 // Number format of the interface language, as far as glucose texts need it.
 struct TFormatSettings {
     QChar DecimalSeparator = QLatin1Char('.');
+    QString DateSeparator = QStringLiteral("/");
+    // Stored form: "yyyy/mm/dd" with the date separator; "mm" is the month.
+    QString ShortDateFormat = QStringLiteral("yyyy/mm/dd");
+    // QTime pattern of the language's short time.
+    QString ShortTimeFormat = QStringLiteral("HH:mm");
 
     static TFormatSettings FromLocale(const QLocale& ALocale);
 };
 
-// The format settings of the current interface language.
+// The format settings of the current interface language (the system's before the localization
+// service exists).
 TFormatSettings CurrentFmtSettings();
 
 // Height and weight are stored as typed text next to the unit ordinal; a unit change only

@@ -42,6 +42,15 @@ case "$cmd" in
   start)
     install_packages
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDMS_BUILD_TESTS=OFF -DDMS_BUILD_BENCHMARKS=OFF
+    if [ "${1:-}" = "--demo" ]; then
+      shift
+      # a virtual meter on the cable, with 200 readings at the real wire speed
+      "$top/build/tools/vmeter/veltra-vmeter" --plug --generate 200 --paced --repeat > /dev/null &
+      vmeter=$!
+      trap 'kill "$vmeter" 2>/dev/null || true' EXIT
+      "$top/build/app/veltra-dms" "$@"
+      exit $?
+    fi
     exec "$top/build/app/veltra-dms" "$@"
     ;;
   test)

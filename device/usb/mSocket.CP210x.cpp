@@ -56,11 +56,16 @@ void TCP210xSocket::SendKind(TCP210xPacketKind kind, TPacketValues values) {
 
 void TCP210xSocket::Searched(const TBytes& frame) {
     FHeader = quint8(frame[0]);
-    DoBeginTrans();
+    // A meter repeats its search until it hears us; searches that queued up while the host was
+    // busy belong to the transfer already begun.
+    if (!FSearchAnswered)
+        DoBeginTrans();
+    FSearchAnswered = true;
     SendKind(cpSearched);
 }
 
 void TCP210xSocket::SendingID(const TBytes& frame) {
+    FSearchAnswered = false;
     if (frame.size() != 27)
         throw EDmsError(QStringLiteral("ABytes Length is not match"));
     FBytesBuffer.clear();
@@ -141,6 +146,7 @@ TCP210xComportSocket::~TCP210xComportSocket() {
 void TCP210xComportSocket::Connect(const TNameValueList* infos) {
     if (!infos)
         throw EDmsError(QStringLiteral("AInfos parameter is not assigned"));
+    Restart();
     if (FComPort.isOpen())
         Disconnect();
     FComPort.setPortName(infos->Value(QStringLiteral("Comport")));

@@ -29,6 +29,8 @@ public:
 
 protected:
     virtual void Send(const TPacket& packet) = 0;
+    // A new line: the next search begins a transfer.
+    void Restart() { FSearchAnswered = false; }
 
 private:
     void HandleFrame(const TBytes& frame);
@@ -39,6 +41,8 @@ private:
     void SendKind(TCP210xPacketKind kind, TPacketValues values = {});
 
     quint8 FHeader = 0;
+    // A search was answered and the meter has not identified itself yet.
+    bool FSearchAnswered = false;
     TCP210xPacketFactory FFactory;
     TCP210xParser FParser;
     TSimpleBuffer FBuffer;

@@ -23,6 +23,26 @@
             <source>Please press the power button, after checking the power of glucose meter is turned off.</source>
             <translation>Please press the power button, after checking the power of glucose meter is turned off.</translation>
         </message>
+        <message>
+            <source>Login to Veltra DMS</source>
+            <translation>Login to Veltra DMS</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
+            <translation>The stored password cannot be read, so the program cannot be unlocked.</translation>
+        </message>
+        <message>
+            <source>The program cannot start because its database cannot be used. The file was not changed.</source>
+            <translation>The program cannot start because its database cannot be used. The file was not changed.</translation>
+        </message>
+        <message>
+            <source>Some settings could not be read; their defaults are used until they are changed.</source>
+            <translation>Some settings could not be read; their defaults are used until they are changed.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -33,6 +53,61 @@
         <message>
             <source>Post-meal</source>
             <translation>Post-meal</translation>
+        </message>
+    </context>
+    <context>
+        <name>Ti18n</name>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Glucose</translation>
+        </message>
+        <message>
+            <source>Last update</source>
+            <translation>Last update</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Target</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Gender</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Female</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Male</translation>
+        </message>
+        <message>
+            <source>Type1</source>
+            <translation>Type1</translation>
+        </message>
+        <message>
+            <source>Type2</source>
+            <translation>Type2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Graph</translation>
         </message>
     </context>
 </TS>

@@ -23,6 +23,26 @@
             <source>Please press the power button, after checking the power of glucose meter is turned off.</source>
             <translation>Verificare che il glucometro sia spento, quindi premere il pulsante di accensione.</translation>
         </message>
+        <message>
+            <source>Login to Veltra DMS</source>
+            <translation>Accesso a Veltra DMS</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
+            <translation>Impossibile leggere la password memorizzata: il programma non può essere sbloccato.</translation>
+        </message>
+        <message>
+            <source>The program cannot start because its database cannot be used. The file was not changed.</source>
+            <translation>Il programma non può avviarsi perché il database non è utilizzabile. Il file non è stato modificato.</translation>
+        </message>
+        <message>
+            <source>Some settings could not be read; their defaults are used until they are changed.</source>
+            <translation>Alcune impostazioni non sono leggibili; verranno usati i valori predefiniti finché non saranno modificate.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -33,6 +53,61 @@
         <message>
             <source>Post-meal</source>
             <translation>Post-pasto</translation>
+        </message>
+    </context>
+    <context>
+        <name>Ti18n</name>
+        <message>
+            <source>Hypo</source>
+            <translation>Ipo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Iper</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Glicemia</translation>
+        </message>
+        <message>
+            <source>Last update</source>
+            <translation>Ultimo aggiornamento</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Altro</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Sesso</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Femmina</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Maschio</translation>
+        </message>
+        <message>
+            <source>Type1</source>
+            <translation>Tipo 1</translation>
+        </message>
+        <message>
+            <source>Type2</source>
+            <translation>Tipo 2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Totale</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Grafico</translation>
         </message>
     </context>
 </TS>

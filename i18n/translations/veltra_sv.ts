@@ -23,6 +23,26 @@
             <source>Please press the power button, after checking the power of glucose meter is turned off.</source>
             <translation>Kontrollera att blodsockermätaren är avstängd och tryck sedan på strömknappen.</translation>
         </message>
+        <message>
+            <source>Login to Veltra DMS</source>
+            <translation>Logga in i Veltra DMS</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Lösenord:</translation>
+        </message>
+        <message>
+            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
+            <translation>Det sparade lösenordet kan inte läsas, så programmet kan inte låsas upp.</translation>
+        </message>
+        <message>
+            <source>The program cannot start because its database cannot be used. The file was not changed.</source>
+            <translation>Programmet kan inte starta eftersom dess databas inte kan användas. Filen har inte ändrats.</translation>
+        </message>
+        <message>
+            <source>Some settings could not be read; their defaults are used until they are changed.</source>
+            <translation>Vissa inställningar kunde inte läsas; standardvärdena används tills de ändras.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -33,6 +53,61 @@
         <message>
             <source>Post-meal</source>
             <translation>Efter måltid</translation>
+        </message>
+    </context>
+    <context>
+        <name>Ti18n</name>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Glukos</translation>
+        </message>
+        <message>
+            <source>Last update</source>
+            <translation>Senast uppdaterad</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Övrigt</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Mål</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Kön</translation>
+        </message>
+        <message>
+            <source>Female</source>
+            <translation>Kvinna</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Man</translation>
+        </message>
+        <message>
+            <source>Type1</source>
+            <translation>Typ 1</translation>
+        </message>
+        <message>
+            <source>Type2</source>
+            <translation>Typ 2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Totalt</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Diagram</translation>
         </message>
     </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "PrintQt.h"
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,24 @@ TEST(MeterFixture, UnreadableFixtureNamesItsLine) {
             << e.what();
     }
     EXPECT_EQ(LoadMeterReadings(Data("lipid.json")).value(1).Kind, QStringLiteral("multi-short"));
+}
+
+} // namespace
+
+namespace {
+
+// A meter keeps searching while the host is busy (at start-up, say); the searches that piled up
+// belong to one transfer and begin it once.
+TEST_F(MeterLink, SearchesQueuedWhileTheHostWasBusyBeginOneTransfer) {
+    TMeterOptions o;
+    o.Readings = GenerateMeterReadings(3);
+    o.SearchIntervalMs = 20;
+    Start(o);
+    QThread::msleep(150); // the UI thread is busy; the searches wait in the port
+    ASSERT_TRUE(WaitEnd());
+    EXPECT_EQ(begins, 1);
+    EXPECT_TRUE(endSuccess);
+    EXPECT_EQ(socket.BytesCount(), 3);
 }
 
 } // namespace

@@ -23,3 +23,28 @@ void ProgramTest::TearDown() {
     TProgram::Unload();
     QDir::setCurrent(FOldDir);
 }
+
+TDBSettings ScratchDatabaseSettings(const QTemporaryDir& folder) {
+    TDBSettings settings;
+    settings.FileName = folder.filePath(QStringLiteral("db.s3db"));
+    settings.LogFolder = folder.filePath(QStringLiteral("logs"));
+    settings.BusyTimeoutMs = 100;
+    settings.SystemLanguageCode = QStringLiteral("en_US");
+    return settings;
+}
+
+void DatabaseTest::SetUp() {
+    ProgramTest::SetUp();
+    OpenDatabase();
+}
+
+void DatabaseTest::TearDown() {
+    CloseDatabase();
+    ProgramTest::TearDown();
+}
+
+TDB& DatabaseTest::OpenDatabase() {
+    FDB.reset();
+    FDB = std::make_unique<TDB>(ScratchDatabaseSettings(FWorkDir));
+    return *FDB;
+}

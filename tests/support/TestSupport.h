@@ -18,3 +18,25 @@ protected:
     QTemporaryDir FWorkDir;
     QString FOldDir;
 };
+
+#include "data/svc.DB.h"
+
+#include <memory>
+
+// Settings that keep a database service inside a scratch folder: db.s3db and logs/ there, a
+// short lock wait, English as the system language.
+TDBSettings ScratchDatabaseSettings(const QTemporaryDir& folder);
+
+// A program load plus a database service on a fresh db.s3db in the scratch folder.
+class DatabaseTest : public ProgramTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the service again (after CloseDatabase), e.g. to see what the next start loads.
+    TDB& OpenDatabase();
+    void CloseDatabase() { FDB.reset(); }
+    QString DbFile() const { return FWorkDir.filePath(QStringLiteral("db.s3db")); }
+
+    std::unique_ptr<TDB> FDB;
+};

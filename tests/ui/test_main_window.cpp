@@ -1,5 +1,7 @@
 #include "app/v.Main.h"
 #include "core/mEvents.h"
+#include "data/svc.DB.h"
+#include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
 
 #include <QDesktopServices>
@@ -11,7 +13,7 @@
 
 namespace {
 
-class MainWindowTest : public ProgramTest {};
+class MainWindowTest : public DatabaseTest {};
 
 // Receives the addresses the main window hands to the desktop.
 class TUrlCatcher : public QObject {
@@ -29,11 +31,12 @@ TEST_F(MainWindowTest, MeterStripFollowsTheCable) {
     ASSERT_TRUE(strip);
     EXPECT_FALSE(strip->isVisible());
     SaveScreenshot(&window, QStringLiteral("main_window"));
-    vmOf<TvmMain>().SetCP210xConnected(true);
-    EXPECT_TRUE(strip->isVisible());
+    TPluggedMeter cable{TMeterOptions{}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 5000))
+        << "plugging the cable in shows the strip";
     SaveScreenshot(&window, QStringLiteral("main_window_meter_strip"));
-    vmOf<TvmMain>().SetCP210xConnected(false);
-    EXPECT_FALSE(strip->isVisible());
+    cable.Unplug();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !strip->isVisible(); }, 5000)) << "pulling it hides the strip";
 }
 
 TEST_F(MainWindowTest, VideoButtonHiddenForChineseAndBackOnePixelRightOfHome) {
@@ -44,11 +47,11 @@ TEST_F(MainWindowTest, VideoButtonHiddenForChineseAndBackOnePixelRightOfHome) {
     ASSERT_TRUE(home && video);
     EXPECT_TRUE(video->isVisible());
 
-    vmOf<TvmMain>().SetLanguageIndex(2);
+    TDB::Instance().Option().Language = 2;
     MsgRouter().Notify(ev::enLanguageChanged);
     EXPECT_FALSE(video->isVisible());
 
-    vmOf<TvmMain>().SetLanguageIndex(4);
+    TDB::Instance().Option().Language = 4;
     MsgRouter().Notify(ev::enLanguageChanged);
     QApplication::processEvents();
     EXPECT_TRUE(video->isVisible());
@@ -93,8 +96,10 @@ TEST_F(MainWindowTest, TimeSyncAsksForTheDateDialog) {
     TvMain window;
     int asked = 0;
     MsgRouter().OnRequest(ev::enDeviceWriteDateDlgOpen, [&] { return ++asked > 0; });
-    vmOf<TvmMain>().SetCP210xConnected(true);
     window.show();
+    TPluggedMeter cable{TMeterOptions{}};
+    auto* strip = window.findChild<QFrame*>(QStringLiteral("PanelCP210x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 5000));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonCp210xTimeSync")), Qt::LeftButton);
     EXPECT_EQ(asked, 1);
 }

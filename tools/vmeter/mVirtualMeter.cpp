@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -43,6 +44,10 @@ bool IsLipid(quint8 model) {
 }
 bool IsHbA1c(quint8 model) {
     return model >= 0x40 && model <= 0x43;
+}
+
+bool IsSearchAnswer(const QByteArray& f) {
+    return f.size() >= 5 && quint8(f[3]) == 0x10 && quint8(f[4]) == 0x40;
 }
 
 bool IsReceived(const QByteArray& f) {
@@ -137,52 +142,10 @@ void TVirtualMeter::SetState(TState state, const QString& error) {
     FDone.notify_all();
 }
 
-TVirtualMeter::TState TVirtualMeter::State() const {
-    std::lock_guard lock(FLock);
-    return FState;
-}
-
 QString TVirtualMeter::StateText() const {
     static const char* const names[] = {"Idle",    "Searching", "Identified", "Sending",
                                         "Writing", "Ended",     "Stopped",    "Failed"};
     return QString::fromLatin1(names[int(State())]);
-}
-
-QString TVirtualMeter::ErrorText() const {
-    std::lock_guard lock(FLock);
-    return FError;
-}
-int TVirtualMeter::ReadingsSent() const {
-    std::lock_guard lock(FLock);
-    return FSent;
-}
-int TVirtualMeter::ReadingsAcknowledged() const {
-    std::lock_guard lock(FLock);
-    return FAcked;
-}
-int TVirtualMeter::Transfers() const {
-    std::lock_guard lock(FLock);
-    return FTransfers;
-}
-QString TVirtualMeter::ID() const {
-    std::lock_guard lock(FLock);
-    return FID;
-}
-QString TVirtualMeter::IDCode() const {
-    std::lock_guard lock(FLock);
-    return FIDCode;
-}
-QDateTime TVirtualMeter::Clock() const {
-    std::lock_guard lock(FLock);
-    return FClock;
-}
-QList<QByteArray> TVirtualMeter::HostFrames() const {
-    std::lock_guard lock(FLock);
-    return FHostFrames;
-}
-qint64 TVirtualMeter::LineBytes() const {
-    std::lock_guard lock(FLock);
-    return FLineBytes;
 }
 
 quint8 TVirtualMeter::TypeByte() const {
@@ -289,16 +252,28 @@ void TVirtualMeter::WriteBytes(const char* data, qint64 count) {
         writeAll(data, count);
         return;
     }
-    const Clock::time_point start = std::max(Clock::now(), FLineFree);
+    // On the meter's own timeline: a late wake-up sends what is due at once instead of
+    // pushing every later byte back.
+    const Clock::time_point start = FLineFree;
     for (qint64 i = 0; i < count && !FStop; ++i) {
-        if (FOptions.Paced)
-            std::this_thread::sleep_until(start + (i + 1) * ByteTime); // the byte has crossed the wire
+        if (FOptions.Paced) // the byte has crossed the wire
+            WaitUntil(start + (i + 1) * ByteTime, i == count - 1);
         writeAll(data + i, 1);
         if (FOptions.ByteAtATime)
             drained();
     }
     if (FOptions.Paced)
         FLineFree = start + count * ByteTime;
+}
+
+void TVirtualMeter::WaitUntil(Clock::time_point due, bool exact) {
+    // a sleeping thread wakes a few hundred microseconds late on a busy machine; the last byte of
+    // a frame is what the host waits for, so its time is kept by spinning the final stretch
+    const auto spinFrom = due - (exact ? std::chrono::microseconds(500) : std::chrono::microseconds(0));
+    if (Clock::now() < spinFrom)
+        std::this_thread::sleep_until(spinFrom);
+    while (exact && Clock::now() < due) {
+    }
 }
 
 void TVirtualMeter::SendFrame(const QByteArray& frame) {
@@ -321,26 +296,35 @@ QByteArray TVirtualMeter::ReadHostFrame(int timeoutMs) {
                 FHostFrames.append(frame);
                 FLineBytes += frame.size();
             }
-            if (FOptions.Paced) // the host's frame takes its time on the wire too
-                std::this_thread::sleep_for(frame.size() * ByteTime);
+            if (FOptions.Paced) { // the host's frame takes its time on the wire too
+                FLineFree = std::max(
+                    FLineFree, FSeen + std::chrono::duration_cast<Clock::duration>(frame.size() * ByteTime));
+                std::this_thread::sleep_until(FLineFree);
+            }
             return frame;
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0 || FStop)
+        if (left <= 0 || FStop) {
+            FLineFree = std::max(FLineFree, Clock::now()); // the meter waited: its line was idle
             return {};
+        }
         pollfd p{FMaster, POLLIN, 0};
         const int ready = ::poll(&p, 1, int(std::min<qint64>(left, 50)));
         if (ready > 0 && (p.revents & POLLIN)) {
             char buffer[256];
             const ssize_t n = ::read(FMaster, buffer, sizeof buffer);
-            if (n > 0)
+            if (n > 0) {
+                FSeen = Clock::now();
                 FRx.append(buffer, n);
+            }
         }
     }
 }
 
 void TVirtualMeter::Run() {
+    prctl(PR_SET_TIMERSLACK, 1UL); // wake for each byte on time, not up to 50 us late
+    FLineFree = Clock::now();
     try {
         do {
             Transfer();
@@ -361,7 +345,7 @@ void TVirtualMeter::Transfer() {
             return;
         SendFrame(SearchFrame());
         const QByteArray answer = ReadHostFrame(FOptions.SearchIntervalMs);
-        if (answer.size() >= 5 && quint8(answer[3]) == 0x10 && quint8(answer[4]) == 0x40)
+        if (IsSearchAnswer(answer))
             break;
     }
     SetState(TState::Identified);
@@ -371,7 +355,10 @@ void TVirtualMeter::Transfer() {
         SendFrame(IdentityFrame(0x99));
     SendFrame(IdentityFrame(FOptions.Model));
 
-    const QByteArray answer = ReadHostFrame(FOptions.AnswerTimeoutMs);
+    // answers to searches that crossed ours on the line are not the answer to the identification
+    QByteArray answer = ReadHostFrame(FOptions.AnswerTimeoutMs);
+    while (IsSearchAnswer(answer))
+        answer = ReadHostFrame(FOptions.AnswerTimeoutMs);
     if (answer.isEmpty())
         return SetState(FStop ? TState::Stopped : TState::Failed,
                         QStringLiteral("the host did not answer the identification"));

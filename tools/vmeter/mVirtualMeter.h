@@ -61,28 +61,34 @@ public:
     // Blocks until the meter is done (ended, stopped, failed) or the time is up.
     bool WaitDone(int timeoutMs);
 
-    TState State() const;
+    TState State() const { return Guarded(FState); }
     QString StateText() const;
-    QString ErrorText() const;
-    int ReadingsSent() const;
-    int ReadingsAcknowledged() const;
-    int Transfers() const; // transfers ended with an end frame
+    QString ErrorText() const { return Guarded(FError); }
+    int ReadingsSent() const { return Guarded(FSent); }
+    int ReadingsAcknowledged() const { return Guarded(FAcked); }
+    int Transfers() const { return Guarded(FTransfers); } // transfers ended with an end frame
     // What the host wrote: the identity now stored and the clock the host set (invalid if none).
-    QString ID() const;
-    QString IDCode() const;
-    QDateTime Clock() const;
+    QString ID() const { return Guarded(FID); }
+    QString IDCode() const { return Guarded(FIDCode); }
+    QDateTime Clock() const { return Guarded(FClock); }
     // Every frame the host sent, in order.
-    QList<QByteArray> HostFrames() const;
+    QList<QByteArray> HostFrames() const { return Guarded(FHostFrames); }
     // Total bytes on the line both ways, for wire-time figures.
-    qint64 LineBytes() const;
+    qint64 LineBytes() const { return Guarded(FLineBytes); }
 
     static constexpr std::chrono::nanoseconds ByteTime{260417}; // 10 bits at 38400 baud
 
 private:
+    // A copy taken under the lock: the meter thread writes these.
+    template <class T> T Guarded(const T& field) const {
+        std::lock_guard lock(FLock);
+        return field;
+    }
     void Run();
     void Transfer();
     void SendFrame(const QByteArray& frame);
     void WriteBytes(const char* data, qint64 count);
+    void WaitUntil(std::chrono::steady_clock::time_point due, bool exact);
     // The next host frame, or an empty one after timeoutMs.
     QByteArray ReadHostFrame(int timeoutMs);
     void SetState(TState state, const QString& error = {});
@@ -100,7 +106,11 @@ private:
     std::thread FThread;
     std::atomic<bool> FStop{false};
     QByteArray FRx;
+    // When the meter may send next on a real wire: after its own last byte and after the host's
+    // last frame has crossed. Paced bytes are due on this timeline, so a late wake-up sends what
+    // is due at once instead of pushing every later byte back.
     std::chrono::steady_clock::time_point FLineFree{};
+    std::chrono::steady_clock::time_point FSeen{}; // the host's last bytes were read
 
     mutable std::mutex FLock;
     std::condition_variable FDone;

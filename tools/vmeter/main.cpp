@@ -1,5 +1,9 @@
 // veltra-vmeter: a cable meter on a pseudo-terminal, for demos and manual tests.
+#include "device/discovery/mVirtualDevice.h"
 #include "tools/vmeter/mVirtualMeter.h"
+
+#include <csignal>
+#include <memory>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -67,6 +71,13 @@ TMeterOptions OptionsFrom(const QCommandLineParser& p) {
 
 } // namespace
 
+namespace {
+volatile std::sig_atomic_t g_interrupted = 0;
+void Interrupted(int) {
+    g_interrupted = 1;
+}
+} // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("veltra-vmeter"));
@@ -95,6 +106,7 @@ int main(int argc, char** argv) {
         {"byte-at-a-time", "Hand the host one byte at a time."},
         {"repeat", "Search again after each transfer."},
         {"link", "Also make a symbolic link to the port at this path.", "path"},
+        {"plug", "Announce the port as a plugged meter cable, so a running Veltra DMS finds it."},
         {"timeout", "Milliseconds to wait for the host during a transfer.", "ms"},
     });
     p.process(app);
@@ -106,11 +118,21 @@ int main(int argc, char** argv) {
             if (!QFile::link(meter.PortName(), p.value("link")))
                 throw std::runtime_error("cannot link " + p.value("link").toStdString());
         }
+        std::unique_ptr<TVirtualDeviceRegistration> plugged;
+        if (p.isSet("plug"))
+            plugged = std::make_unique<TVirtualDeviceRegistration>(
+                QStringLiteral("vmeter-%1").arg(QCoreApplication::applicationPid()),
+                TVirtualDeviceKind::vdCP210x, meter.PortName(), QStringLiteral("Virtual meter"));
         std::printf("%s\n", qPrintable(meter.PortName()));
         std::fflush(stdout);
+        std::signal(SIGINT, Interrupted);
+        std::signal(SIGTERM, Interrupted);
         // with --repeat the meter serves transfer after transfer until it is interrupted
-        while (!meter.WaitDone(500) || (p.isSet("repeat") && meter.State() == TVirtualMeter::TState::Ended))
+        while (!g_interrupted &&
+               (!meter.WaitDone(500) || (p.isSet("repeat") && meter.State() == TVirtualMeter::TState::Ended)))
             QThread::msleep(200);
+        plugged.reset(); // the cable is pulled before the meter goes
+        meter.Stop();
         std::fprintf(stderr, "state %s%s%s; readings sent %d, acknowledged %d\n",
                      qPrintable(meter.StateText()), meter.ErrorText().isEmpty() ? "" : ": ",
                      qPrintable(meter.ErrorText()), meter.ReadingsSent(), meter.ReadingsAcknowledged());

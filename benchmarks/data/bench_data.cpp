@@ -1,0 +1,248 @@
+// Storing a download against a bare insert loop, and loading every patient with relations
+// against a bare SELECT of the same rows. Run: bench_data [--benchmark_filter=...]
+#include "data/mSqlite.h"
+#include "data/svc.DB.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int DownloadSize = 10'000;
+constexpr int Patients = 200;
+constexpr int ReadingsPerPatient = 5'000;
+
+TPacketRecords MakeDownload(int count) {
+    TPacketRecords list;
+    const QDateTime start(QDate(2021, 1, 1), QTime(6, 0));
+    for (int i = 0; i < count; ++i)
+        list.Records.push_back({StoredTime::Text(start.addSecs(qint64(i) * 3600)),
+                                QString::number(60 + i % 300), QString::number(i % 3 == 0 ? 16 : 32)});
+    return list;
+}
+
+struct TScratch {
+    QTemporaryDir Dir;
+    TDBSettings Settings;
+    std::unique_ptr<TDB> DB;
+    explicit TScratch(const char* name) {
+        Settings.FileName = Dir.filePath(QLatin1String(name));
+        Settings.LogFolder = Dir.path();
+        Settings.SystemLanguageCode = QStringLiteral("en_US");
+        DB = std::make_unique<TDB>(Settings);
+    }
+};
+
+// One database service is open at a time: switching to the other store closes the current one.
+std::unique_ptr<TScratch> GStore;
+std::string GStoreName;
+
+TScratch& Store(const char* name, const std::function<void(TScratch&)>& fill = {}) {
+    if (GStoreName != name) {
+        GStore.reset();
+        GStore = std::make_unique<TScratch>(name);
+        GStoreName = name;
+        if (fill)
+            fill(*GStore);
+    }
+    return *GStore;
+}
+
+TScratch& SyncStore() {
+    return Store("sync.s3db");
+}
+
+const TPacketRecords& Download() {
+    static const TPacketRecords list = MakeDownload(DownloadSize);
+    return list;
+}
+
+void BM_DevicePacketSync(benchmark::State& state) {
+    TDB& db = *SyncStore().DB;
+    TUser patient;
+    db.Update(patient);
+    int meters = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TDevice meter; // a meter seen for the first time: every record is new
+        meter.UserID = patient.ID;
+        meter.DeviceIDCode = QStringLiteral("M%1").arg(++meters);
+        db.Update(meter);
+        state.ResumeTiming();
+        if (!db.DevicePacketSync(meter, Download()))
+            state.SkipWithError("not stored");
+    }
+    state.SetItemsProcessed(state.iterations() * DownloadSize);
+}
+
+void BM_BareInsertLoop(benchmark::State& state) {
+    const QString file = SyncStore().Settings.FileName;
+    for (auto _ : state) {
+        TSqlConnection db(file, TSqlConnection::TOpenMode::ReadWrite, 2000);
+        TSqlTransaction transaction(db, true);
+        TSqlStatement insert =
+            db.Prepare(QStringLiteral("INSERT INTO [glucoses] ([userID], [deviceID], [value], [event], "
+                                      "[date]) VALUES (?1, ?2, ?3, ?4, ?5)"));
+        for (const TPacketRecord& r : Download().Records) {
+            insert.Bind(1, 1).Bind(2, 1).Bind(3, r.Value.toInt()).Bind(4, r.Event.toInt()).Bind(5, r.Date);
+            insert.Execute();
+            insert.Reset();
+        }
+        transaction.Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * DownloadSize);
+}
+
+TScratch& PatientStore() {
+    return Store("patients.s3db", [](TScratch& s) {
+        TSqlConnection db(s.Settings.FileName, TSqlConnection::TOpenMode::ReadWrite, 2000);
+        TSqlTransaction transaction(db, true);
+        TSqlStatement user =
+            db.Prepare(QStringLiteral("INSERT INTO [users] ([firstName], [lastName], [hypo], "
+                                      "[hyper]) VALUES (?1, ?2, 70, 180)"));
+        TSqlStatement meter = db.Prepare(QStringLiteral(
+            "INSERT INTO [devices] ([userID], [deviceIDCode], [syncDate]) VALUES (?1, ?2, ?3)"));
+        TSqlStatement reading =
+            db.Prepare(QStringLiteral("INSERT INTO [glucoses] ([userID], [deviceID], [value], [event], "
+                                      "[date]) VALUES (?1, ?2, ?3, ?4, ?5)"));
+        const TPacketRecords readings = MakeDownload(ReadingsPerPatient);
+        for (int p = 1; p <= Patients; ++p) {
+            user.Bind(1, QStringLiteral("Patient%1").arg(p)).Bind(2, QStringLiteral("Family"));
+            user.Execute();
+            user.Reset();
+            meter.Bind(1, p).Bind(2, QStringLiteral("ID%1").arg(p)).Bind(3, readings.Records.back().Date);
+            meter.Execute();
+            meter.Reset();
+            for (const TPacketRecord& r : readings.Records) {
+                // patients' readings interleave as they would when downloads alternate
+                reading.Bind(1, p)
+                    .Bind(2, p)
+                    .Bind(3, r.Value.toInt())
+                    .Bind(4, r.Event.toInt())
+                    .Bind(5, r.Date);
+                reading.Execute();
+                reading.Reset();
+            }
+        }
+        transaction.Commit();
+    });
+}
+
+std::vector<TUser> LoadWithRelations() {
+    return PatientStore().DB->Users(true);
+}
+
+// The same rows read column by column, nothing kept.
+qint64 BareSelect() {
+    TSqlConnection db(PatientStore().Settings.FileName, TSqlConnection::TOpenMode::ReadWrite, 2000);
+    qint64 sum = 0;
+    for (const char* sql : {"SELECT * FROM [users]", "SELECT * FROM [devices]"}) {
+        TSqlStatement q = db.Prepare(QLatin1String(sql));
+        while (q.Step())
+            for (int c = 0; c < q.ColumnCount(); ++c)
+                sum += q.Text(c).size();
+    }
+    TSqlStatement q = db.Prepare(QStringLiteral("SELECT * FROM [glucoses]"));
+    while (q.Step())
+        sum += q.Int(0) + q.Int(1) + q.Int(2) + q.Int(3) + q.Int(4) + q.Text(5).size();
+    return sum;
+}
+
+void BM_UsersWithRelations(benchmark::State& state) {
+    PatientStore();
+    for (auto _ : state) {
+        std::vector<TUser> users = LoadWithRelations();
+        benchmark::DoNotOptimize(users.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Patients * ReadingsPerPatient);
+}
+
+void BM_BareSelect(benchmark::State& state) {
+    PatientStore();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BareSelect());
+    state.SetItemsProcessed(state.iterations() * Patients * ReadingsPerPatient);
+}
+
+BENCHMARK(BM_DevicePacketSync)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_BareInsertLoop)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_UsersWithRelations)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareSelect)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Peak resident memory of one call above what was resident before it (kernel high-water mark,
+// reset through clear_refs).
+long PeakKiB(const std::function<void()>& work) {
+    malloc_trim(0);
+    auto readKiB = [](const char* key) {
+        FILE* f = std::fopen("/proc/self/status", "r");
+        char line[256];
+        long value = -1;
+        while (f && std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, key, std::strlen(key)) == 0)
+                value = std::atol(line + std::strlen(key));
+        if (f)
+            std::fclose(f);
+        return value;
+    };
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+    const long before = readKiB("VmRSS:");
+    work();
+    return readKiB("VmHWM:") - before;
+}
+
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            FTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Ratio(const char* name, const char* over, const char* base) const {
+        if (FTimes.contains(over) && FTimes.contains(base))
+            std::printf("%-50s %.2f\n", name, FTimes.at(over) / FTimes.at(base));
+    }
+
+private:
+    std::map<std::string, double> FTimes;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nratio (goal at most 2):\n");
+    reporter.Ratio("DevicePacketSync / bare insert loop", "BM_DevicePacketSync", "BM_BareInsertLoop");
+    std::printf("ratio (reported):\n");
+    reporter.Ratio("all patients with relations / bare SELECT", "BM_UsersWithRelations", "BM_BareSelect");
+    const std::string filter = argc > 1 ? argv[1] : "";
+    if (filter.empty() || filter.find("Select") != std::string::npos ||
+        filter.find("Relations") != std::string::npos) {
+        const long bare = PeakKiB([] { benchmark::DoNotOptimize(BareSelect()); });
+        long loaded = 0;
+        PeakKiB([&] {}); // settle
+        loaded = PeakKiB([] {
+            std::vector<TUser> users = LoadWithRelations();
+            benchmark::DoNotOptimize(users.data());
+        });
+        std::printf(
+            "peak memory above start: bare SELECT %ld KiB, all patients with relations %ld KiB (%d rows)\n",
+            bare, loaded, Patients * ReadingsPerPatient);
+    }
+    GStore.reset();
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "data/m.DB.Schema.h"
+
+#include "core/mProgram.h"
+#include "data/mSqlite.h"
+
+#include <QRegularExpression>
+
+const TTableDef& TSchema::Users() {
+    static const TTableDef table{"users",
+                                 {{"firstName", "TEXT"},
+                                  {"lastName", "TEXT"},
+                                  {"email", "TEXT"},
+                                  {"gender", "INTEGER"},
+                                  {"birthdate", "TEXT"},
+                                  {"height", "TEXT"},
+                                  {"heightUnit", "INTEGER"},
+                                  {"weight", "TEXT"},
+                                  {"weightUnit", "INTEGER"},
+                                  {"diabeticSince", "TEXT"},
+                                  {"diabetesType", "INTEGER"},
+                                  {"hypo", "INTEGER"},
+                                  {"hyper", "INTEGER"},
+                                  {"phonenumber", "TEXT", true}}};
+    return table;
+}
+
+const TTableDef& TSchema::Devices() {
+    static const TTableDef table{"devices",
+                                 {{"userID", "INTEGER"},
+                                  {"kind", "INTEGER"},
+                                  {"model", "INTEGER"},
+                                  {"deviceIDCode", "TEXT"},
+                                  {"lastValues", "TEXT"},
+                                  {"syncDate", "TEXT"},
+                                  {"serialNo", "TEXT", true},
+                                  {"hyper", "TEXT", true},
+                                  {"hypo", "TEXT", true},
+                                  {"hypoEnable", "TEXT", true},
+                                  {"hyperEnable", "TEXT", true}}};
+    return table;
+}
+
+const TTableDef& TSchema::Glucoses() {
+    static const TTableDef table{"glucoses",
+                                 {{"userID", "INTEGER"},
+                                  {"deviceID", "INTEGER"},
+                                  {"value", "INTEGER"},
+                                  {"event", "INTEGER"},
+                                  {"date", "TEXT"}}};
+    return table;
+}
+
+const TTableDef& TSchema::Options() {
+    static const TTableDef table{"option",
+                                 {{"Language", "INTEGER"},
+                                  {"TimeFormat", "INTEGER"},
+                                  {"DateFormat", "INTEGER"},
+                                  {"PrinterName", "TEXT"},
+                                  {"Hypo", "INTEGER"},
+                                  {"Hyper", "INTEGER"},
+                                  {"HypoColor", "TEXT"},
+                                  {"HyperColor", "TEXT"},
+                                  {"GlucoseUnit", "INTEGER"},
+                                  {"Password", "TEXT"},
+                                  {"GlucoseCntPerPeriod", "INTEGER"},
+                                  {"Addr", "TEXT"},
+                                  {"PasswordUse", "INTEGER"},
+                                  {"usersSortBy", "INTEGER", true},
+                                  {"ExportKind", "INTEGER", true},
+                                  {"ExportJpegQuality", "INTEGER", true},
+                                  {"HeadSettings", "TEXT", true},
+                                  {"FootSettings", "TEXT", true},
+                                  {"PDFSettings", "TEXT", true},
+                                  {"ChartSettings", "TEXT", true}}};
+    return table;
+}
+
+const std::vector<const TTableDef*>& TSchema::Tables() {
+    static const std::vector<const TTableDef*> tables{&Users(), &Devices(), &Glucoses(), &Options()};
+    return tables;
+}
+
+QString TSchema::CreateSql(const TTableDef& table) {
+    QStringList columns{QStringLiteral("[ID] INTEGER PRIMARY KEY")};
+    for (const TColumnDef& c : table.Columns)
+        columns << QStringLiteral("[%1] %2").arg(QLatin1String(c.Name), QLatin1String(c.Type));
+    return QStringLiteral("CREATE TABLE [%1] (%2)")
+        .arg(QLatin1String(table.Name), columns.join(QStringLiteral(", ")));
+}
+
+QStringList TSchema::ColumnsOf(TSqlConnection& db, const QString& table) {
+    // The pragma's table-valued form takes the table name as a bound value.
+    TSqlStatement query = db.Prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    query.Bind(1, table);
+    QStringList names;
+    while (query.Step())
+        names << query.Text(0);
+    return names;
+}
+
+QStringList TSchema::MissingColumns(TSqlConnection& db, const TTableDef& table, bool includeUpgraded) {
+    const QStringList present = ColumnsOf(db, QLatin1String(table.Name));
+    QStringList missing;
+    if (!present.contains(QStringLiteral("ID"), Qt::CaseInsensitive))
+        missing << QStringLiteral("ID");
+    for (const TColumnDef& c : table.Columns)
+        if ((includeUpgraded || !c.Upgraded) && !present.contains(QLatin1String(c.Name), Qt::CaseInsensitive))
+            missing << QLatin1String(c.Name);
+    return missing;
+}
+
+const std::vector<TSchema::TStep>& TSchema::UpgradeSteps() {
+    static const std::vector<TStep> steps{{"users", "phonenumber", "TEXT"},
+                                          {"devices", "serialNo", "TEXT"},
+                                          {"option", "usersSortBy", "INTEGER"},
+                                          {"option", "ExportKind", "INTEGER"},
+                                          {"option", "ExportJpegQuality", "INTEGER"},
+                                          {"option", "HeadSettings", "TEXT"},
+                                          {"option", "FootSettings", "TEXT"},
+                                          {"option", "PDFSettings", "TEXT"},
+                                          {"option", "ChartSettings", "TEXT"},
+                                          {"devices", "hyper", "TEXT"},
+                                          {"devices", "hypo", "TEXT"},
+                                          {"devices", "hypoEnable", "TEXT"},
+                                          {"devices", "hyperEnable", "TEXT"}};
+    return steps;
+}
+
+void TSchema::Upgrade(const QString& fileName, int busyTimeoutMs) {
+    for (const TStep& step : UpgradeSteps()) {
+        const QString table = QLatin1String(step.Table);
+        const QString column = QLatin1String(step.Column);
+        if (!TSqlLiteUtil::ColumnExists(fileName, table, column, busyTimeoutMs))
+            TSqlLiteUtil::ColumnAdd(fileName, table, column, QLatin1String(step.Type), true, busyTimeoutMs);
+    }
+}
+
+bool TSqlLiteUtil::ColumnExists(const QString& fileName, const QString& table, const QString& column,
+                                int busyTimeoutMs) {
+    TSqlConnection db(fileName, TSqlConnection::TOpenMode::ReadWrite, busyTimeoutMs);
+    TSqlStatement query =
+        db.Prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    query.Bind(1, table);
+    QStringList declarations;
+    while (query.Step())
+        declarations << query.Text(0);
+    const QRegularExpression bracketed(QStringLiteral("\\[%1\\]").arg(QRegularExpression::escape(column)));
+    return bracketed.match(declarations.join(QStringLiteral("\r\n"))).hasMatch();
+}
+
+bool TSqlLiteUtil::ColumnAdd(const QString& fileName, const QString& table, const QString& column,
+                             const QString& type, bool nullable, int busyTimeoutMs) {
+    (void)nullable;
+    try {
+        TSqlConnection db(fileName, TSqlConnection::TOpenMode::ReadWrite, busyTimeoutMs);
+        db.Exec(QStringLiteral("ALTER TABLE [%1] ADD COLUMN [%2] %3").arg(table, column, type));
+        return true;
+    } catch (const ESqlError& e) {
+        Log().Error(QStringLiteral("ColumnAdd %1.%2: %3").arg(table, column, e.Message()));
+        return false;
+    }
+}

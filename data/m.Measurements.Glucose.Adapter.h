@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/m.db.h"
+#include "device/decode/mPacket.Converter.h"
+
+#include <QDateTime>
+#include <memory>
+
+// One read-only view of readings, whether just downloaded or stored for a patient, so the
+// logbook, charts, statistics and exports work the same on either. Indices run in the
+// source's order; an index outside it is a range error.
+class IGlucoseAdater {
+public:
+    virtual ~IGlucoseAdater() = default;
+    virtual int GetCount() const = 0;
+    int Count() const { return GetCount(); }
+    virtual int GetValue(int index) const = 0;
+    virtual int GetEvent(int index) const = 0;
+    virtual QDateTime GetDateTime(int index) const = 0;
+    virtual QString GetDate(int index) const = 0;
+};
+using IGlucoseAdaterPtr = std::shared_ptr<IGlucoseAdater>;
+
+// The records of a download, in the measurement list's order.
+class TGlucosePacketAdater : public IGlucoseAdater {
+public:
+    explicit TGlucosePacketAdater(IMeasurementListPtr list);
+    int GetCount() const override;
+    int GetValue(int index) const override;
+    int GetEvent(int index) const override;
+    QDateTime GetDateTime(int index) const override;
+    QString GetDate(int index) const override;
+
+private:
+    const TNameValueList& Record(int index) const;
+    IMeasurementListPtr FList;
+};
+
+// A patient's stored readings in the order they were stored; a patient that does not exist
+// has none.
+class TGlucoseDbAdater : public IGlucoseAdater {
+public:
+    explicit TGlucoseDbAdater(int userID);
+    int GetCount() const override { return int(FList.size()); }
+    int GetValue(int index) const override { return Row(index).Value; }
+    int GetEvent(int index) const override { return Row(index).Event; }
+    QDateTime GetDateTime(int index) const override;
+    QString GetDate(int index) const override { return Row(index).Date; }
+
+private:
+    const TGlucose& Row(int index) const;
+    std::vector<TGlucose> FList;
+};
+
+// A measurement list as the store takes a download.
+class TMeasurementRecords : public IPacketRecords {
+public:
+    explicit TMeasurementRecords(IMeasurementListPtr list) : FList(std::move(list)) {}
+    int Count() const override { return FList ? FList->Count() : 0; }
+    TPacketRecord Record(int index) const override;
+    QString LastValues() const override { return FList ? FList->LastValues() : QString(); }
+
+private:
+    IMeasurementListPtr FList;
+};

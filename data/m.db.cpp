@@ -1,0 +1,86 @@
+#include "data/m.db.h"
+
+#include "core/mFormat.h"
+#include "data/mHash.h"
+
+int IntOrZero(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+std::optional<QDateTime> TUser::LatestSyncTime() const {
+    std::optional<QDateTime> latest;
+    for (const TDevice& device : Devices) {
+        if (device.SyncDate.isEmpty())
+            continue;
+        const QDateTime time = device.SyncTime();
+        if (!latest || time > *latest)
+            latest = time;
+    }
+    return latest;
+}
+
+QStringList TLastValue::Items(const QString& lastValues) {
+    return lastValues.isEmpty() ? QStringList() : lastValues.split(QLatin1Char(','));
+}
+
+TLastValue TLastValue::Parse(const QString& item) {
+    // Meters report event codes above 99 too; their items carry three event digits.
+    if (item.size() != 17 && item.size() != 18)
+        throw ELastValues(QStringLiteral("Error parameter \"AValues\"'s Length is diffrent"));
+    TLastValue value;
+    value.DateTime = item.left(12);
+    value.Value = IntOrZero(item.mid(12, 3));
+    value.Event = IntOrZero(item.mid(15));
+    return value;
+}
+
+TDevice::TDevice(const TInfoLookup& info, int userID) {
+    UserID = userID;
+    Kind = IntOrZero(info(QStringLiteral("Type")));
+    Model = IntOrZero(info(QStringLiteral("Model")));
+    DeviceIDCode = info(QStringLiteral("ID")) + info(QStringLiteral("IDCode"));
+    Hypo = IntOrZero(info(QStringLiteral("HypoValue")));
+    Hyper = IntOrZero(info(QStringLiteral("HyperValue")));
+    HypoEnable = info(QStringLiteral("HypoEnable")) == QLatin1String("True");
+    HyperEnable = info(QStringLiteral("HyperEnable")) == QLatin1String("True");
+}
+
+int TDevice::LastValuesCount() const {
+    return int(TLastValue::Items(LastValues).size());
+}
+
+TLastValue TDevice::LastValue(int index) const {
+    const QStringList items = TLastValue::Items(LastValues);
+    if (index < 0 || index >= items.size())
+        throw ELastValues(QStringLiteral("Last value %1 of %2 does not exist").arg(index).arg(items.size()));
+    return TLastValue::Parse(items[index]);
+}
+
+QString TPacketRecords::LastValues() const {
+    QStringList items;
+    for (int i = Count() - 1; i >= 0 && items.size() < 5; --i) {
+        const TPacketRecord& r = Records[size_t(i)];
+        const QString minute =
+            r.Date.left(4) + r.Date.mid(5, 2) + r.Date.mid(8, 2) + r.Date.mid(11, 2) + r.Date.mid(14, 2);
+        items.prepend(Format("%s%.3d%.2d", minute, std::min(IntOrZero(r.Value), 999), IntOrZero(r.Event)));
+    }
+    return items.join(QLatin1Char(','));
+}
+
+TGlucose::TGlucose(const TDevice& meter, const TPacketRecord& record) {
+    UserID = meter.UserID;
+    DeviceID = meter.ID;
+    Value = IntOrZero(record.Value);
+    Event = IntOrZero(record.Event);
+    Date = record.Date;
+}
+
+QString TOption::Password() const {
+    return TSHA256::Decrypt(TSHA256::PassPhrase(), FPassword);
+}
+
+void TOption::SetPassword(const QString& plain) {
+    FPassword = TSHA256::Encrypt(TSHA256::PassPhrase(), plain);
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "core/mException.h"
+#include "data/m.DB.Common.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TDevice;
+class TGlucose;
+
+// A patient; owns the meters and readings loaded with it.
+class TUser : public TDBModel {
+public:
+    QString FirstName;
+    QString LastName;
+    QString Email;
+    QString Phonenumber;
+    int Gender = 0;
+    QString Birthdate;
+    QString Height;
+    int HeightUnit = 0;
+    QString Weight;
+    int WeightUnit = 0;
+    QString DiabeticSince;
+    int DiabetesType = 0;
+    int Hypo = 0;
+    int Hyper = 0;
+
+    std::vector<TDevice> Devices;
+    std::vector<TGlucose> Glucoses;
+
+    // The latest download stored for any of the patient's meters; nothing when none has one.
+    std::optional<QDateTime> LatestSyncTime() const;
+};
+
+// One item of a meter's last-values text: "YYYYMMDDhhnn", three value digits, two event digits.
+struct TLastValue {
+    QString DateTime;
+    int Value = 0;
+    int Event = 0;
+
+    // Splits a last-values text into its items, empty text: none.
+    static QStringList Items(const QString& lastValues);
+    // Raises ELastValues for an item of the wrong length.
+    static TLastValue Parse(const QString& item);
+};
+
+class ELastValues : public EDmsError {
+public:
+    using EDmsError::EDmsError;
+};
+
+// The information a connected meter reports, by name ("Type", "Model", "ID", "IDCode", ...).
+using TInfoLookup = std::function<QString(const QString& name)>;
+
+// A meter of a patient.
+class TDevice : public TUserHasModel {
+public:
+    int Kind = 0;
+    int Model = 0;
+    QString DeviceIDCode;
+    QString LastValues;
+    QString SyncDate;
+    QString SerialNo;
+    int Hypo = 0;
+    int Hyper = 0;
+    bool HypoEnable = false;
+    bool HyperEnable = false;
+
+    TDevice() = default;
+    // A meter from the connected meter's information; missing or non-numeric numbers read as 0.
+    TDevice(const TInfoLookup& info, int userID);
+
+    int LastValuesCount() const;
+    TLastValue LastValue(int index) const;
+    QDateTime SyncTime() const { return StoredTime::ParseOrNow(SyncDate); }
+};
+
+// One downloaded reading as the store takes it: the record's "Date", "Value" and "Event" texts.
+struct TPacketRecord {
+    QString Date;
+    QString Value;
+    QString Event;
+};
+
+// What the store needs of a download: its records in the order the measurement list delivers
+// them, and the list's last-values text.
+class IPacketRecords {
+public:
+    virtual ~IPacketRecords() = default;
+    virtual int Count() const = 0;
+    virtual TPacketRecord Record(int index) const = 0;
+    virtual QString LastValues() const = 0;
+};
+
+// A download held in memory (imports, tests, benchmarks).
+class TPacketRecords : public IPacketRecords {
+public:
+    std::vector<TPacketRecord> Records;
+
+    int Count() const override { return int(Records.size()); }
+    TPacketRecord Record(int index) const override { return Records.at(size_t(index)); }
+    // The last five records as "%s%.3d%.2d" items, oldest first; values above 998 as 999.
+    QString LastValues() const override;
+};
+
+// One stored reading.
+class TGlucose : public TUserHasModel {
+public:
+    int DeviceID = 0;
+    int Value = 0;
+    int Event = 0;
+    QString Date;
+
+    TGlucose() = default;
+    // A reading of the meter from one downloaded record; the date text is kept as it is.
+    TGlucose(const TDevice& meter, const TPacketRecord& record);
+
+    QDateTime ReadingTime() const { return StoredTime::ParseOrNow(Date); }
+};
+
+// The single options row.
+class TOption : public TDBModel {
+public:
+    int Language = 0;
+    int TimeFormat = 0;
+    int DateFormat = 0;
+    QString PrinterName;
+    int Hypo = 0;
+    int Hyper = 0;
+    QString HypoColor;
+    QString HyperColor;
+    int GlucoseUnit = 0;
+    int GlucoseCntPerPeriod = 0;
+    QString Addr;
+    int PasswordUse = 0;
+    int UsersSortBy = 0;
+    int ExportKind = 0;
+    int ExportJpegQuality = 0;
+    QString HeadSettings;
+    QString FootSettings;
+    QString PDFSettings;
+    QString ChartSettings;
+
+    // The plain password, deciphered on each read (ECipherError when the stored text is not ours).
+    QString Password() const;
+    void SetPassword(const QString& plain);
+    // The enciphered form as the column holds it.
+    const QString& StoredPassword() const { return FPassword; }
+    void SetStoredPassword(const QString& stored) { FPassword = stored; }
+
+private:
+    QString FPassword;
+};
+
+// Text to integer as the stored forms need it: anything that is not a whole number reads as 0.
+int IntOrZero(const QString& text);

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/mException.h"
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A failure of the database engine, with the engine's result code and a text that names the file.
+class ESqlError : public EDmsError {
+public:
+    ESqlError(int code, const QString& message) : EDmsError(message), FCode(code) {}
+    // The primary result code (SQLITE_BUSY, SQLITE_NOTADB, ...).
+    int Code() const { return FCode; }
+
+private:
+    int FCode;
+};
+
+class TSqlStatement;
+
+// One connection to a database file; closed when it goes out of scope.
+class TSqlConnection {
+public:
+    enum class TOpenMode { ReadWrite, ReadWriteCreate };
+
+    TSqlConnection(const QString& fileName, TOpenMode mode, int busyTimeoutMs);
+    ~TSqlConnection();
+    TSqlConnection(const TSqlConnection&) = delete;
+    TSqlConnection& operator=(const TSqlConnection&) = delete;
+
+    const QString& FileName() const { return FFileName; }
+    // The engine opened the file for reading only (the file or its folder is write-protected).
+    bool ReadOnly() const;
+
+    // Runs statements without results (no values: table and column names come from constants).
+    void Exec(const QString& sql);
+    TSqlStatement Prepare(const QString& sql);
+    qint64 LastInsertRowId() const;
+    int Changes() const;
+
+    // Raises ESqlError for a result code other than OK, ROW and DONE.
+    void Check(int rc, const char* during) const;
+    sqlite3* Handle() const { return FDb; }
+
+private:
+    QString FFileName;
+    sqlite3* FDb = nullptr;
+};
+
+// A prepared statement with bound values; finalised when it goes out of scope.
+class TSqlStatement {
+public:
+    TSqlStatement(const TSqlConnection& connection, const QString& sql);
+    ~TSqlStatement();
+    TSqlStatement(TSqlStatement&& other) noexcept;
+    TSqlStatement(const TSqlStatement&) = delete;
+    TSqlStatement& operator=(const TSqlStatement&) = delete;
+    TSqlStatement& operator=(TSqlStatement&&) = delete;
+
+    // Parameters are numbered from 1.
+    TSqlStatement& Bind(int index, qint64 value);
+    TSqlStatement& Bind(int index, int value) { return Bind(index, qint64(value)); }
+    TSqlStatement& Bind(int index, const QString& value);
+    TSqlStatement& BindNull(int index);
+
+    // Next row: true while there is one.
+    bool Step();
+    // Runs a statement that returns no rows.
+    void Execute();
+    // Ready to run again with new values.
+    void Reset();
+
+    // Columns are numbered from 0; NULL reads as 0 or the empty text.
+    qint64 Int64(int column) const;
+    int Int(int column) const;
+    QString Text(int column) const;
+    bool IsNull(int column) const;
+    int ColumnCount() const;
+
+private:
+    const TSqlConnection* FConnection;
+    sqlite3_stmt* FStmt = nullptr;
+};
+
+// A transaction that rolls back unless committed.
+class TSqlTransaction {
+public:
+    // Immediate transactions take the write lock at once, so a writer never waits half-way.
+    TSqlTransaction(TSqlConnection& connection, bool immediate);
+    ~TSqlTransaction();
+    TSqlTransaction(const TSqlTransaction&) = delete;
+    TSqlTransaction& operator=(const TSqlTransaction&) = delete;
+
+    void Commit();
+    void Rollback();
+
+private:
+    TSqlConnection& FConnection;
+    bool FOpen = false;
+};

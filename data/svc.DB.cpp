@@ -1,0 +1,614 @@
+#include "data/svc.DB.h"
+
+#include "core/mParams.h"
+#include "core/mProgram.h"
+#include "data/m.DB.Schema.h"
+#include "data/mSqlite.h"
+#include "glucose/m.Preference.h"
+#include "i18n/mLanguage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <fcntl.h>
+#include <functional>
+#include <map>
+#include <unistd.h>
+#include <unordered_map>
+
+TDB* TDB::FInstance = nullptr;
+
+namespace {
+
+// Column values of an entity, in the order of its table definition; one field list serves
+// binding and reading.
+struct TBinder {
+    TSqlStatement& Query;
+    int Index = 1;
+    TBinder& operator()(const QString& v) {
+        Query.Bind(Index++, v);
+        return *this;
+    }
+    TBinder& operator()(int v) {
+        Query.Bind(Index++, v);
+        return *this;
+    }
+    TBinder& operator()(bool v) { return (*this)(int(v ? 1 : 0)); }
+};
+
+struct TReader {
+    const TSqlStatement& Query;
+    int Index = 1; // column 0 is [ID]
+    TReader& operator()(QString& v) {
+        v = Query.Text(Index++);
+        return *this;
+    }
+    TReader& operator()(int& v) {
+        v = Query.Int(Index++);
+        return *this;
+    }
+    TReader& operator()(bool& v) {
+        v = Query.Int(Index++) == 1;
+        return *this;
+    }
+};
+
+template <class T> struct TMap;
+
+template <> struct TMap<TUser> {
+    static const TTableDef& Table() { return TSchema::Users(); }
+    template <class V> static void Fields(V& v, auto& u) {
+        v(u.FirstName)(u.LastName)(u.Email)(u.Gender)(u.Birthdate)(u.Height)(u.HeightUnit)(u.Weight)(
+            u.WeightUnit)(u.DiabeticSince)(u.DiabetesType)(u.Hypo)(u.Hyper)(u.Phonenumber);
+    }
+};
+
+template <> struct TMap<TDevice> {
+    static const TTableDef& Table() { return TSchema::Devices(); }
+    template <class V> static void Fields(V& v, auto& d) {
+        v(d.UserID)(d.Kind)(d.Model)(d.DeviceIDCode)(d.LastValues)(d.SyncDate)(d.SerialNo)(d.Hyper)(d.Hypo)(
+            d.HypoEnable)(d.HyperEnable);
+    }
+};
+
+template <> struct TMap<TGlucose> {
+    static const TTableDef& Table() { return TSchema::Glucoses(); }
+    template <class V> static void Fields(V& v, auto& g) {
+        v(g.UserID)(g.DeviceID)(g.Value)(g.Event)(g.Date);
+    }
+};
+
+// The options row takes its password through the stored (enciphered) form.
+template <> struct TMap<TOption> {
+    static const TTableDef& Table() { return TSchema::Options(); }
+    template <class V> static void Fields(V& v, TOption& o) {
+        QString password = o.StoredPassword();
+        v(o.Language)(o.TimeFormat)(o.DateFormat)(o.PrinterName)(o.Hypo)(o.Hyper)(o.HypoColor)(o.HyperColor)(
+            o.GlucoseUnit)(password)(o.GlucoseCntPerPeriod)(o.Addr)(o.PasswordUse)(o.UsersSortBy)(
+            o.ExportKind)(o.ExportJpegQuality)(o.HeadSettings)(o.FootSettings)(o.PDFSettings)(
+            o.ChartSettings);
+        o.SetStoredPassword(password);
+    }
+};
+
+QString Name(const char* name) {
+    return QStringLiteral("[%1]").arg(QLatin1String(name));
+}
+
+QStringList ColumnNames(const TTableDef& table) {
+    QStringList names;
+    for (const TColumnDef& c : table.Columns)
+        names << Name(c.Name);
+    return names;
+}
+
+QString SelectSql(const TTableDef& table, const QString& where = {}) {
+    return QStringLiteral("SELECT [ID], %1 FROM %2 %3 ORDER BY [ID]")
+        .arg(ColumnNames(table).join(QStringLiteral(", ")), Name(table.Name), where);
+}
+
+QString InsertSql(const TTableDef& table, bool withID) {
+    QStringList names = ColumnNames(table);
+    QStringList values;
+    for (int i = 1; i <= names.size(); ++i)
+        values << QStringLiteral("?%1").arg(i);
+    if (withID) {
+        names << QStringLiteral("[ID]");
+        values << QStringLiteral("?%1").arg(names.size());
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(Name(table.Name), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+}
+
+QString UpdateSql(const TTableDef& table) {
+    QStringList sets;
+    const QStringList names = ColumnNames(table);
+    for (int i = 0; i < names.size(); ++i)
+        sets << QStringLiteral("%1 = ?%2").arg(names[i]).arg(i + 1);
+    return QStringLiteral("UPDATE %1 SET %2 WHERE [ID] = ?%3")
+        .arg(Name(table.Name), sets.join(QStringLiteral(", ")))
+        .arg(names.size() + 1);
+}
+
+QString DeleteSql(const TTableDef& table) {
+    return QStringLiteral("DELETE FROM %1 WHERE [ID] = ?1").arg(Name(table.Name));
+}
+
+// The statements of an entity type, built once.
+template <class T> struct TSql {
+    static const QString& Insert() {
+        static const QString sql = InsertSql(TMap<T>::Table(), std::is_same_v<T, TOption>);
+        return sql;
+    }
+    static const QString& Update() {
+        static const QString sql = UpdateSql(TMap<T>::Table());
+        return sql;
+    }
+    static const QString& Delete() {
+        static const QString sql = DeleteSql(TMap<T>::Table());
+        return sql;
+    }
+};
+
+template <class T> T ReadRow(const TSqlStatement& q) {
+    T entity;
+    entity.ID = q.Int(0);
+    TReader reader{q};
+    TMap<T>::Fields(reader, entity);
+    entity.ObjStatus = osClean;
+    return entity;
+}
+
+} // namespace
+
+// One unit of work: a connection and a transaction. Without Commit the transaction rolls back
+// and the entities touched get back the ID, status and owner they had.
+class TDB::TSession {
+public:
+    TSession(const TDB& db, bool write)
+        : FDb(db.FSettings.FileName, TSqlConnection::TOpenMode::ReadWrite, db.FSettings.BusyTimeoutMs),
+          FTransaction(FDb, write) {}
+    ~TSession() {
+        if (FCommitted)
+            return;
+        FStatements.clear();
+        for (auto it = FUndo.rbegin(); it != FUndo.rend(); ++it)
+            (*it)();
+    }
+
+    void Commit() {
+        FStatements.clear();
+        FTransaction.Commit();
+        FCommitted = true;
+    }
+
+    TSqlStatement& Statement(const QString& sql) {
+        auto it = FStatements.find(sql);
+        if (it == FStatements.end())
+            it = FStatements.emplace(sql, FDb.Prepare(sql)).first;
+        it->second.Reset();
+        return it->second;
+    }
+
+    void OnRollback(std::function<void()> undo) { FUndo.push_back(std::move(undo)); }
+
+    template <class T> void Mark(T& e, TdormObjectStatus status) {
+        Remember(e);
+        e.ObjStatus = status;
+    }
+
+    template <class T, class... A> std::vector<T> Load(const QString& where = {}, const A&... values) {
+        TSqlStatement& q = Statement(SelectSql(TMap<T>::Table(), where));
+        int index = 1;
+        (q.Bind(index++, values), ...);
+        std::vector<T> rows;
+        while (q.Step())
+            rows.push_back(ReadRow<T>(q));
+        return rows;
+    }
+
+    // An entity that does not outlive the session (trackChanges false) needs no restoring.
+    template <class T> void Save(T& e, bool trackChanges = true) {
+        const TTableDef& table = TMap<T>::Table();
+        switch (e.ObjStatus) {
+        case osClean:
+            return;
+        case osUnknown:
+            throw EDmsError(
+                QStringLiteral("An entity of status osUnknown cannot be saved to %1").arg(table.Name));
+        case osDeleted: {
+            TSqlStatement& q = Statement(TSql<T>::Delete());
+            q.Bind(1, e.ID);
+            q.Execute();
+            if (trackChanges)
+                Remember(e);
+            e.ID = 0;
+            e.ObjStatus = osDirty;
+            return;
+        }
+        case osDirty:
+            break;
+        }
+        constexpr bool fixedKey = std::is_same_v<T, TOption>; // the next start loads the options row by key 1
+        TSqlStatement& q = Statement(e.ID == 0 ? TSql<T>::Insert() : TSql<T>::Update());
+        TBinder binder{q};
+        TMap<T>::Fields(binder, e);
+        if (e.ID != 0 || fixedKey)
+            q.Bind(binder.Index, e.ID != 0 ? e.ID : 1);
+        q.Execute();
+        if (e.ID == 0) {
+            if (trackChanges)
+                Remember(e);
+            e.ID = int(FDb.LastInsertRowId());
+            e.ObjStatus = osClean;
+        }
+    }
+
+    // The patient, then its meters and readings with its ID; on delete the lists go first.
+    void SaveUser(TUser& user) {
+        const bool deleting = user.ObjStatus == osDeleted;
+        if (!deleting)
+            Save(user);
+        SaveOwned(user, user.Devices);
+        SaveOwned(user, user.Glucoses);
+        if (deleting)
+            Save(user);
+    }
+
+    TSqlConnection& Db() { return FDb; }
+
+private:
+    template <class T> void Remember(T& e) {
+        OnRollback([&e, id = e.ID, status = e.ObjStatus] {
+            e.ID = id;
+            e.ObjStatus = status;
+        });
+    }
+
+    template <class T> void SaveOwned(const TUser& user, std::vector<T>& list) {
+        for (T& e : list) {
+            OnRollback([&e, old = e.UserID] { e.UserID = old; });
+            e.UserID = user.ID;
+            Save(e);
+        }
+    }
+
+    TSqlConnection FDb;
+    TSqlTransaction FTransaction;
+    std::map<QString, TSqlStatement> FStatements;
+    std::vector<std::function<void()>> FUndo;
+    bool FCommitted = false;
+};
+
+TDB::TDB(TDBSettings settings) : FSettings(std::move(settings)) {
+    if (FInstance)
+        throw EDmsError(QStringLiteral("A database is already open"));
+    FormCreate();
+    FInstance = this;
+}
+
+TDB::~TDB() {
+    if (FInstance == this)
+        FInstance = nullptr;
+}
+
+TDB& TDB::Instance() {
+    if (!FInstance)
+        throw EDmsError(QStringLiteral("No database is open"));
+    return *FInstance;
+}
+
+bool TDB::Exists() {
+    return FInstance != nullptr;
+}
+
+void TDB::FormCreate() {
+    DeleteLogFiles();
+    CheckFile();
+    CreateMissingTables();
+    TSchema::Upgrade(FSettings.FileName, FSettings.BusyTimeoutMs);
+    {
+        TSqlConnection db(FSettings.FileName, TSqlConnection::TOpenMode::ReadWrite, FSettings.BusyTimeoutMs);
+        for (const TTableDef* table : TSchema::Tables())
+            if (const QStringList missing = TSchema::MissingColumns(db, *table, true); !missing.isEmpty())
+                throw EDmsError(
+                    QStringLiteral("The columns %1 cannot be added to the table [%2] of the database %3.")
+                        .arg(missing.join(QStringLiteral(", ")), QLatin1String(table->Name),
+                             FSettings.FileName));
+    }
+    LoadOptions();
+    HandOverPreferences();
+}
+
+void TDB::DeleteLogFiles() {
+    const QDir folder(FSettings.LogFolder.isEmpty() ? TParams::DataPath() : FSettings.LogFolder);
+    // The log this run already writes to stays.
+    const QString active = qEnvironmentVariable("VELTRA_DMS_LOG");
+    const QString activePath = active.isEmpty() ? QString() : QFileInfo(active).absoluteFilePath();
+    for (const QFileInfo& file :
+         folder.entryInfoList({QStringLiteral("*.log")}, QDir::Files | QDir::Hidden)) {
+        if (file.absoluteFilePath() == activePath)
+            continue;
+        if (!QFile::remove(file.absoluteFilePath()))
+            Log().Error(QStringLiteral("The old log file %1 cannot be deleted").arg(file.absoluteFilePath()));
+    }
+}
+
+// Everything that can make the start fail is checked before the first write.
+void TDB::CheckFile() {
+    const QString& fileName = FSettings.FileName;
+    const QFileInfo info(fileName);
+    const bool existed = info.exists();
+    if (existed && !info.isFile())
+        throw EDmsError(QStringLiteral("The database %1 is not a file.").arg(fileName));
+    // Writing needs the folder too (for the journal); checked with the effective user, as the engine opens.
+    if (faccessat(AT_FDCWD, QFile::encodeName(info.absolutePath()).constData(), W_OK, AT_EACCESS) != 0)
+        throw EDmsError(QStringLiteral("The folder of the database %1 is read-only.").arg(fileName));
+    TSqlConnection db(
+        fileName, existed ? TSqlConnection::TOpenMode::ReadWrite : TSqlConnection::TOpenMode::ReadWriteCreate,
+        FSettings.BusyTimeoutMs);
+    if (db.ReadOnly())
+        throw EDmsError(QStringLiteral("The database %1 is read-only.").arg(fileName));
+    TSqlTransaction transaction(db, true);
+    for (const TTableDef* table : TSchema::Tables()) {
+        if (TSchema::ColumnsOf(db, QLatin1String(table->Name)).isEmpty())
+            continue; // created below
+        if (const QStringList missing = TSchema::MissingColumns(db, *table, false); !missing.isEmpty())
+            throw EDmsError(
+                QStringLiteral("The table [%1] of the database %2 lacks the columns %3.")
+                    .arg(QLatin1String(table->Name), fileName, missing.join(QStringLiteral(", "))));
+    }
+    transaction.Rollback();
+}
+
+void TDB::CreateMissingTables() {
+    TSqlConnection db(FSettings.FileName, TSqlConnection::TOpenMode::ReadWrite, FSettings.BusyTimeoutMs);
+    TSqlTransaction transaction(db, true);
+    for (const TTableDef* table : TSchema::Tables())
+        if (TSchema::ColumnsOf(db, QLatin1String(table->Name)).isEmpty())
+            db.Exec(TSchema::CreateSql(*table));
+    transaction.Commit();
+}
+
+void TDB::LoadOptions() {
+    FOption = OptionByID(1);
+    if (!FOption) {
+        const int language = FSettings.SystemLanguageCode.isEmpty()
+                                 ? TLanguage::SystemIndex()
+                                 : TLanguage::IndexOfCode(FSettings.SystemLanguageCode);
+        FOption = std::make_unique<TOption>();
+        FOption->PasswordUse = 0;
+        FOption->GlucoseUnit = TLanguage::DefaultGlucoseUnit(language);
+        FOption->GlucoseCntPerPeriod = 7;
+        FOption->Hypo = 70;
+        FOption->Hyper = 180;
+        FOption->Language = language;
+        FOption->DateFormat = TLanguage::DefaultDateFormat(language);
+        FOption->TimeFormat = 0;
+        FOption->ExportKind = 0;
+        FOption->ExportJpegQuality = 90;
+    }
+    if (FOption->ExportJpegQuality == 0)
+        FOption->ExportJpegQuality = 90;
+}
+
+void TDB::HandOverPreferences() {
+    if (!TProgram::Loaded())
+        return;
+    auto handOver = [this](auto& model, const QString& text, const char* what) {
+        try {
+            model.Update(text);
+        } catch (const EPreferenceText& e) {
+            FStartWarnings
+                << QStringLiteral("%1 %2 The defaults are used.").arg(QLatin1String(what), e.Message());
+            model.Update(QString());
+        }
+    };
+    if (ModelList().Contains<TPreferencePDF>())
+        handOver(modelOf<TPreferencePDF>(), FOption->PDFSettings, "PDF settings:");
+    if (ModelList().Contains<TPreferenceChart>())
+        handOver(modelOf<TPreferenceChart>(), FOption->ChartSettings, "Chart settings:");
+}
+
+template <class T> void TDB::UpdateOne(T& entity, TdormObjectStatus status) {
+    TSession session(*this, true);
+    session.Mark(entity, status);
+    if constexpr (std::is_same_v<T, TUser>)
+        session.SaveUser(entity);
+    else
+        session.Save(entity);
+    session.Commit();
+}
+
+void TDB::Update(TUser& user) {
+    UpdateOne(user, osDirty);
+}
+void TDB::Update(TDevice& device) {
+    UpdateOne(device, osDirty);
+}
+void TDB::Update(TGlucose& glucose) {
+    UpdateOne(glucose, osDirty);
+}
+void TDB::Delete(TUser& user) {
+    UpdateOne(user, osDeleted);
+}
+void TDB::Delete(TDevice& device) {
+    UpdateOne(device, osDeleted);
+}
+void TDB::Delete(TGlucose& glucose) {
+    UpdateOne(glucose, osDeleted);
+}
+void TDB::OptionUpdate() {
+    UpdateOne(*FOption, osDirty);
+}
+
+void TDB::UserUpdate(TUser& user) {
+    TSession session(*this, true);
+    for (TDevice& device : user.Devices)
+        session.Mark(device, osDirty);
+    session.Mark(user, osDirty);
+    session.SaveUser(user);
+    session.Commit();
+}
+
+void TDB::UserDelete(int userID) {
+    TSession session(*this, true);
+    if (session.Load<TUser>(QStringLiteral("WHERE [ID] = ?1"), userID).empty())
+        return;
+    for (const char* table : {"devices", "glucoses"}) {
+        TSqlStatement& q =
+            session.Statement(QStringLiteral("DELETE FROM [%1] WHERE [userID] = ?1").arg(table));
+        q.Bind(1, userID);
+        q.Execute();
+    }
+    TSqlStatement& q = session.Statement(QStringLiteral("DELETE FROM [users] WHERE [ID] = ?1"));
+    q.Bind(1, userID);
+    q.Execute();
+    session.Commit();
+}
+
+void TDB::UserGlucoseSort(std::vector<TGlucose>& list) {
+    std::sort(list.begin(), list.end(), [](const TGlucose& a, const TGlucose& b) { return a.ID < b.ID; });
+}
+
+bool TDB::DeviceExists(const QString& deviceIDCode, std::unique_ptr<TDevice>& meter) {
+    TSession session(*this, false);
+    std::vector<TDevice> found =
+        session.Load<TDevice>(QStringLiteral("WHERE [deviceIDCode] = ?1"), deviceIDCode);
+    if (found.size() > 1)
+        throw EDmsError(QStringLiteral("Not expected multiple result rows "));
+    if (found.empty())
+        return false;
+    meter = std::make_unique<TDevice>(std::move(found.front()));
+    return true;
+}
+
+bool TDB::DeviceUserExists(TDevice* meter) {
+    if (!meter)
+        return false;
+    TSession session(*this, true);
+    if (!session.Load<TUser>(QStringLiteral("WHERE [ID] = ?1"), meter->UserID).empty())
+        return true;
+    session.Mark(*meter, osDeleted);
+    session.Save(*meter);
+    session.Commit();
+    return false;
+}
+
+int TDB::ResumeIndex(const TDevice* meter, const IPacketRecords& list) {
+    const int n = list.Count();
+    if (n == 0 || !meter || meter->LastValuesCount() == 0)
+        return 0;
+    struct TItem {
+        qint64 Time;
+        int Value;
+        int Event;
+    };
+    std::vector<TItem> items;
+    for (const QString& text : TLastValue::Items(meter->LastValues)) {
+        const TLastValue item = TLastValue::Parse(text);
+        const auto time = StoredTime::MinuteKey(item.DateTime);
+        if (!time)
+            throw ELastValues(QStringLiteral("The last values of meter %1 hold the unreadable time \"%2\"")
+                                  .arg(meter->DeviceIDCode, item.DateTime));
+        items.push_back({*time, item.Value, item.Event});
+    }
+    const int k = int(items.size());
+    // Last-values items carry values above 998 as 999, so the record's value is capped alike.
+    auto matches = [&](int record, const TItem& item) {
+        const TPacketRecord r = list.Record(record);
+        return StoredTime::Key(r.Date) == item.Time && std::min(IntOrZero(r.Value), 999) == item.Value &&
+               IntOrZero(r.Event) == item.Event;
+    };
+    for (int j = n - 1; j >= 0; --j) {
+        if (StoredTime::Key(list.Record(j).Date) != items[0].Time)
+            continue;
+        bool all = true;
+        for (int i = 0; i < k && j + i < n && all; ++i)
+            all = matches(j + i, items[size_t(i)]);
+        if (all)
+            return j + k;
+    }
+    return 0;
+}
+
+bool TDB::DevicePacketSync(TDevice& meter, const IPacketRecords& list) {
+    if (meter.UserID <= 0)
+        return false;
+    TSession session(*this, true);
+    const int n = list.Count();
+    for (int i = ResumeIndex(&meter, list); i < n; ++i) {
+        TGlucose reading(meter, list.Record(i));
+        if (!StoredTime::Key(reading.Date))
+            throw EDmsError(
+                QStringLiteral("Reading %1 of the download from meter %2 has the unreadable date \"%3\"; "
+                               "nothing of the download was stored.")
+                    .arg(i + 1)
+                    .arg(meter.DeviceIDCode, reading.Date));
+        session.Save(reading, false);
+    }
+    session.OnRollback([&meter, before = meter] { meter = before; });
+    meter.LastValues = list.LastValues();
+    meter.SyncDate = StoredTime::Text(QDateTime::currentDateTime());
+    meter.ObjStatus = osDirty;
+    session.Save(meter);
+    session.Commit();
+    return true;
+}
+
+std::unique_ptr<TUser> TDB::User(int id, bool withRelations) {
+    TSession session(*this, false);
+    std::vector<TUser> found = session.Load<TUser>(QStringLiteral("WHERE [ID] = ?1"), id);
+    if (found.empty())
+        return nullptr;
+    auto user = std::make_unique<TUser>(std::move(found.front()));
+    if (withRelations) {
+        user->Devices = session.Load<TDevice>(QStringLiteral("WHERE [userID] = ?1"), id);
+        user->Glucoses = session.Load<TGlucose>(QStringLiteral("WHERE [userID] = ?1"), id);
+    }
+    return user;
+}
+
+std::unique_ptr<TOption> TDB::OptionByID(int id) {
+    TSession session(*this, false);
+    std::vector<TOption> found = session.Load<TOption>(QStringLiteral("WHERE [ID] = ?1"), id);
+    return found.empty() ? nullptr : std::make_unique<TOption>(std::move(found.front()));
+}
+
+std::vector<TGlucose> TDB::UserGlucoses(int userID) {
+    TSession session(*this, false);
+    return session.Load<TGlucose>(QStringLiteral("WHERE [userID] = ?1"), userID);
+}
+
+std::vector<TDevice> TDB::UserDevices(int userID) {
+    TSession session(*this, false);
+    return session.Load<TDevice>(QStringLiteral("WHERE [userID] = ?1"), userID);
+}
+
+std::vector<TUser> TDB::Users(bool withRelations) {
+    TSession session(*this, false);
+    std::vector<TUser> users = session.Load<TUser>();
+    if (!withRelations)
+        return users;
+    // Three table scans in place of two queries per patient.
+    std::unordered_map<int, TUser*> byID;
+    byID.reserve(users.size());
+    for (TUser& user : users)
+        byID.emplace(user.ID, &user);
+    for (TDevice& device : session.Load<TDevice>())
+        if (auto it = byID.find(device.UserID); it != byID.end())
+            it->second->Devices.push_back(std::move(device));
+    TSqlStatement& q = session.Statement(SelectSql(TSchema::Glucoses()));
+    while (q.Step()) {
+        TGlucose reading = ReadRow<TGlucose>(q);
+        if (auto it = byID.find(reading.UserID); it != byID.end())
+            it->second->Glucoses.push_back(std::move(reading));
+    }
+    return users;
+}
+
+std::vector<TDevice> TDB::Devices(bool withRelations) {
+    (void)withRelations;
+    TSession session(*this, false);
+    return session.Load<TDevice>();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "data/m.db.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// How and where the database service starts.
+struct TDBSettings {
+    // The database file; relative names are in the working folder.
+    QString FileName = QStringLiteral("db.s3db");
+    // Old "*.log" files directly in this folder are deleted at start; empty: the program's data folder.
+    QString LogFolder;
+    // How long an operation waits for another program's lock before it fails.
+    int BusyTimeoutMs = 2000;
+    // Decides the defaults of a first start; empty: the system's language.
+    QString SystemLanguageCode;
+};
+
+// The only way to db.s3db. Each operation is one unit of work: it opens the file, runs in one
+// transaction and commits only when all of it succeeded; a failure rolls the file back and
+// restores what the operation had changed in the entities it was given, then raises.
+class TDB {
+public:
+    // Start-up: deletes old log files, checks the file (a database, writable, not locked, the
+    // tables' columns), creates missing tables, runs the upgrades, loads or defaults the options
+    // row and hands the preference texts to their models. Raises EDmsError with a clear text
+    // when the file cannot be used; a failed start leaves the file as it was.
+    explicit TDB(TDBSettings settings = {});
+    ~TDB();
+    TDB(const TDB&) = delete;
+    TDB& operator=(const TDB&) = delete;
+
+    // The open database service; raises EDmsError when none is open.
+    static TDB& Instance();
+    static bool Exists();
+
+    // The options row, changed in place by everyone and saved with OptionUpdate.
+    TOption& Option() { return *FOption; }
+    const QString& FileName() const { return FSettings.FileName; }
+    // What start-up could not read and replaced by defaults (for the user to be told).
+    const QStringList& StartWarnings() const { return FStartWarnings; }
+
+    void Update(TUser& user);
+    void Update(TDevice& device);
+    void Update(TGlucose& glucose);
+    void Delete(TUser& user);
+    void Delete(TDevice& device);
+    void Delete(TGlucose& glucose);
+    void OptionUpdate();
+    // Saves the patient with its meters (all marked dirty) and readings, in one unit of work.
+    void UserUpdate(TUser& user);
+    // Deletes the patient, its meters and its readings together; nothing when there is no such patient.
+    void UserDelete(int userID);
+    static void UserGlucoseSort(std::vector<TGlucose>& list);
+
+    // The one meter with this identity; raises EDmsError when the file holds two.
+    bool DeviceExists(const QString& deviceIDCode, std::unique_ptr<TDevice>& meter);
+    // Whether the meter's patient exists; a meter whose patient is gone is deleted.
+    bool DeviceUserExists(TDevice* meter);
+    // Stores the readings of a download that follow the meter's last values, then the meter's
+    // new last values and sync time. False, touching nothing, for a meter without a patient.
+    bool DevicePacketSync(TDevice& meter, const IPacketRecords& list);
+    // The first record of the download that is not stored yet (may be past the end).
+    static int ResumeIndex(const TDevice* meter, const IPacketRecords& list);
+
+    std::unique_ptr<TUser> User(int id, bool withRelations);
+    std::unique_ptr<TOption> OptionByID(int id);
+    std::vector<TGlucose> UserGlucoses(int userID);
+    std::vector<TDevice> UserDevices(int userID);
+    std::vector<TUser> Users(bool withRelations);
+    // Meters have no relations to load; the flag is kept for callers' symmetry.
+    std::vector<TDevice> Devices(bool withRelations);
+
+private:
+    class TSession;
+    friend class TSession;
+
+    void FormCreate();
+    void DeleteLogFiles();
+    void CheckFile();
+    void CreateMissingTables();
+    void LoadOptions();
+    void HandOverPreferences();
+    template <class T> void UpdateOne(T& entity, TdormObjectStatus status);
+
+    TDBSettings FSettings;
+    std::unique_ptr<TOption> FOption;
+    QStringList FStartWarnings;
+    static TDB* FInstance;
+};

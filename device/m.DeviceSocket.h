@@ -1,0 +1,98 @@
+#pragma once
+
+#include "device/decode/mPacket.Converter.h"
+#include "device/discovery/mDeviceList.Linux.h"
+#include "device/discovery/mDeviceObserver.Linux.h"
+#include "device/mSocket.ISocket.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+// The one object through which the program talks to meters: it watches for the meter cable
+// and the NFC reader, opens the matching link, relays the link's events, and turns a finished
+// download into a measurement list before it reports the end of the transfer.
+class TDeviceSocket {
+public:
+    using TSocketMaker = std::function<ISocketPtr()>;
+
+    explicit TDeviceSocket(TDeviceSources sources = DefaultDeviceSources());
+    ~TDeviceSocket();
+    TDeviceSocket(const TDeviceSocket&) = delete;
+    TDeviceSocket& operator=(const TDeviceSocket&) = delete;
+
+    // How the NFC link is made; without one the reader is recognised but never opened.
+    static void SetKestrelSocketMaker(TSocketMaker maker);
+    // How the cable link is made (the serial port by default).
+    void SetCP210xSocketMaker(TSocketMaker maker) { FMakeCP210x = std::move(maker); }
+
+    // Searches again and decides what is connected; opens nothing.
+    void FindDevices();
+    // Searches again and opens the link of the device that wins: the reader before the cable.
+    void Init(bool nfcRwBeep);
+    // Disconnects the current link.
+    void Sleep();
+
+    const TNameValueList& Info() const;
+    TDvcChipset Drv() const { return FConnectedDrv; }
+    TPacketScenario Scenario() const { return FScenario; }
+    IMeasurementListPtr Packets() const { return FMeasureList; }
+    bool Enabled() const;
+    TDeviceModel Model() const;
+    QString ID() const;
+    QString IDCode() const;
+    QString DeviceIDCode() const { return ID() + IDCode(); }
+    bool IDAssigned() const;
+    QString HypoStr() const;
+    QString HyperStr() const;
+    bool HypoHyperAssigned() const;
+    bool HypoHyperEnabled() const;
+    QStringList DeviceList() const { return FDeviceList; }
+    QString Comport() const { return FComportInfos.Value(QStringLiteral("Comport")); }
+    ISocket* Socket() const { return FSocket.get(); }
+
+    TProc OnDeviceChange;
+    TProc OnBeginTrans;
+    TProc OnSendingID;
+    TProcScenario OnScenarioReq;
+    TProcDeviceIDReq OnDeviceIDReq;
+    TProcDateTimeReq OnDateTimeReq;
+    TProcDevicePreferenceReq OnDevicePreferenceReq;
+    TProcProgress OnMeasureProgress;
+    std::function<void(TDeviceSocket* sender, bool total, qint64 value)> OnConvertProgress;
+    TProcScenarioResult OnEndTrans;
+    std::function<void(TDeviceSocket* sender, const TBytes& bytes)> OnSndData;
+    std::function<void(TDeviceSocket* sender, const TBytes& bytes)> OnRcvData;
+    TProcError OnError;
+    std::function<void(TDeviceSocket* sender, const QString& text)> OnLog;
+
+private:
+    bool CP210xConnected();
+    bool KestrelConnected();
+    void Search();
+    void ConnectKestrel();
+    void ConnectCP210x();
+    void SocketEventHandlerAssign();
+    void MeasureListAssign();
+    void EndTrans(TPacketScenario scenario, bool success, const TBytes& bytes);
+    void Arrived(const TLinuxDevice& device);
+    void Removed(const TLinuxDevice& device);
+    void ListDevice(const QString& name);
+    // The link object goes once the event that released it has returned.
+    void ReleaseSocket();
+    const TNameValueList& LinkInfos() const;
+
+    ISocketPtr FSocket;
+    bool FSocketIsKestrel = false;
+    std::shared_ptr<IDeviceList> FDevices;
+    std::unique_ptr<TLinuxDeviceObserver> FObserver;
+    TNameValueList FKestrelInfos;
+    TNameValueList FComportInfos;
+    TDvcChipset FConnectedDrv = dcNone;
+    IMeasurementListPtr FMeasureList;
+    TPacketScenario FScenario = psReadMeasurements;
+    QStringList FDeviceList;
+    TSocketMaker FMakeCP210x;
+    std::vector<ISocketPtr> FReleased;
+    QObject FContext;
+};

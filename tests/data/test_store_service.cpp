@@ -1,0 +1,327 @@
+// Operations of the database service: saving by object status, patients with their meters and
+// readings, meters by identity, and storing downloads.
+#include "DataTestHelpers.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TPacketRecord Rec(const char* date, int value, int event = 0) {
+    return {QLatin1String(date), QString::number(value), QString::number(event)};
+}
+
+TPacketRecords Download(std::initializer_list<TPacketRecord> records) {
+    TPacketRecords list;
+    list.Records = records;
+    return list;
+}
+
+// A meter whose last values are those of a download that was stored before.
+TDevice MeterAfter(const TPacketRecords& stored) {
+    TDevice meter;
+    meter.ID = 1;
+    meter.UserID = 1;
+    meter.LastValues = stored.LastValues();
+    return meter;
+}
+
+const TPacketRecords Stored =
+    Download({Rec("2020-03-05 07:00:00.000", 100), Rec("2020-03-05 08:00:00.000", 110),
+              Rec("2020-03-05 09:00:00.000", 120, 16), Rec("2020-03-05 10:00:00.000", 130),
+              Rec("2020-03-05 11:00:00.000", 140), Rec("2020-03-05 12:00:00.000", 150)});
+
+struct TResumeCase {
+    const char* Name;
+    TPacketRecords Stored;
+    TPacketRecords Download;
+    int Expected;
+};
+
+TEST(ResumeIndex, FindsTheFirstRecordNotStoredYet) {
+    const auto& s = Stored.Records;
+    const TResumeCase cases[] = {
+        {"empty download", Stored, Download({}), 0},
+        {"meter without last values", Download({}), Stored, 0},
+        {"same download again", Stored, Stored, 6},
+        {"two new records", Stored,
+         Download({s[0], s[1], s[2], s[3], s[4], s[5], Rec("2020-03-06 07:00:00.000", 90),
+                   Rec("2020-03-06 08:00:00.000", 95)}),
+         6},
+        {"memory cleared", Stored,
+         Download({Rec("2020-04-01 07:00:00.000", 100), Rec("2020-04-01 08:00:00.000", 101)}), 0},
+        // the last-values items reach past the end of this download: the unchecked ones count as matched
+        {"items past the end", Stored, Download({s[0], s[1], s[2]}), 1 + 5},
+        {"same minute told apart by value",
+         Download({Rec("2020-03-05 07:00:00.000", 100), Rec("2020-03-05 07:00:00.000", 101)}),
+         Download({Rec("2020-03-05 07:00:00.000", 100), Rec("2020-03-05 07:00:00.000", 101),
+                   Rec("2020-03-05 07:00:00.000", 102)}),
+         2},
+        {"same minute told apart by event", Download({Rec("2020-03-05 07:00:00.000", 100, 16)}),
+         Download({Rec("2020-03-05 07:00:00.000", 100, 32), Rec("2020-03-05 07:00:00.000", 100, 16),
+                   Rec("2020-03-05 08:00:00.000", 100)}),
+         2},
+        // items carry 999 for values above 998; without the cap the whole memory would be stored again
+        {"value above 998", Download({s[0], Rec("2020-03-05 07:30:00.000", 1200)}),
+         Download({s[0], Rec("2020-03-05 07:30:00.000", 1200), s[1]}), 2},
+        {"event above 99", Download({s[0], Rec("2020-03-05 07:30:00.000", 80, 130)}),
+         Download({s[0], Rec("2020-03-05 07:30:00.000", 80, 130), s[1]}), 2},
+        {"differing seconds do not match", Download({s[0]}), Download({Rec("2020-03-05 07:00:30.000", 100)}),
+         0},
+    };
+    for (const TResumeCase& c : cases) {
+        const TDevice meter = MeterAfter(c.Stored);
+        EXPECT_EQ(TDB::ResumeIndex(&meter, c.Download), c.Expected) << c.Name;
+    }
+    EXPECT_EQ(TDB::ResumeIndex(nullptr, Stored), 0);
+}
+
+TEST(ResumeIndex, MalformedLastValuesAreAClearError) {
+    TDevice meter;
+    for (const char* lastValues :
+         {"2020030507001001", "202003050700100,202003050800110", "202013450700100000"}) {
+        meter.LastValues = QLatin1String(lastValues);
+        EXPECT_THROW(TDB::ResumeIndex(&meter, Stored), ELastValues) << lastValues;
+    }
+    meter.LastValues = QStringLiteral("2020030507001001");
+    try {
+        TDB::ResumeIndex(&meter, Stored);
+    } catch (const ELastValues& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Error parameter \"AValues\"'s Length is diffrent"));
+    }
+}
+
+class StoreService : public DatabaseTest {
+protected:
+    TUser NewPatient(const char* first) {
+        TUser user;
+        user.FirstName = QLatin1String(first);
+        FDB->Update(user);
+        return user;
+    }
+    TDevice NewMeter(int userID, const char* idCode) {
+        TDevice meter;
+        meter.UserID = userID;
+        meter.DeviceIDCode = QLatin1String(idCode);
+        FDB->Update(meter);
+        return meter;
+    }
+    std::vector<int> StoredValues(int userID) {
+        std::vector<int> values;
+        for (const TGlucose& g : FDB->UserGlucoses(userID))
+            values.push_back(g.Value);
+        return values;
+    }
+};
+
+TEST_F(StoreService, SavingFollowsTheObjectStatus) {
+    TUser user;
+    user.FirstName = QStringLiteral("Anna");
+    user.Hypo = 65;
+    FDB->Update(user);
+    EXPECT_EQ(user.ID, 1);
+    EXPECT_EQ(user.ObjStatus, osClean);
+
+    user.LastName = QStringLiteral("Berg");
+    FDB->Update(user);
+    EXPECT_EQ(user.ID, 1);
+    auto loaded = FDB->User(1, false);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(std::tuple(loaded->FirstName, loaded->LastName, loaded->Hypo, loaded->ObjStatus),
+              std::tuple(QStringLiteral("Anna"), QStringLiteral("Berg"), 65, osClean));
+
+    FDB->Delete(user);
+    EXPECT_EQ(std::tuple(user.ID, user.ObjStatus), std::tuple(0, osDirty));
+    EXPECT_FALSE(FDB->User(1, false));
+}
+
+TEST_F(StoreService, MeterAlarmSwitchesAreStoredAsOneAndZero) {
+    TDevice meter(
+        [](const QString& name) {
+            static const QMap<QString, QString> info{
+                {"Type", "1"},       {"Model", "13"},     {"ID", "A1"},           {"IDCode", "0042"},
+                {"HypoValue", "60"}, {"HyperValue", "x"}, {"HypoEnable", "True"}, {"HyperEnable", "true"}};
+            return info.value(name);
+        },
+        3);
+    EXPECT_EQ(std::tuple(meter.UserID, meter.Kind, meter.Model, meter.DeviceIDCode, meter.Hypo, meter.Hyper),
+              std::tuple(3, 1, 13, QStringLiteral("A10042"), 60, 0));
+    FDB->Update(meter);
+    EXPECT_EQ(ScalarOf(DbFile(),
+                       QStringLiteral("SELECT [hypoEnable] = '1' AND [hyperEnable] = '0' FROM [devices]")),
+              1);
+    std::unique_ptr<TDevice> found;
+    ASSERT_TRUE(FDB->DeviceExists(QStringLiteral("A10042"), found));
+    EXPECT_TRUE(found->HypoEnable);
+    EXPECT_FALSE(found->HyperEnable);
+}
+
+TEST_F(StoreService, PatientSaveCarriesItsMeterAndReadingsAndDeleteTakesThemAlong) {
+    TUser user;
+    user.FirstName = QStringLiteral("Anna");
+    user.Devices.emplace_back().DeviceIDCode = QStringLiteral("A10042");
+    user.Glucoses.emplace_back().Value = 99;
+    FDB->UserUpdate(user);
+    ASSERT_GT(user.ID, 0);
+    EXPECT_EQ(user.Devices[0].UserID, user.ID);
+    EXPECT_EQ(user.Glucoses[0].UserID, user.ID);
+    const TUser other = NewPatient("Other");
+    NewMeter(other.ID, "B20001");
+
+    auto loaded = FDB->User(user.ID, true);
+    ASSERT_EQ(loaded->Devices.size(), 1u);
+    ASSERT_EQ(loaded->Glucoses.size(), 1u);
+    EXPECT_EQ(loaded->Glucoses[0].Value, 99);
+
+    FDB->UserDelete(user.ID);
+    EXPECT_FALSE(FDB->User(user.ID, false));
+    EXPECT_EQ(RowCount(DbFile(), "glucoses"), 0);
+    EXPECT_EQ(RowCount(DbFile(), "devices"), 1);
+    FDB->UserDelete(12345); // no such patient: nothing happens
+    EXPECT_EQ(RowCount(DbFile(), "users"), 1);
+}
+
+TEST_F(StoreService, FailedPatientSaveStoresNothingAndRestoresTheEntities) {
+    ExecSql(DbFile(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON [glucoses] "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"));
+    TUser user;
+    user.Devices.emplace_back().DeviceIDCode = QStringLiteral("A10042");
+    user.Glucoses.emplace_back().Value = 99;
+    EXPECT_THROW(FDB->UserUpdate(user), EDmsError);
+    EXPECT_EQ(std::tuple(user.ID, user.ObjStatus, user.Devices[0].ID, user.Devices[0].UserID),
+              std::tuple(0, osDirty, 0, 0));
+    EXPECT_EQ(RowCount(DbFile(), "users") + RowCount(DbFile(), "devices"), 0);
+}
+
+TEST_F(StoreService, MetersByIdentityAndTheirPatients) {
+    const TUser anna = NewPatient("Anna");
+    NewMeter(anna.ID, "A10042");
+    std::unique_ptr<TDevice> meter;
+    EXPECT_FALSE(FDB->DeviceExists(QStringLiteral("NONE"), meter));
+    ASSERT_TRUE(FDB->DeviceExists(QStringLiteral("A10042"), meter));
+    EXPECT_TRUE(FDB->DeviceUserExists(meter.get()));
+    EXPECT_FALSE(FDB->DeviceUserExists(nullptr));
+
+    TDevice orphan = NewMeter(777, "C30003");
+    EXPECT_FALSE(FDB->DeviceUserExists(&orphan));
+    EXPECT_FALSE(FDB->DeviceExists(QStringLiteral("C30003"), meter)); // deleted with its missing patient
+
+    NewMeter(anna.ID, "A10042");
+    try {
+        FDB->DeviceExists(QStringLiteral("A10042"), meter);
+        ADD_FAILURE() << "two meters of one identity were accepted";
+    } catch (const EDmsError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Not expected multiple result rows "));
+    }
+}
+
+TEST_F(StoreService, DownloadsAreStoredOnceAndLastValuesFollow) {
+    const TUser anna = NewPatient("Anna");
+    TDevice meter = NewMeter(anna.ID, "A10042");
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, Stored));
+    EXPECT_EQ(StoredValues(anna.ID), (std::vector<int>{100, 110, 120, 130, 140, 150}));
+    EXPECT_EQ(meter.LastValues, Stored.LastValues());
+    EXPECT_EQ(meter.LastValuesCount(), 5);
+    EXPECT_EQ(meter.LastValue(0).DateTime, QStringLiteral("202003050800"));
+    const QString firstSync = meter.SyncDate;
+    ASSERT_TRUE(StoredTime::Parse(firstSync));
+
+    // Nothing new: no reading stored, last values and sync time written again.
+    ExecSql(
+        DbFile(),
+        QStringLiteral("UPDATE [devices] SET [syncDate] = '' , [lastValues] = '%1'").arg(meter.LastValues));
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, Stored));
+    EXPECT_EQ(StoredValues(anna.ID).size(), 6u);
+    std::unique_ptr<TDevice> reloaded;
+    ASSERT_TRUE(FDB->DeviceExists(QStringLiteral("A10042"), reloaded));
+    EXPECT_FALSE(reloaded->SyncDate.isEmpty());
+
+    TPacketRecords more = Stored;
+    more.Records.push_back(Rec("2020-03-06 07:00:00.000", 1200));
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, more));
+    more.Records.push_back(Rec("2020-03-06 08:00:00.000", 90));
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, more));
+    EXPECT_EQ(StoredValues(anna.ID), (std::vector<int>{100, 110, 120, 130, 140, 150, 1200, 90}));
+
+    TDevice unowned;
+    unowned.DeviceIDCode = QStringLiteral("Z9");
+    const QByteArray before = FileBytes(DbFile());
+    EXPECT_FALSE(FDB->DevicePacketSync(unowned, Stored));
+    EXPECT_EQ(FileBytes(DbFile()), before);
+}
+
+TEST_F(StoreService, DownloadThatFailsPartWayIsNotStoredAtAll) {
+    const TUser anna = NewPatient("Anna");
+    TDevice meter = NewMeter(anna.ID, "A10042");
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, Download({Stored.Records[0]})));
+    const TDevice before = meter;
+
+    // the meter's own save fails after every reading was written
+    ExecSql(DbFile(), QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON [devices] "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"));
+    EXPECT_THROW(FDB->DevicePacketSync(meter, Stored), EDmsError);
+    EXPECT_EQ(StoredValues(anna.ID), (std::vector<int>{100}));
+    EXPECT_EQ(std::tuple(meter.LastValues, meter.SyncDate, meter.ObjStatus),
+              std::tuple(before.LastValues, before.SyncDate, before.ObjStatus));
+
+    // a record with an unreadable date in the middle
+    ExecSql(DbFile(), QStringLiteral("DROP TRIGGER refuse"));
+    TPacketRecords broken = Stored;
+    broken.Records.insert(broken.Records.begin() + 3, Rec("2020-02-30 07:00:00.000", 77));
+    try {
+        FDB->DevicePacketSync(meter, broken);
+        ADD_FAILURE() << "unreadable date accepted";
+    } catch (const EDmsError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("unreadable date \"2020-02-30 07:00:00.000\"")))
+            << e.what();
+    }
+    EXPECT_EQ(StoredValues(anna.ID), (std::vector<int>{100}));
+
+    // once the fault is gone the download is stored exactly once
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, Stored));
+    EXPECT_EQ(StoredValues(anna.ID), (std::vector<int>{100, 110, 120, 130, 140, 150}));
+}
+
+TEST_F(StoreService, LockedDatabaseFailsTheOperationClearlyAndLosesNothing) {
+    const TUser anna = NewPatient("Anna");
+    TDevice meter = NewMeter(anna.ID, "A10042");
+    TSqlConnection other(DbFile(), TSqlConnection::TOpenMode::ReadWrite, 100);
+    other.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    try {
+        FDB->DevicePacketSync(meter, Stored);
+        ADD_FAILURE() << "no error";
+    } catch (const EDmsError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("locked by another program"))) << e.what();
+    }
+    other.Exec(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(meter.LastValues.isEmpty());
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, Stored));
+    EXPECT_EQ(StoredValues(anna.ID).size(), 6u);
+}
+
+TEST_F(StoreService, AllPatientsWithRelationsAndReadingOrder) {
+    const TUser anna = NewPatient("Anna");
+    const TUser bo = NewPatient("Bo");
+    TDevice annaMeter = NewMeter(anna.ID, "A1");
+    TDevice boMeter = NewMeter(bo.ID, "B1");
+    ASSERT_TRUE(FDB->DevicePacketSync(annaMeter, Download({Rec("2020-03-05 09:00:00.000", 1)})));
+    ASSERT_TRUE(FDB->DevicePacketSync(boMeter, Download({Rec("2020-03-05 09:00:00.000", 2)})));
+    // the meter's clock was set back: stored order, not measurement order
+    ASSERT_TRUE(FDB->DevicePacketSync(
+        annaMeter, Download({Rec("2020-03-05 09:00:00.000", 1), Rec("2019-01-01 09:00:00.000", 3)})));
+    std::vector<TUser> users = FDB->Users(true);
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[0].Devices.size(), 1u);
+    ASSERT_EQ(users[0].Glucoses.size(), 2u);
+    EXPECT_EQ(std::pair(users[0].Glucoses[0].Value, users[0].Glucoses[1].Value), std::pair(1, 3));
+    EXPECT_EQ(users[1].Glucoses.size(), 1u);
+    EXPECT_TRUE(FDB->Users(false)[0].Glucoses.empty());
+    EXPECT_EQ(FDB->Devices(true).size(), 2u);
+    EXPECT_EQ(FDB->UserDevices(bo.ID).size(), 1u);
+    ASSERT_TRUE(users[0].LatestSyncTime());
+
+    std::vector<TGlucose> list = FDB->UserGlucoses(anna.ID);
+    std::reverse(list.begin(), list.end());
+    TDB::UserGlucoseSort(list);
+    EXPECT_LT(list[0].ID, list[1].ID);
+}
+
+} // namespace
