@@ -2,6 +2,7 @@
 
 #include "core/mProgram.h"
 #include "device/mDevice.Common.h"
+#include "device/nfc/mSocket.Kestrel.v2.h"
 #include "device/usb/mSocket.CP210x.h"
 
 #include <QTimer>
@@ -13,19 +14,11 @@ const QString KestrelName = QStringLiteral("Kestrel");
 const QString GlucoseNoIDCode(32, u'A');
 const QString HbA1cNoIDCode(32, u'F');
 
-TDeviceSocket::TSocketMaker& KestrelMaker() {
-    static TDeviceSocket::TSocketMaker maker;
-    return maker;
-}
-
 } // namespace
 
-void TDeviceSocket::SetKestrelSocketMaker(TSocketMaker maker) {
-    KestrelMaker() = std::move(maker);
-}
-
 TDeviceSocket::TDeviceSocket(TDeviceSources sources)
-    : FMakeCP210x([] { return std::make_shared<TCP210xComportSocket>(); }) {
+    : FMakeCP210x([] { return std::make_shared<TCP210xComportSocket>(); }),
+      FMakeKestrel([](const QString& libraryPath) { return TKestrelSocket::Make(libraryPath); }) {
     FKestrelInfos.SetValue(QStringLiteral("Beep"), QStringLiteral("False"));
     FKestrelInfos.SetValue(QStringLiteral("RejectSameDvcID"), QStringLiteral("True"));
     FObserver = std::make_unique<TLinuxDeviceObserver>(sources);
@@ -114,11 +107,10 @@ void TDeviceSocket::ConnectKestrel() {
     if (FSocket && !FSocketIsKestrel)
         ReleaseSocket();
     if (!FSocket) {
-        if (!KestrelMaker()) {
-            Log().Error("The NFC reader is attached but no reader library is available");
-            return;
-        }
-        FSocket = KestrelMaker()();
+        const TLinuxDevice* reader = FDevices->FirstOf(TDeviceRole::drKestrel);
+        FSocket = FMakeKestrel(reader ? reader->LibraryPath : QString());
+        if (!FSocket)
+            return; // NFC is unavailable; everything else goes on
         FSocketIsKestrel = true;
     }
     SocketEventHandlerAssign();
@@ -149,6 +141,11 @@ const TNameValueList& TDeviceSocket::LinkInfos() const {
 void TDeviceSocket::SocketEventHandlerAssign() {
     ISocket& link = *FSocket;
     link.SetOnBeginTrans([this] {
+        // the reader tells the tag kind only once a tag is in the field
+        if (FSocketIsKestrel && FSocket && FSocket->Infos().Contains(QStringLiteral("NFCTag")))
+            FConnectedDrv = NFCTagFromText(FSocket->GetInfoStrs(QStringLiteral("NFCTag"))) == ntSIC4310
+                                ? dcSIC4310
+                                : dcFelica;
         if (OnBeginTrans)
             OnBeginTrans();
     });

@@ -15,14 +15,15 @@
 class TDeviceSocket {
 public:
     using TSocketMaker = std::function<ISocketPtr()>;
+    // The NFC link for a reader library; an empty path means the library setting. Gives no link
+    // when the reader cannot be opened (the reason is logged).
+    using TKestrelMaker = std::function<ISocketPtr(const QString& libraryPath)>;
 
     explicit TDeviceSocket(TDeviceSources sources = DefaultDeviceSources());
     ~TDeviceSocket();
     TDeviceSocket(const TDeviceSocket&) = delete;
     TDeviceSocket& operator=(const TDeviceSocket&) = delete;
 
-    // How the NFC link is made; without one the reader is recognised but never opened.
-    static void SetKestrelSocketMaker(TSocketMaker maker);
     // How the cable link is made (the serial port by default).
     void SetCP210xSocketMaker(TSocketMaker maker) { FMakeCP210x = std::move(maker); }
 
@@ -93,6 +94,7 @@ private:
     TPacketScenario FScenario = psReadMeasurements;
     QStringList FDeviceList;
     TSocketMaker FMakeCP210x;
+    TKestrelMaker FMakeKestrel;
     std::vector<ISocketPtr> FReleased;
     QObject FContext;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry for setting up, building, starting and testing the program.
-#   scripts/dms.sh start [--demo]   install, build, start the program
+#   scripts/dms.sh start [--demo|--demo-nfc]   install, build, start the program (with a virtual meter)
 #   scripts/dms.sh test             install, build with ASan+UBSan, run every test
 set -euo pipefail
 
@@ -42,6 +42,15 @@ case "$cmd" in
   start)
     install_packages
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDMS_BUILD_TESTS=OFF -DDMS_BUILD_BENCHMARKS=OFF
+    if [ "${1:-}" = "--demo-nfc" ]; then
+      shift
+      # the simulated NFC reader with a meter of 20 readings in the field
+      "$top/build/tools/nfcsim/veltra-nfcsim" tag=felica model=14 readings=20 < /dev/null > /dev/null &
+      nfcsim=$!
+      trap 'kill "$nfcsim" 2>/dev/null || true' EXIT
+      "$top/build/app/veltra-dms" "$@"
+      exit $?
+    fi
     if [ "${1:-}" = "--demo" ]; then
       shift
       # a virtual meter on the cable, with 200 readings at the real wire speed
@@ -63,7 +72,7 @@ case "$cmd" in
     ctest --test-dir build-asan --output-on-failure --timeout 300 -j "$(nproc)"
     ;;
   *)
-    echo "usage: $0 start [--demo] | test" >&2
+    echo "usage: $0 start [--demo|--demo-nfc] | test" >&2
     exit 2
     ;;
 esac
