@@ -1,10 +1,12 @@
 #include "app/v.Main.h"
 #include "core/mProgram.h"
 #include "core/mSingleInstance.h"
+#include "device/nfc/mKestrel.Dll.h"
 #include "i18n/svc.i18n.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -22,6 +24,10 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     Ti18n::InstallFontSubstitutes();
+    // where the NFC reader's library is, when it is not next to the program or on the library path
+    if (const QString reader = QSettings().value(QStringLiteral("Nfc/ReaderLibrary")).toString();
+        !reader.isEmpty())
+        TKestrelDll::SetLibraryPath(reader);
 
     TProgram::Load();
     int result = 0;

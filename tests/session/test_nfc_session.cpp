@@ -89,3 +89,22 @@ TEST_F(NfcSessionTest, ClockOnTimeIsLeftClockMinutesOffIsSet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NfcSessionTest, AlarmMeterLimitsAreTakenIntoTheOptions) {
+    TOption& option = FDB->Option();
+    option.Hypo = 70;
+    option.Hyper = 180;
+    FDB->OptionUpdate();
+    TNfcSim::Command(QStringLiteral("reset\nmodel 27\nalarm 1 60 1 200\nreadings 2\ntag sic4310"));
+    PlugReader();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDraws > 0; }, 10000))
+        << "the readings follow the preference read";
+    EXPECT_EQ(std::pair(option.Hypo, option.Hyper), std::pair(60, 200));
+    CloseDatabase();
+    const TOption& stored = OpenDatabase().Option();
+    EXPECT_EQ(std::pair(stored.Hypo, stored.Hyper), std::pair(60, 200)) << "saved";
+}
+
+} // namespace
