@@ -70,19 +70,29 @@ QString DateTimeToText(const QDateTime& dateTime) {
     return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
+namespace {
+bool Digits(QStringView text, int from, int count, int& value) {
+    value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const QChar c = text[i];
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return true;
+}
+} // namespace
+
+std::optional<QDateTime> ParseDateTimeText(QStringView text) {
+    int year, month, day, hour, minute, second, msec;
+    if (text.size() < 23 || !Digits(text, 0, 4, year) || !Digits(text, 5, 2, month) ||
+        !Digits(text, 8, 2, day) || !Digits(text, 11, 2, hour) || !Digits(text, 14, 2, minute) ||
+        !Digits(text, 17, 2, second) || !Digits(text, 20, 3, msec) || !QDate::isValid(year, month, day) ||
+        !QTime::isValid(hour, minute, second, msec))
+        return std::nullopt;
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec));
+}
+
 QDateTime TextToDateTime(const QString& text) {
-    if (text.size() < 23)
-        return QDateTime::currentDateTime();
-    bool ok = true;
-    auto part = [&](int from, int len) {
-        bool one = false;
-        const int v = text.mid(from, len).toInt(&one);
-        ok = ok && one;
-        return v;
-    };
-    const QDate date(part(0, 4), part(5, 2), part(8, 2));
-    const QTime time(part(11, 2), part(14, 2), part(17, 2), part(20, 3));
-    if (!ok || !date.isValid() || !time.isValid())
-        return QDateTime::currentDateTime();
-    return QDateTime(date, time);
+    return ParseDateTimeText(text).value_or(QDateTime::currentDateTime());
 }

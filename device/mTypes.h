@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 using TProc = std::function<void()>;
 
@@ -75,3 +76,5 @@ inline quint16 WordBE(const TBytes& bytes, int offset) {
 QString DateTimeToText(const QDateTime& dateTime);
 // Read back by fixed positions; text that does not read as a date-time gives the current moment.
 QDateTime TextToDateTime(const QString& text);
+// The same, read strictly by position: nothing unless every field is digits and a real date and time.
+std::optional<QDateTime> ParseDateTimeText(QStringView text);
