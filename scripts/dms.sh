@@ -64,7 +64,8 @@ case "$cmd" in
     ;;
   test)
     install_packages
-    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DDMS_SANITIZE=ON -DDMS_BUILD_BENCHMARKS=OFF
+    # benchmarks are built (so they keep compiling) but not run: they are not tests
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DDMS_SANITIZE=ON -DDMS_BUILD_BENCHMARKS=ON
     export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
     export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
