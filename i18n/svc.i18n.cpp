@@ -15,21 +15,26 @@ int Ti18n::FCurrentLanguage = TLanguage::English;
 
 namespace {
 
+// Per language index: its culture and its catalog.
+struct TCulture {
+    QLocale::Language Language;
+    QLocale::Country Country;
+    const char* Catalog;
+};
+constexpr TCulture Cultures[] = {
+    {QLocale::Korean, QLocale::SouthKorea, "ko"}, {QLocale::English, QLocale::UnitedStates, "en"},
+    {QLocale::Chinese, QLocale::China, "zh_CN"},  {QLocale::Finnish, QLocale::Finland, "fi"},
+    {QLocale::Swedish, QLocale::Sweden, "sv"},    {QLocale::Italian, QLocale::Italy, "it"},
+};
+
+// An unknown index is English's culture.
+const TCulture& CultureOf(int languageIndex) {
+    return Cultures[TLanguage::IndexOfIdentifier(TLanguage::IdentifierOf(languageIndex))];
+}
+
 QLocale LocaleOf(int languageIndex) {
-    switch (languageIndex) {
-    case TLanguage::Korean:
-        return QLocale(QLocale::Korean, QLocale::SouthKorea);
-    case TLanguage::Chinese:
-        return QLocale(QLocale::Chinese, QLocale::China);
-    case TLanguage::Finnish:
-        return QLocale(QLocale::Finnish, QLocale::Finland);
-    case TLanguage::Swedish:
-        return QLocale(QLocale::Swedish, QLocale::Sweden);
-    case TLanguage::Italian:
-        return QLocale(QLocale::Italian, QLocale::Italy);
-    default:
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    }
+    const TCulture& culture = CultureOf(languageIndex);
+    return QLocale(culture.Language, culture.Country);
 }
 
 // The first character of the locale's short date that is not part of a field.
@@ -57,20 +62,7 @@ Ti18n::~Ti18n() {
 }
 
 QString Ti18n::CatalogCode(int languageIndex) {
-    switch (languageIndex) {
-    case TLanguage::Korean:
-        return QStringLiteral("ko");
-    case TLanguage::Chinese:
-        return QStringLiteral("zh_CN");
-    case TLanguage::Finnish:
-        return QStringLiteral("fi");
-    case TLanguage::Swedish:
-        return QStringLiteral("sv");
-    case TLanguage::Italian:
-        return QStringLiteral("it");
-    default:
-        return QStringLiteral("en");
-    }
+    return QLatin1String(CultureOf(languageIndex).Catalog);
 }
 
 void Ti18n::SetCulture(int languageIndex) {
@@ -112,7 +104,7 @@ QString Ti18n::DatePatternOf(int dateFormatCode, const QString& separator) {
 }
 
 TFormatSettings Ti18n::FormatSettingsOf(int languageIndex, int dateFormatCode) {
-    const QLocale locale = LocaleOf(TLanguage::IndexOfIdentifier(TLanguage::IdentifierOf(languageIndex)));
+    const QLocale locale = LocaleOf(languageIndex);
     TFormatSettings fmt = TFormatSettings::FromLocale(locale);
     fmt.DateSeparator = DateSeparatorOf(locale);
     fmt.ShortDateFormat = DatePatternOf(dateFormatCode, fmt.DateSeparator);
