@@ -1,5 +1,7 @@
 #include "data/m.db.h"
 
+#include "device/decode/mPacket.Converter.h"
+
 #include "core/mFormat.h"
 #include "data/mHash.h"
 
@@ -62,9 +64,7 @@ QString TPacketRecords::LastValues() const {
     QStringList items;
     for (int i = Count() - 1; i >= 0 && items.size() < 5; --i) {
         const TPacketRecord& r = Records[size_t(i)];
-        const QString minute =
-            r.Date.left(4) + r.Date.mid(5, 2) + r.Date.mid(8, 2) + r.Date.mid(11, 2) + r.Date.mid(14, 2);
-        items.prepend(Format("%s%.3d%.2d", minute, std::min(IntOrZero(r.Value), 999), IntOrZero(r.Event)));
+        items.prepend(LastValuesItem(r.Date, IntOrZero(r.Value), IntOrZero(r.Event)));
     }
     return items.join(QLatin1Char(','));
 }

@@ -55,13 +55,17 @@ template <class F> void TMeasurementList::LoadBlocksNewestFirst(const TBytesList
     Finish();
 }
 
+QString LastValuesItem(const QString& date, qint64 value, qint64 event) {
+    return Format("%s%.3d%.2d", TextToDateTime(date).toString(QStringLiteral("yyyyMMddHHmm")),
+                  std::min<qint64>(value, 999), event);
+}
+
 QString TMeasurementList::LastValues() const {
     QStringList texts;
     for (int i = Count() - 1; i >= 0 && texts.size() < 5; --i) {
         const TNameValueList& reading = FDatas[size_t(i)];
-        const QString date = TextToDateTime(reading.Value(kDate)).toString(QStringLiteral("yyyyMMddHHmm"));
-        const qint64 value = std::min<qint64>(reading.Value(kValue).toLongLong(), 999);
-        texts.prepend(Format("%s%.3d%.2d", date, value, reading.Value(kEvent).toLongLong()));
+        texts.prepend(LastValuesItem(reading.Value(kDate), reading.Value(kValue).toLongLong(),
+                                     reading.Value(kEvent).toLongLong()));
     }
     return texts.join(u',');
 }

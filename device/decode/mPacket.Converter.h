@@ -27,6 +27,10 @@ public:
 
 using IMeasurementListPtr = std::shared_ptr<IMeasurementList>;
 
+// One last-values item of a reading: its minute "YYYYMMDDHHNN", the value as three digits (above 998
+// as 999) and the event as two.
+QString LastValuesItem(const QString& date, qint64 value, qint64 event);
+
 class TMeasurementList : public IMeasurementList {
 public:
     const TNameValueList& Datas(int index) const override { return GetDatas(index); }
