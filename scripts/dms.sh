@@ -10,7 +10,7 @@ cd "$top"
 packages=(
   build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qt6-charts-dev qt6-svg-dev libqt6serialport6-dev libqt6svg6 qt6-qpa-plugins
+  qt6-charts-dev qt6-svg-dev qt6-serialport-dev libqt6svg6 qt6-qpa-plugins libqt6opengl6-dev
   libgl-dev libvulkan-dev
   libsqlite3-dev libssl-dev libudev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
