@@ -1,5 +1,7 @@
 #include "app/v.Main.h"
 
+#include "core/mLog.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -161,6 +163,7 @@ void TvMain::showEvent(QShowEvent* event) {
 }
 
 void TvMain::FormShow() {
+    Log().Msg("Main window shown");
     if (Login()) {
         vm().DeviceFind();
     } else {

@@ -7,6 +7,7 @@
 #include "glucose/m.Preference.h"
 #include "i18n/mLanguage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -390,6 +391,7 @@ void TDB::LoadOptions() {
     }
     if (FOption->ExportJpegQuality == 0)
         FOption->ExportJpegQuality = 90;
+    FOptionSaved = *FOption;
 }
 
 void TDB::HandOverPreferences() {
@@ -439,7 +441,16 @@ void TDB::Delete(TGlucose& glucose) {
     UpdateOne(glucose, osDeleted);
 }
 void TDB::OptionUpdate() {
-    UpdateOne(*FOption, osDirty);
+    try {
+        UpdateOne(*FOption, osDirty);
+    } catch (const EDmsError& e) {
+        *FOption = FOptionSaved;
+        throw EOptionNotSaved(QCoreApplication::translate("TDB",
+                                                          "The setting could not be saved to the database, "
+                                                          "so the previous setting is kept.") +
+                              QStringLiteral("\n\n") + e.Message());
+    }
+    FOptionSaved = *FOption;
 }
 
 void TDB::UserUpdate(TUser& user) {

@@ -7,6 +7,12 @@
 #include <memory>
 #include <vector>
 
+// The options row could not be saved; the row in memory is back to what the file holds.
+class EOptionNotSaved : public EDmsError {
+public:
+    using EDmsError::EDmsError;
+};
+
 // How and where the database service starts.
 struct TDBSettings {
     // The database file; relative names are in the working folder.
@@ -49,6 +55,9 @@ public:
     void Delete(TUser& user);
     void Delete(TDevice& device);
     void Delete(TGlucose& glucose);
+    // Saves the options row. When the file refuses it, the row in memory goes back to what the file
+    // holds (so the program never runs on a setting the next start would not see) and
+    // EOptionNotSaved says why.
     void OptionUpdate();
     // Saves the patient with its meters (all marked dirty) and readings, in one unit of work.
     void UserUpdate(TUser& user);
@@ -88,6 +97,8 @@ private:
 
     TDBSettings FSettings;
     std::unique_ptr<TOption> FOption;
+    // The options row as the file holds it (or as the defaults stand before the first save).
+    TOption FOptionSaved;
     QStringList FStartWarnings;
     static TDB* FInstance;
 };

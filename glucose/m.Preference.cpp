@@ -10,6 +10,22 @@ QString BoolText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+// Sets one item and saves the list's text into its column of the options row. A refused save puts
+// the list back as the file holds it and raises EOptionNotSaved.
+void SaveItem(TSettingsList& list, const QString& name, const QString& value, QString TOption::*column,
+              QString (TSettingsList::*text)() const) {
+    const TSettingsList before = list;
+    list.SetValue(name, value);
+    TDB& db = TDB::Instance();
+    db.Option().*column = (list.*text)();
+    try {
+        db.OptionUpdate();
+    } catch (const EOptionNotSaved&) {
+        list = before;
+        throw;
+    }
+}
+
 [[noreturn]] void Malformed(const QString& text, const QString& why) {
     throw EPreferenceText(QStringLiteral("The settings text \"%1\" cannot be read: %2.").arg(text, why));
 }
@@ -145,8 +161,8 @@ bool TPreferenceChart::XAxisAutoRange() const {
 }
 
 void TPreferenceChart::SetXAxisAutoRange(bool value) {
-    FList.SetValue(QStringLiteral("AutoRangeX"), BoolText(value));
-    Save();
+    SaveItem(FList, QStringLiteral("AutoRangeX"), BoolText(value), &TOption::ChartSettings,
+             &TSettingsList::CommaText);
 }
 
 TChartLayout TPreferenceChart::Layout() const {
@@ -163,15 +179,8 @@ void TPreferenceChart::SetLayout(TChartLayout layout) {
     const QString name = ChartLayoutName(layout);
     if (FList.Value(QStringLiteral("ChartLayout")) == name)
         return;
-    FList.SetValue(QStringLiteral("ChartLayout"), name);
-    Save();
+    SaveItem(FList, QStringLiteral("ChartLayout"), name, &TOption::ChartSettings, &TSettingsList::CommaText);
     MsgRouter().Notify(ev::enChartLayoutChanged);
-}
-
-void TPreferenceChart::Save() {
-    TDB& db = TDB::Instance();
-    db.Option().ChartSettings = FList.CommaText();
-    db.OptionUpdate();
 }
 
 void TPreferencePDF::Update(const QString& text) {
@@ -186,8 +195,6 @@ bool TPreferencePDF::EmbeddedFont() const {
 }
 
 void TPreferencePDF::SetEmbeddedFont(bool value) {
-    FList.SetValue(QStringLiteral("EmbeddedFont"), BoolText(value));
-    TDB& db = TDB::Instance();
-    db.Option().PDFSettings = FList.LinesText();
-    db.OptionUpdate();
+    SaveItem(FList, QStringLiteral("EmbeddedFont"), BoolText(value), &TOption::PDFSettings,
+             &TSettingsList::LinesText);
 }

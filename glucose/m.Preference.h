@@ -56,8 +56,6 @@ public:
     QString Text() const { return FList.CommaText(); }
 
 private:
-    void Save();
-
     TSettingsList FList;
 };
 

@@ -66,6 +66,8 @@ case "$cmd" in
     install_packages
     # benchmarks are built (so they keep compiling) but not run: they are not tests
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DDMS_SANITIZE=ON -DDMS_BUILD_BENCHMARKS=ON
+    # a build that needed a package this list lacks would fail on a fresh machine
+    "$top/scripts/check-deps.sh" build-asan "${packages[@]}"
     export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
     export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"

@@ -110,4 +110,11 @@
             <translation>Graph</translation>
         </message>
     </context>
+    <context>
+        <name>TDB</name>
+        <message>
+            <source>The setting could not be saved to the database, so the previous setting is kept.</source>
+            <translation>The setting could not be saved to the database, so the previous setting is kept.</translation>
+        </message>
+    </context>
 </TS>

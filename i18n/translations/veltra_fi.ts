@@ -110,4 +110,11 @@
             <translation>Kaavio</translation>
         </message>
     </context>
+    <context>
+        <name>TDB</name>
+        <message>
+            <source>The setting could not be saved to the database, so the previous setting is kept.</source>
+            <translation>Asetusta ei voitu tallentaa tietokantaan, joten edellinen asetus säilyy.</translation>
+        </message>
+    </context>
 </TS>

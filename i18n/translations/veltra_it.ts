@@ -110,4 +110,11 @@
             <translation>Grafico</translation>
         </message>
     </context>
+    <context>
+        <name>TDB</name>
+        <message>
+            <source>The setting could not be saved to the database, so the previous setting is kept.</source>
+            <translation>Impossibile salvare l&apos;impostazione nel database: viene mantenuta l&apos;impostazione precedente.</translation>
+        </message>
+    </context>
 </TS>

@@ -110,4 +110,11 @@
             <translation>그래프</translation>
         </message>
     </context>
+    <context>
+        <name>TDB</name>
+        <message>
+            <source>The setting could not be saved to the database, so the previous setting is kept.</source>
+            <translation>설정을 데이터베이스에 저장할 수 없어 이전 설정을 유지합니다.</translation>
+        </message>
+    </context>
 </TS>

@@ -110,4 +110,11 @@
             <translation>Diagram</translation>
         </message>
     </context>
+    <context>
+        <name>TDB</name>
+        <message>
+            <source>The setting could not be saved to the database, so the previous setting is kept.</source>
+            <translation>Inställningen kunde inte sparas i databasen, så den tidigare inställningen behålls.</translation>
+        </message>
+    </context>
 </TS>

@@ -110,4 +110,11 @@
             <translation>图表</translation>
         </message>
     </context>
+    <context>
+        <name>TDB</name>
+        <message>
+            <source>The setting could not be saved to the database, so the previous setting is kept.</source>
+            <translation>无法将设置保存到数据库，因此保留之前的设置。</translation>
+        </message>
+    </context>
 </TS>

@@ -120,4 +120,60 @@ TEST_F(Preferences, ViewModelPropertiesWorkOnTheOptionsRow) {
     EXPECT_TRUE(vm.XAxisAutorange());
 }
 
+TEST_F(Preferences, ARefusedSaveKeepsMemoryAndFileInStep) {
+    OptionViewModel vm;
+    int languageEvents = 0;
+    MsgRouter().On(ev::enLanguageChanged, [&] { ++languageEvents; });
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"language",
+         [&] {
+             vm.SetLanguage(1035);
+         }},
+        {"chart layout",
+         [&] {
+             vm.SetChartLayout(clTab);
+         }},
+        {"auto range",
+         [&] {
+             vm.SetXAxisAutorange(true);
+         }},
+        {"embedded font",
+         [] {
+             modelOf<TPreferencePDF>().SetEmbeddedFont(true);
+         }},
+    };
+    {
+        // another program holds the file
+        TSqlConnection other(DbFile(), TSqlConnection::TOpenMode::ReadWrite, 100);
+        other.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        for (const auto& [what, change] : changes) {
+            try {
+                change();
+                ADD_FAILURE() << what << " reported no failure";
+            } catch (const EOptionNotSaved& e) {
+                EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The setting could not be saved"))) << what;
+            }
+        }
+        EXPECT_EQ(vm.Language(), 1033);
+        EXPECT_EQ(vm.ChartLayout(), clSingle);
+        EXPECT_FALSE(vm.XAxisAutorange());
+        EXPECT_FALSE(modelOf<TPreferencePDF>().EmbeddedFont());
+        EXPECT_EQ(FDB->Option().ChartSettings, QString());
+        EXPECT_EQ(FDB->Option().PDFSettings, QString());
+        EXPECT_EQ(std::pair(languageEvents, FLayoutEvents), std::pair(0, 0));
+    }
+    EXPECT_EQ(OptionRows(), 0);
+
+    // once the file is free, the same changes are saved and seen by the next start
+    for (const auto& [what, change] : changes)
+        EXPECT_NO_THROW(change()) << what;
+    EXPECT_EQ(std::pair(languageEvents, FLayoutEvents), std::pair(1, 1));
+    CloseDatabase();
+    OpenDatabase();
+    EXPECT_EQ(FDB->Option().Language, 3);
+    EXPECT_EQ(Chart().Layout(), clTab);
+    EXPECT_TRUE(Chart().XAxisAutoRange());
+    EXPECT_TRUE(modelOf<TPreferencePDF>().EmbeddedFont());
+}
+
 } // namespace
