@@ -1,4 +1,5 @@
 #include "app/v.Main.h"
+#include "core/mLoadOrder.h"
 #include "core/mProgram.h"
 #include "core/mSingleInstance.h"
 #include "device/nfc/mKestrel.Dll.h"
@@ -29,7 +30,7 @@ int main(int argc, char* argv[]) {
         !reader.isEmpty())
         TKestrelDll::SetLibraryPath(reader);
 
-    TProgram::Load();
+    TProgram::Load(ProgramLoadOrder());
     int result = 0;
     // The database is open and up to date before any view exists.
     if (std::unique_ptr<TDB> db = StartDataStore()) {

@@ -1,6 +1,7 @@
 #include "app/v.Main.h"
 
 #include "core/mLog.h"
+#include "core/mPreferenceStore.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -205,12 +206,12 @@ std::unique_ptr<TDB> StartDataStore(const TDBSettings& settings) {
                                   QStringLiteral("\n\n") + e.Message());
         return nullptr;
     }
-    if (!db->StartWarnings().isEmpty())
+    if (const QStringList warnings = db->StartWarnings() + BindPreferences(*db); !warnings.isEmpty())
         QMessageBox::warning(nullptr, caption,
                              QCoreApplication::translate("TvMain",
                                                          "Some settings could not be read; their defaults "
                                                          "are used until they are changed.") +
-                                 QStringLiteral("\n\n") + db->StartWarnings().join(QLatin1Char('\n')));
+                                 QStringLiteral("\n\n") + warnings.join(QLatin1Char('\n')));
     return db;
 }
 

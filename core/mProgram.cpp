@@ -24,7 +24,7 @@ template <class T> T& Require(const std::unique_ptr<T>& p, const char* what) {
 
 } // namespace
 
-void TProgram::Load(std::shared_ptr<ILog> log) {
+void TProgram::Load(const TLoadOrder& order, std::shared_ptr<ILog> log) {
     if (Loaded())
         throw EDmsError(QStringLiteral("The program is already loaded"));
     auto& o = Objects();
@@ -33,8 +33,10 @@ void TProgram::Load(std::shared_ptr<ILog> log) {
     o.Vms = std::make_unique<TGenericClassList>();
     o.Models = std::make_unique<TGenericClassList>();
     try {
-        LoadModels(*o.Models);
-        LoadViewModels(*o.Vms);
+        if (order.Models)
+            order.Models(*o.Models);
+        if (order.ViewModels)
+            order.ViewModels(*o.Vms);
     } catch (...) {
         Unload();
         throw;

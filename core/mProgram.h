@@ -4,21 +4,26 @@
 #include "core/mLog.h"
 #include "core/mMsgRouter.h"
 
+#include <functional>
 #include <memory>
+
+// What a program load creates after the router and the registries: the shared models, then the
+// view-models. The layer that knows them supplies it.
+struct TLoadOrder {
+    std::function<void(TGenericClassList& models)> Models;
+    std::function<void(TGenericClassList& vms)> ViewModels;
+};
 
 // The program-wide objects that exist before the main routine: the router, the two registries
 // and the log, then the shared models and one instance of every view-model, in load order.
 class TProgram {
 public:
-    // Creates everything in load order. The log defaults to the environment's file sink.
-    static void Load(std::shared_ptr<ILog> log = {});
+    // Creates the router, the registries and then what the order names. The log defaults to the
+    // environment's file sink.
+    static void Load(const TLoadOrder& order = {}, std::shared_ptr<ILog> log = {});
     // Destroys view-models, models, registries, router and log, newest first.
     static void Unload();
     static bool Loaded();
-
-private:
-    static void LoadModels(TGenericClassList& models);
-    static void LoadViewModels(TGenericClassList& vms);
 };
 
 TMsgRouterStr& MsgRouter();

@@ -4,7 +4,6 @@
 #include "core/mProgram.h"
 #include "data/m.DB.Schema.h"
 #include "data/mSqlite.h"
-#include "glucose/m.Preference.h"
 #include "i18n/mLanguage.h"
 
 #include <QCoreApplication>
@@ -318,7 +317,6 @@ void TDB::FormCreate() {
                              FSettings.FileName));
     }
     LoadOptions();
-    HandOverPreferences();
 }
 
 void TDB::DeleteLogFiles() {
@@ -392,24 +390,6 @@ void TDB::LoadOptions() {
     if (FOption->ExportJpegQuality == 0)
         FOption->ExportJpegQuality = 90;
     FOptionSaved = *FOption;
-}
-
-void TDB::HandOverPreferences() {
-    if (!TProgram::Loaded())
-        return;
-    auto handOver = [this](auto& model, const QString& text, const char* what) {
-        try {
-            model.Update(text);
-        } catch (const EPreferenceText& e) {
-            FStartWarnings
-                << QStringLiteral("%1 %2 The defaults are used.").arg(QLatin1String(what), e.Message());
-            model.Update(QString());
-        }
-    };
-    if (ModelList().Contains<TPreferencePDF>())
-        handOver(modelOf<TPreferencePDF>(), FOption->PDFSettings, "PDF settings:");
-    if (ModelList().Contains<TPreferenceChart>())
-        handOver(modelOf<TPreferenceChart>(), FOption->ChartSettings, "Chart settings:");
 }
 
 template <class T> void TDB::UpdateOne(T& entity, TdormObjectStatus status) {

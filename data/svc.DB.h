@@ -32,7 +32,7 @@ class TDB {
 public:
     // Start-up: deletes old log files, checks the file (a database, writable, not locked, the
     // tables' columns), creates missing tables, runs the upgrades, loads or defaults the options
-    // row and hands the preference texts to their models. Raises EDmsError with a clear text
+    // row. Raises EDmsError with a clear text
     // when the file cannot be used; a failed start leaves the file as it was.
     explicit TDB(TDBSettings settings = {});
     ~TDB();
@@ -92,7 +92,6 @@ private:
     void CheckFile();
     void CreateMissingTables();
     void LoadOptions();
-    void HandOverPreferences();
     template <class T> void UpdateOne(T& entity, TdormObjectStatus status);
 
     TDBSettings FSettings;

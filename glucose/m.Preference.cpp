@@ -2,7 +2,6 @@
 
 #include "core/mEvents.h"
 #include "core/mProgram.h"
-#include "data/svc.DB.h"
 
 namespace {
 
@@ -10,17 +9,16 @@ QString BoolText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// Sets one item and saves the list's text into its column of the options row. A refused save puts
-// the list back as the file holds it and raises EOptionNotSaved.
-void SaveItem(TSettingsList& list, const QString& name, const QString& value, QString TOption::*column,
+// Sets one item and saves the list's text. A refused save puts the list back as it was.
+void SaveItem(TSettingsList& list, const QString& name, const QString& value, const TPreferenceSave& save,
               QString (TSettingsList::*text)() const) {
     const TSettingsList before = list;
     list.SetValue(name, value);
-    TDB& db = TDB::Instance();
-    db.Option().*column = (list.*text)();
+    if (!save)
+        return;
     try {
-        db.OptionUpdate();
-    } catch (const EOptionNotSaved&) {
+        save((list.*text)());
+    } catch (...) {
         list = before;
         throw;
     }
@@ -161,8 +159,7 @@ bool TPreferenceChart::XAxisAutoRange() const {
 }
 
 void TPreferenceChart::SetXAxisAutoRange(bool value) {
-    SaveItem(FList, QStringLiteral("AutoRangeX"), BoolText(value), &TOption::ChartSettings,
-             &TSettingsList::CommaText);
+    SaveItem(FList, QStringLiteral("AutoRangeX"), BoolText(value), FSave, &TSettingsList::CommaText);
 }
 
 TChartLayout TPreferenceChart::Layout() const {
@@ -179,7 +176,7 @@ void TPreferenceChart::SetLayout(TChartLayout layout) {
     const QString name = ChartLayoutName(layout);
     if (FList.Value(QStringLiteral("ChartLayout")) == name)
         return;
-    SaveItem(FList, QStringLiteral("ChartLayout"), name, &TOption::ChartSettings, &TSettingsList::CommaText);
+    SaveItem(FList, QStringLiteral("ChartLayout"), name, FSave, &TSettingsList::CommaText);
     MsgRouter().Notify(ev::enChartLayoutChanged);
 }
 
@@ -195,6 +192,5 @@ bool TPreferencePDF::EmbeddedFont() const {
 }
 
 void TPreferencePDF::SetEmbeddedFont(bool value) {
-    SaveItem(FList, QStringLiteral("EmbeddedFont"), BoolText(value), &TOption::PDFSettings,
-             &TSettingsList::LinesText);
+    SaveItem(FList, QStringLiteral("EmbeddedFont"), BoolText(value), FSave, &TSettingsList::LinesText);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // A settings text that cannot be read as name=value items.
 class EPreferenceText : public EDmsError {
@@ -35,6 +36,9 @@ private:
     QStringList FLines;
 };
 
+// Keeps a preference model's settings text: saves it, or raises and keeps what it had.
+using TPreferenceSave = std::function<void(const QString& text)>;
+
 enum TChartLayout { clSingle = 0, clTab = 1 };
 
 QString ChartLayoutName(TChartLayout layout);
@@ -45,9 +49,11 @@ public:
     // Empty text: the defaults, in memory only. Raises EPreferenceText for a malformed text and
     // keeps what it had.
     void Update(const QString& text);
+    // Where changes are saved; without it they stay in memory.
+    void SetSave(TPreferenceSave save) { FSave = std::move(save); }
 
     bool XAxisAutoRange() const;
-    // Always saves the options row, also when unchanged.
+    // Always saves, also when unchanged.
     void SetXAxisAutoRange(bool value);
     TChartLayout Layout() const;
     // Saves and publishes "enChartLayoutChanged" only when the layout changes.
@@ -57,12 +63,14 @@ public:
 
 private:
     TSettingsList FList;
+    TPreferenceSave FSave;
 };
 
 // PDF preferences, kept in the options row's PDFSettings as lines.
 class TPreferencePDF {
 public:
     void Update(const QString& text);
+    void SetSave(TPreferenceSave save) { FSave = std::move(save); }
 
     bool EmbeddedFont() const;
     void SetEmbeddedFont(bool value);
@@ -71,4 +79,5 @@ public:
 
 private:
     TSettingsList FList;
+    TPreferenceSave FSave;
 };

@@ -13,7 +13,7 @@ packages=(
   qt6-charts-dev qt6-svg-dev qt6-serialport-dev libqt6svg6 qt6-qpa-plugins libqt6opengl6-dev
   libgl-dev libvulkan-dev
   libsqlite3-dev libssl-dev libudev-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
   xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-liberation2
 )
 
@@ -64,8 +64,12 @@ case "$cmd" in
     ;;
   test)
     install_packages
+    # the layers and the format are checked before anything is built
+    "$top/scripts/check-layers.sh"
+    find app core data device glucose i18n view report tools tests benchmarks fuzz \
+      \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format-14 --dry-run -Werror
     # benchmarks are built (so they keep compiling) but not run: they are not tests
-    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DDMS_SANITIZE=ON -DDMS_BUILD_BENCHMARKS=ON
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DDMS_SANITIZE=ON -DDMS_BUILD_BENCHMARKS=ON -DDMS_WERROR=ON
     # a build that needed a package this list lacks would fail on a fresh machine
     "$top/scripts/check-deps.sh" build-asan "${packages[@]}"
     export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8

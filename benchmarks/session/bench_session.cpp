@@ -1,6 +1,7 @@
 // A paced download of 1,000 readings from the moment the cable is plugged in until the
 // readings are stored under the meter's patient, against the pure wire time of the same bytes.
 #include "core/mEvents.h"
+#include "core/mLoadOrder.h"
 #include "core/mProgram.h"
 #include "data/svc.DB.h"
 #include "device/discovery/mVirtualDevice.h"
@@ -23,7 +24,7 @@ void PluggedDownload(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir work;
         QDir::setCurrent(work.path());
-        TProgram::Load();
+        TProgram::Load(ProgramLoadOrder());
         {
             TDBSettings settings;
             settings.FileName = work.filePath(QStringLiteral("db.s3db"));

@@ -1,4 +1,5 @@
 #include "core/mGenericClassList.h"
+#include "core/mLoadOrder.h"
 #include "core/mProgram.h"
 #include "core/vm.Main.h"
 #include "support/TestSupport.h"
@@ -75,9 +76,9 @@ TEST(GenericClassList, ClearDestroysNewestFirst) {
 TEST(Program, LoadCreatesRouterRegistriesAndViewModelsOnce) {
     ASSERT_FALSE(TProgram::Loaded());
     EXPECT_THROW(MsgRouter(), EDmsError);
-    TProgram::Load();
+    TProgram::Load(ProgramLoadOrder());
     EXPECT_NO_THROW(vmOf<TvmMain>());
-    EXPECT_THROW(TProgram::Load(), EDmsError);
+    EXPECT_THROW(TProgram::Load(ProgramLoadOrder()), EDmsError);
     // TvmMain follows the interface language from its constructor on
     int raised = 0;
     vmOf<TvmMain>().OnLangChange = [&] {

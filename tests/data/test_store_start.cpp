@@ -1,6 +1,7 @@
 // Start-up of the database service: creating and upgrading the file, first-start defaults, old
 // log files, and files that cannot be used.
 #include "DataTestHelpers.h"
+#include "core/mPreferenceStore.h"
 #include "core/mProgram.h"
 #include "data/m.DB.Schema.h"
 #include "glucose/m.Preference.h"
@@ -165,6 +166,7 @@ TEST_F(StoreStart, PreferenceTextsReachTheirModels) {
     ExecSql(File(), QStringLiteral("INSERT INTO [option] ([ID], [PDFSettings], [ChartSettings]) VALUES "
                                    "(1, 'EmbeddedFont=True\r\n', 'AutoRangeX=True,ChartLayout=clTab')"));
     TDB db(FSettings);
+    EXPECT_TRUE(BindPreferences(db).isEmpty());
     EXPECT_TRUE(modelOf<TPreferencePDF>().EmbeddedFont());
     EXPECT_TRUE(modelOf<TPreferenceChart>().XAxisAutoRange());
     EXPECT_EQ(modelOf<TPreferenceChart>().Layout(), clTab);
@@ -177,9 +179,10 @@ TEST_F(StoreStart, MalformedPreferenceTextIsReportedDefaultedAndLeftInTheFile) {
                                    "(1, 'EmbeddedFont=True', 'AutoRangeX=True,\"ChartLayout=clTab')"));
     const QByteArray before = FileBytes(File());
     TDB db(FSettings);
-    ASSERT_EQ(db.StartWarnings().size(), 1);
-    EXPECT_TRUE(db.StartWarnings()[0].startsWith(QStringLiteral("Chart settings:")));
-    EXPECT_TRUE(db.StartWarnings()[0].contains(QStringLiteral("not closed")));
+    const QStringList warnings = BindPreferences(db);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("Chart settings:")));
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("not closed")));
     EXPECT_FALSE(modelOf<TPreferenceChart>().XAxisAutoRange());
     EXPECT_EQ(modelOf<TPreferenceChart>().Layout(), clSingle);
     EXPECT_TRUE(modelOf<TPreferencePDF>().EmbeddedFont());

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "core/mLoadOrder.h"
+#include "core/mPreferenceStore.h"
 #include "core/mProgram.h"
 
 #include <QDir>
@@ -16,7 +18,7 @@ void ProgramTest::SetUp() {
     ASSERT_TRUE(FWorkDir.isValid());
     FOldDir = QDir::currentPath();
     QDir::setCurrent(FWorkDir.path());
-    TProgram::Load();
+    TProgram::Load(ProgramLoadOrder());
 }
 
 void ProgramTest::TearDown() {
@@ -46,5 +48,6 @@ void DatabaseTest::TearDown() {
 TDB& DatabaseTest::OpenDatabase() {
     FDB.reset();
     FDB = std::make_unique<TDB>(ScratchDatabaseSettings(FWorkDir));
+    BindPreferences(*FDB);
     return *FDB;
 }
