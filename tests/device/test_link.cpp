@@ -316,8 +316,9 @@ TEST_F(MeterLink, DownloadsWhateverTheLengthByteCounts) {
             EXPECT_EQ(socket.BytesCount(), o.Readings.size()) << name;
             const IMeasurementListPtr list = Decode();
             EXPECT_EQ(Column(*list, m.key), m.values) << name;
-            if (o.Model == 0x50) // the short form has no glucose
+            if (o.Model == 0x50) { // the short form has no glucose
                 EXPECT_EQ(Column(*list, "BloodGlucose"), (QStringList{"101", "0", "0"})) << name;
+            }
             ASSERT_TRUE(meter->WaitDone(2000)) << name;
             EXPECT_EQ(meter->ReadingsAcknowledged(), o.Readings.size()) << name;
             EXPECT_EQ(meter->Transfers(), 1) << name;
