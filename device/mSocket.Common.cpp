@@ -192,8 +192,10 @@ QString TM23Measure::BarCode() const {
 
 TCholesterolMeasure TCholesterolMeasure::Load(const TBytes& bytes) {
     TCholesterolMeasure m;
-    const bool shortForm =
-        bytes.size() >= 4 && quint8(bytes[2]) == ShortMultiLength && quint8(bytes[3]) == 0x21;
+    // The short form is told by its length byte, or by its size where the meter's length byte
+    // counts something else.
+    const bool shortForm = bytes.size() >= 4 && quint8(bytes[3]) == 0x21 &&
+                           (quint8(bytes[2]) == ShortMultiLength || bytes.size() == ShortMultiSize);
     if (!shortForm) {
         m.CopyFrom(bytes, Size, "TCholesterolMeasure");
         return m;

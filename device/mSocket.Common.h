@@ -207,6 +207,7 @@ struct TM23Measure : TRawRecord<35> {
 // glucose field; loading widens it to the long form with glucose 0.
 struct TCholesterolMeasure : TRawRecord<28> {
     static constexpr quint8 ShortMultiLength = 23;
+    static constexpr int ShortMultiSize = 26; // the whole frame of the short form
     static TCholesterolMeasure Load(const TBytes& bytes);
     TCholesterolTestKind TestKind() const;
     QDateTime DateTime() const { return DateAt5(); }

@@ -1,25 +1,116 @@
 #include "device/usb/mComport.Buffer.h"
 
 #include "core/mProgram.h"
+#include "device/mSocket.Common.h"
 
-qint64 TSimpleBuffer::HeadFrame() const {
-    const char* head = FStream.constData() + FStart;
+#include <bitset>
+
+namespace {
+
+using TSizes = std::bitset<TSimpleBuffer::MaxFrame + 1>;
+
+// The sizes a frame of one kind can have; a kind the program does not know has none but the one
+// its length byte names.
+struct TFrameKind {
+    TSizes Sizes;
+    bool Known = true;
+};
+
+TSizes Exactly(std::initializer_list<int> sizes) {
+    TSizes s;
+    for (int size : sizes)
+        s.set(size_t(size));
+    return s;
+}
+
+TSizes AtLeast(int size) {
+    TSizes s;
+    for (int i = size; i <= TSimpleBuffer::MaxFrame; ++i)
+        s.set(size_t(i));
+    return s;
+}
+
+bool IsErrorReply(quint8 type) {
+    return type == 0xAC || type == 0x8C || type == 0x7C;
+}
+
+bool IsEndByte(quint8 b, qint64 size) {
+    return b == 0xAA || (size == 7 && b == 0x6A);
+}
+
+// Any size above this one?
+bool Beyond(const TSizes& sizes, qint64 size) {
+    return size < TSimpleBuffer::MaxFrame && (sizes >> size_t(size + 1)).any();
+}
+
+TFrameKind KindOf(quint8 type, quint8 model, quint8 message) {
+    // An error reply is the meter's header with the device type complemented; what follows it
+    // is the meter's own affair.
+    if (IsErrorReply(type))
+        return {AtLeast(TSimpleBuffer::MinFrame)};
+    switch (message) {
+    case 0x01: // the lipid analyser's end
+    case 0x10: // search, update done, end: the header, a sub-code, the checksum, the end byte
+        return {AtLeast(6)};
+    case 0x30:
+        return {Exactly({27})};
+    case 0x20:
+    case 0x21:
+    case 0x22:
+    case 0x23:
+    case 0x24: {
+        const TDeviceModel m = ModelFromByte(model);
+        if (HbA1cModels.Contains(m)) // the 35-byte record, then the checksum and end byte
+            return {AtLeast(35)};
+        if (CholesterolModels.Contains(m))
+            return {Exactly({26, 28})};
+        return {Exactly({19})};
+    }
+    default:
+        return {AtLeast(TSimpleBuffer::MinFrame), false};
+    }
+}
+
+} // namespace
+
+qint64 TSimpleBuffer::HeadFrame(bool quiet) const {
+    const auto* head = reinterpret_cast<const quint8*>(FStream.constData() + FStart);
     const qint64 held = FStream.size() - FStart;
     if (held == 0)
         return 0;
-    if (!IsFrameStart(quint8(head[0])))
+    if (!IsFrameStart(head[0]))
         return -1;
-    if (held < 3)
-        return 0;
-    const qint64 length = quint8(head[2]) + 3;
-    if (length < MinFrame || length > MaxFrame)
+    if (held >= 2 && ModelFromByte(head[1]) == TDeviceModel::mdNone)
         return -1;
-    if (held < length)
-        return 0;
-    const quint8 last = quint8(head[length - 1]);
-    if (last == 0xAA || (length == 7 && last == 0x6A))
-        return length;
-    return -1;
+    if (held < 4)
+        return quiet ? -1 : 0;
+
+    const TFrameKind kind = KindOf(head[0], head[1], head[3]);
+    // The sizes the length byte names, counting the bytes after itself or the whole frame.
+    TSizes told;
+    for (int size : {head[2] + 3, int(head[2])})
+        if (size <= MaxFrame && kind.Sizes.test(size_t(size)))
+            told.set(size_t(size));
+    const TSizes& sizes = kind.Known ? kind.Sizes : told;
+
+    qint64 first = 0; // the first end byte at a size of the kind
+    const qint64 reach = std::min<qint64>(held, MaxFrame);
+    for (qint64 size = MinFrame; size <= reach; ++size) {
+        if (!sizes.test(size_t(size)))
+            continue;
+        if (IsEndByte(head[size - 1], size)) {
+            if (told.test(size_t(size)))
+                return size;
+            if (first == 0)
+                first = size;
+        }
+        // the length byte may still name a later end; otherwise the first end byte is the end
+        if (first != 0 && !Beyond(told, size))
+            return first;
+    }
+    if (!Beyond(sizes, reach) || quiet)
+        return first != 0 ? first : -1;
+    return 0;
 }
 
 void TSimpleBuffer::Add(const char* bytes, qint64 count) {
@@ -29,23 +120,28 @@ void TSimpleBuffer::Add(const char* bytes, qint64 count) {
     FStart = 0;
     FStream.append(bytes, count);
     FBufferSize = FStream.size();
-    Extract();
+    Extract(false);
 }
 
-void TSimpleBuffer::Resync() {
+void TSimpleBuffer::LineQuiet() {
     if (FBufferSize == 0)
         return;
-    Log().Error(QStringLiteral("TSimpleBuffer: incomplete frame dropped"), FStream.mid(FStart, 1));
-    ++FStart;
-    --FBufferSize;
-    Extract();
+    Extract(true);
 }
 
-void TSimpleBuffer::Extract() {
+void TSimpleBuffer::Extract(bool quiet) {
     TBytes dropped;
+    auto logDropped = [&] {
+        if (dropped.isEmpty())
+            return;
+        Log().Error(quiet ? QStringLiteral("TSimpleBuffer: incomplete frame dropped")
+                          : QStringLiteral("TSimpleBuffer: bytes outside a frame dropped"),
+                    dropped);
+        dropped.clear();
+    };
     const quint64 clears = FClears;
     for (;;) {
-        const qint64 length = HeadFrame();
+        const qint64 length = HeadFrame(quiet);
         if (length == 0)
             break;
         if (length < 0) {
@@ -55,6 +151,7 @@ void TSimpleBuffer::Extract() {
             --FBufferSize;
             continue;
         }
+        logDropped();
         // Step past the frame first: the handler may throw or clear the buffer, and what follows
         // the frame must survive either.
         const TBytes frame = FStream.mid(FStart, length);
@@ -65,8 +162,7 @@ void TSimpleBuffer::Extract() {
         if (FClears != clears)
             break;
     }
-    if (!dropped.isEmpty())
-        Log().Error(QStringLiteral("TSimpleBuffer: bytes outside a frame dropped"), dropped);
+    logDropped();
 }
 
 void TSimpleBuffer::Clear() {

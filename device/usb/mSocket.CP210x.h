@@ -22,8 +22,8 @@ public:
     void ClearBuffer() override { FBuffer.Clear(); }
     // Bytes held that do not make a frame yet.
     qint64 PendingBytes() const { return FBuffer.BufferSize(); }
-    // The line has been quiet while a frame was incomplete: the meter will not finish it.
-    void LineQuiet() { FBuffer.Resync(); }
+    // The line has been quiet while a frame was open: the meter will not send more of it.
+    void LineQuiet() { FBuffer.LineQuiet(); }
 
     quint8 Header() const { return FHeader; }
 

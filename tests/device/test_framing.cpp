@@ -21,10 +21,53 @@ const QByteArray Reading170 = Hex("53301020001803051407"
 const QByteArray Reading426 = Hex("53301020001803051408"
                                   "01AA"
                                   "AA0000AA0000AA"); // 0xAA in event and temperature
+const QByteArray Updated = Hex("5330041010"
+                               "00AA");
+const QByteArray ErrorReply = Hex("AC3004E001E1AA");
+// TC 190, TG 170 in the long form; TG 426 in the short form without glucose
+const QByteArray LipidLong = Hex("7350192100180105080000650"
+                                 "0BE00AA002D"
+                                 "00000000000000"
+                                 "10"
+                                 "00AA");
+const QByteArray LipidShort = Hex("735017210018010608000"
+                                  "0CD01AA0034"
+                                  "00000000000000"
+                                  "20"
+                                  "00AA");
+// result 170, bar code LOT2402A
+const QByteArray HbA1c = Hex("83402220001802100A0000AA00040027"
+                             "000000"
+                             "4C4F5432343032412020202020202020"
+                             "00AA");
 const QByteArray LipidEnd = Hex("735004017071"
                                 "6A");
 const QByteArray End = Hex("53300410706"
                            "0AA");
+
+// What a meter's length byte may count.
+const struct TLengthCount {
+    const char* name;
+    int (*length)(int size);
+} Counts[] = {
+    {"bytes after it",
+     [](int size) {
+         return size - 3;
+     }},
+    {"whole frame",
+     [](int size) {
+         return size;
+     }},
+    {"nothing",
+     [](int) {
+         return 0;
+     }},
+};
+
+QByteArray Counted(QByteArray frame, const TLengthCount& count) {
+    frame[2] = char(count.length(int(frame.size())));
+    return frame;
+}
 
 struct TCollector {
     TSimpleBuffer buffer;
@@ -47,18 +90,55 @@ QList<QByteArray> FramesOf(const QByteArray& stream, const QList<int>& cuts) {
     return c.frames;
 }
 
-TEST(ReceiveBuffer, WellFormedFramesSurviveEveryChunking) {
-    const QList<QByteArray> frames = {Search, Identity, Reading170, Reading426, LipidEnd, End};
-    const QByteArray stream = frames.join();
-    ASSERT_EQ(FramesOf(stream, {}), frames);
-    // every pair of cut points, so every frame is cut everywhere, the 0xAA bytes inside included
-    for (int a = 1; a < stream.size(); ++a)
-        for (int b = a; b < stream.size(); ++b)
-            ASSERT_EQ(FramesOf(stream, {a, b}), frames) << "cuts " << a << "," << b;
-    QList<int> everyByte;
-    for (int i = 1; i < stream.size(); ++i)
-        everyByte.append(i);
-    EXPECT_EQ(FramesOf(stream, everyByte), frames);
+TEST(ReceiveBuffer, FramesSurviveEveryChunkingWhateverTheLengthByteCounts) {
+    for (const TLengthCount& count : Counts) {
+        QList<QByteArray> frames;
+        for (const QByteArray& f : {Search, Identity, Reading170, Reading426, ErrorReply, LipidLong,
+                                    LipidShort, HbA1c, Updated, LipidEnd, End})
+            frames.append(Counted(f, count));
+        const QByteArray stream = frames.join();
+        ASSERT_EQ(FramesOf(stream, {}), frames) << count.name;
+        // every pair of cut points, so every frame is cut everywhere, the 0xAA bytes inside included
+        for (int a = 1; a < stream.size(); ++a)
+            for (int b = a; b < stream.size(); ++b)
+                ASSERT_EQ(FramesOf(stream, {a, b}), frames) << count.name << ", cuts " << a << "," << b;
+        QList<int> everyByte;
+        for (int i = 1; i < stream.size(); ++i)
+            everyByte.append(i);
+        EXPECT_EQ(FramesOf(stream, everyByte), frames) << count.name;
+    }
+}
+
+// An HbA1c frame has no one size; where its checksum happens to be 0xAA only the length byte
+// tells the checksum from the end byte.
+TEST(ReceiveBuffer, LengthByteDecidesBetweenEndBytesWhereItAgrees) {
+    const QByteArray frame = Hex("83402220001802100A0000AA00040027"
+                                 "110000"
+                                 "4C4F5432343032412020202020202020"
+                                 "AAAA");
+    for (const TLengthCount& count : {Counts[0], Counts[1]}) {
+        const QByteArray counted = Counted(frame, count);
+        QList<int> everyByte;
+        for (int i = 1; i < counted.size(); ++i)
+            everyByte.append(i);
+        EXPECT_EQ(FramesOf(counted + End, everyByte), (QList<QByteArray>{counted, End})) << count.name;
+    }
+    // A length byte that names no end byte is not believed: the first end byte at a size of the
+    // kind ends the frame. A length byte of 0 names no size at all ...
+    TCollector none;
+    none.buffer.Add(Counted(frame, Counts[2]));
+    ASSERT_EQ(none.frames.size(), 1);
+    EXPECT_EQ(none.frames[0], Counted(frame, Counts[2]).left(36)); // the whole record and more
+    EXPECT_EQ(none.buffer.BufferSize(), 0) << "the end byte after it is dropped";
+    // ... and one that promises more than comes is given up when the line goes quiet.
+    TCollector more;
+    QByteArray promising = frame;
+    promising[2] = char(0x30);
+    more.buffer.Add(promising);
+    EXPECT_TRUE(more.frames.isEmpty());
+    more.buffer.LineQuiet();
+    EXPECT_EQ(more.frames, QList<QByteArray>{promising.left(36)});
+    EXPECT_EQ(more.buffer.BufferSize(), 0);
 }
 
 TEST(ReceiveBuffer, LoneZeroIsDroppedButZeroInsideAFrameKept) {
@@ -88,6 +168,8 @@ TEST(ReceiveBuffer, NoiseBetweenFramesIsDroppedAndFramesAfterItKept) {
         Hex("FF0D0A1113AA"), // line noise with a stray end byte
         Hex("AA"),           // a lone end byte
         Hex("5330102000"),   // the start of a reading cut off by a meter that was switched off
+        Hex("7C"),           // a stray error byte: no model byte follows it
+        Hex("53AC8C"),       // stray device type bytes
     };
     for (const QByteArray& noise : noises) {
         TCollector c;
@@ -97,15 +179,32 @@ TEST(ReceiveBuffer, NoiseBetweenFramesIsDroppedAndFramesAfterItKept) {
         EXPECT_EQ(c.frames.last(), Search) << noise.toHex().toStdString();
         EXPECT_EQ(c.buffer.BufferSize(), 0);
     }
+    // bytes before a frame that only looks like one do not take the frame with them
+    for (const QByteArray& noise : {Hex("7C"), Hex("53"), Hex("5330"), Hex("533018")}) {
+        TCollector c;
+        c.buffer.Add(noise + Identity + Reading426);
+        EXPECT_EQ(c.frames, (QList<QByteArray>{Identity, Reading426})) << noise.toHex().toStdString();
+    }
 }
 
-TEST(ReceiveBuffer, HeadThatNeverCompletesIsDroppedWhenTheLineIsQuiet) {
+TEST(ReceiveBuffer, FrameOfAnUnknownModelIsNoFrame) {
+    QByteArray unknown = Identity;
+    unknown[1] = char(0x99);
     TCollector c;
-    c.buffer.Add(Hex("7C") + Reading170); // an error byte whose length byte promises 51 bytes
+    c.buffer.Add(unknown + Identity);
+    EXPECT_EQ(c.frames, QList<QByteArray>{Identity});
+}
+
+TEST(ReceiveBuffer, FrameCutOffIsDroppedWhenTheLineIsQuiet) {
+    TCollector c;
+    c.buffer.Add(Reading170.left(12)); // the meter was switched off
     EXPECT_TRUE(c.frames.isEmpty());
-    c.buffer.Resync();
-    EXPECT_EQ(c.frames, QList<QByteArray>{Reading170});
+    EXPECT_EQ(c.buffer.BufferSize(), 12);
+    c.buffer.LineQuiet();
+    EXPECT_TRUE(c.frames.isEmpty());
     EXPECT_EQ(c.buffer.BufferSize(), 0);
+    c.buffer.Add(Search);
+    EXPECT_EQ(c.frames, QList<QByteArray>{Search});
 }
 
 TEST(ReceiveBuffer, HandlerThatThrowsLosesOnlyItsFrame) {

@@ -24,6 +24,10 @@ TEST(FuzzInputs, SeedsAndFormerFindingsRunClean) {
     EXPECT_EQ(Feed(Read(seeds.filePath(QStringLiteral("read_glucose")))), 2);
     EXPECT_EQ(Feed(Read(seeds.filePath(QStringLiteral("read_bytewise")))), 2);
     EXPECT_EQ(Feed(Read(seeds.filePath(QStringLiteral("write_id")))), 0);
+    // meters whose length byte counts the whole frame, or nothing
+    EXPECT_EQ(Feed(Read(seeds.filePath(QStringLiteral("read_whole_length")))), 2);
+    EXPECT_EQ(Feed(Read(seeds.filePath(QStringLiteral("hba1c_checksum_aa")))), 1);
+    EXPECT_EQ(Feed(Read(seeds.filePath(QStringLiteral("lipid_zero_length")))), 2);
     int files = 0;
     for (const QString& dir :
          {QStringLiteral(DMS_FUZZ_CORPUS_DIR), QStringLiteral(DMS_DEVICE_DATA_DIR "/fuzz")})
@@ -31,7 +35,7 @@ TEST(FuzzInputs, SeedsAndFormerFindingsRunClean) {
             Feed(Read(file.filePath()));
             ++files;
         }
-    EXPECT_GE(files, 7);
+    EXPECT_GE(files, 10);
 }
 
 } // namespace

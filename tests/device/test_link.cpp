@@ -4,8 +4,10 @@
 
 #include "PrintQt.h"
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@ protected:
             ++ends;
             endScenario = s;
             endSuccess = success;
+            waiting.quit();
         });
         socket.SetOnRcvData([this](TPacketScenario, bool, const QByteArray& f) { received.append(f); });
         socket.SetOnSndData([this](TPacketScenario, const QByteArray& f) { sent.append(f); });
@@ -52,8 +55,17 @@ protected:
         socket.Connect(&infos);
         ASSERT_TRUE(socket.Listen());
     }
+    // Runs the event loop until the transfer ends: the port's bytes are handled the moment they
+    // arrive, which a meter handing over one byte at a time waits for.
     bool WaitEnd(int ms = 8000) {
-        return QTest::qWaitFor([this] { return ends > 0; }, ms);
+        if (ends == 0) {
+            QTimer timeout;
+            timeout.setSingleShot(true);
+            QObject::connect(&timeout, &QTimer::timeout, &waiting, &QEventLoop::quit);
+            timeout.start(ms);
+            waiting.exec();
+        }
+        return ends > 0;
     }
     IMeasurementListPtr Decode() {
         IMeasurementListPtr list = TMeasurementListFactory::Build(
@@ -70,6 +82,7 @@ protected:
 
     TCP210xComportSocket socket;
     std::unique_ptr<TVirtualMeter> meter;
+    QEventLoop waiting;
     TPacketScenario answer = psReadMeasurements;
     int begins = 0, identified = 0, ends = 0;
     TPacketScenario endScenario = psNone;
@@ -249,6 +262,86 @@ TEST_F(MeterLink, LineFaultsLoseNoReading) {
         for (const TMeterReading& r : o.Readings)
             expected << QString::number(r.Value);
         EXPECT_EQ(Column(*list, "Value"), expected) << fault.name;
+    }
+}
+
+// Meters differ in what their length byte counts: the bytes after it, the whole frame, nothing.
+// Every reading arrives once all the same, handed over a byte at a time between line noise,
+// 0xAA inside values included.
+TEST_F(MeterLink, DownloadsWhateverTheLengthByteCounts) {
+    TMeterOptions glucose;
+    glucose.Readings = GenerateMeterReadings(6); // 170 first, 426 last
+    TMeterOptions a1c;
+    a1c.Model = 0x40;
+    a1c.Readings = LoadMeterReadings(Data("hba1c.csv"));
+    {
+        // a checksum of 0xAA puts two end bytes in a row: only the length byte tells them apart
+        const TVirtualMeter builder(a1c);
+        TMeterReading& r = a1c.Readings[0];
+        while (quint8(builder.ReadingFrame(r).at(35)) != 0xAA && r.Temp < 1000)
+            ++r.Temp;
+        ASSERT_EQ(quint8(builder.ReadingFrame(r).at(35)), 0xAA);
+    }
+    TMeterOptions lipid;
+    lipid.Model = 0x50;
+    lipid.Readings = LoadMeterReadings(Data("lipid.json"));
+    QStringList glucoseValues;
+    for (const TMeterReading& r : glucose.Readings)
+        glucoseValues << QString::number(r.Value);
+    const struct {
+        const char* name;
+        TMeterOptions options;
+        const char* key;
+        QStringList values;
+    } meters[] = {
+        {"glucose", glucose, "Value", glucoseValues},
+        {"HbA1c", a1c, "BarCode", {"LOT2402A", "LOT2402B"}},
+        {"lipid", lipid, "Triglycerides", {"170", "426", "0"}},
+    };
+    const std::pair<TLengthByte, const char*> counts[] = {
+        {TLengthByte::AfterLength, "after"}, {TLengthByte::WholeFrame, "whole"}, {TLengthByte::Zero, "zero"}};
+    for (const auto& [count, countName] : counts)
+        for (const auto& m : meters) {
+            const std::string name = std::string(m.name) + ", length byte " + countName;
+            TearDown();
+            ends = identified = 0;
+            TMeterOptions o = m.options;
+            o.LengthByte = count;
+            o.ByteAtATime = true;
+            o.Garbage = DefaultMeterGarbage();
+            Start(o);
+            ASSERT_TRUE(WaitEnd()) << name;
+            EXPECT_EQ(identified, 1) << name;
+            EXPECT_TRUE(endSuccess) << name;
+            EXPECT_EQ(socket.BytesCount(), o.Readings.size()) << name;
+            const IMeasurementListPtr list = Decode();
+            EXPECT_EQ(Column(*list, m.key), m.values) << name;
+            if (o.Model == 0x50) { // the short form has no glucose
+                EXPECT_EQ(Column(*list, "BloodGlucose"), (QStringList{"101", "0", "0"})) << name;
+            }
+            ASSERT_TRUE(meter->WaitDone(2000)) << name;
+            EXPECT_EQ(meter->ReadingsAcknowledged(), o.Readings.size()) << name;
+            EXPECT_EQ(meter->Transfers(), 1) << name;
+        }
+}
+
+TEST_F(MeterLink, WritesWhateverTheLengthByteCounts) {
+    answer = psWriteDate;
+    socket.SetOnDateTimeReq([](QDateTime& d) { d = QDateTime(QDate(2020, 3, 5), QTime(14, 7)); });
+    for (TLengthByte count : {TLengthByte::WholeFrame, TLengthByte::Zero}) {
+        TearDown();
+        ends = 0;
+        TMeterOptions o;
+        o.LengthByte = count;
+        o.ByteAtATime = true;
+        Start(o);
+        ASSERT_TRUE(WaitEnd()) << int(count);
+        EXPECT_EQ(endScenario, psWriteDate) << int(count);
+        ASSERT_TRUE(meter->WaitDone(2000)) << int(count);
+        EXPECT_EQ(meter->Clock(), QDateTime(QDate(2020, 3, 5), QTime(14, 7))) << int(count);
+        // search answered, clock written, update done acknowledged
+        EXPECT_EQ(meter->HostFrames().size(), 3) << int(count);
+        EXPECT_EQ(meter->Transfers(), 1) << int(count);
     }
 }
 

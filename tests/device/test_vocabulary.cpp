@@ -207,13 +207,21 @@ TEST(DeviceRecords, CholesterolShortFormIsWidened) {
                                                      "00000000000000"
                                                      "20"
                                                      "00AA");
-    const TCholesterolMeasure s = TCholesterolMeasure::Load(shortForm);
-    EXPECT_EQ(s.BloodGlucose(), 0);
-    EXPECT_EQ(s.TotalCholesterol(), 190);
-    EXPECT_EQ(s.Triglycerides(), 170);
-    EXPECT_EQ(s.HDLCholesterol(), 45);
-    EXPECT_EQ(s.Event(), 0x20);
-    EXPECT_EQ(s.DateTime(), QDateTime(QDate(2024, 1, 5), QTime(8, 0)));
+    // whatever the analyser's length byte counts: the bytes after it, the whole frame, nothing
+    for (quint8 length : {0x17, 0x1A, 0x00}) {
+        QByteArray frame = shortForm;
+        frame[2] = char(length);
+        const TCholesterolMeasure s = TCholesterolMeasure::Load(frame);
+        EXPECT_EQ(s.BloodGlucose(), 0) << int(length);
+        EXPECT_EQ(s.TotalCholesterol(), 190) << int(length);
+        EXPECT_EQ(s.Triglycerides(), 170) << int(length);
+        EXPECT_EQ(s.HDLCholesterol(), 45) << int(length);
+        EXPECT_EQ(s.Event(), 0x20) << int(length);
+        EXPECT_EQ(s.DateTime(), QDateTime(QDate(2024, 1, 5), QTime(8, 0))) << int(length);
+        frame = longForm;
+        frame[2] = char(length + 2);
+        EXPECT_EQ(TCholesterolMeasure::Load(frame).BloodGlucose(), 101) << int(length);
+    }
     EXPECT_THROW(TCholesterolMeasure::Load(shortForm.left(25)), EDmsError);
     // single tests read their one value from offset 10
     QByteArray hdl = longForm;

@@ -78,6 +78,41 @@ TEST_F(SessionTest, KnownMeterStoresOnlyNewReadingsUnderItsPatient) {
     EXPECT_TRUE(FEvents.filter(QStringLiteral("FromDevice")).isEmpty());
 }
 
+// Meters differ in what their length byte counts: either way a download handed over byte by
+// byte, with 0xAA inside its values, stores every reading once under the meter's patient.
+TEST_F(SessionTest, MeterOfEitherLengthCountStoresEveryReadingOnce) {
+    const QList<TMeterReading> sent = GenerateMeterReadings(6); // 170 and 426 among them
+    QStringList expected;
+    for (const TMeterReading& r : sent)
+        expected
+            << QStringLiteral("%1 %2").arg(r.Date.toString(QStringLiteral("yyyy-MM-dd HH:mm"))).arg(r.Value);
+    int round = 0;
+    for (TLengthByte count : {TLengthByte::WholeFrame, TLengthByte::AfterLength}) {
+        ++round;
+        TUser user;
+        user.FirstName = QStringLiteral("Patient %1").arg(round);
+        FDB->Update(user);
+        TMeterOptions options = Meter(6);
+        options.IDCode = QStringLiteral("%1").arg(round, 32, 10, QLatin1Char('0'));
+        options.LengthByte = count;
+        options.ByteAtATime = true;
+        TDevice device;
+        device.UserID = user.ID;
+        device.DeviceIDCode = MeterID + options.IDCode;
+        FDB->Update(device);
+        {
+            TPluggedMeter cable(options);
+            ASSERT_TRUE(WaitFor(QStringLiteral("enGlucoseTimeLineDraw"), round)) << round;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Main().CP210xConnected(); }, 5000));
+        QStringList stored;
+        for (const TGlucose& g : FDB->UserGlucoses(user.ID))
+            stored << QStringLiteral("%1 %2").arg(g.Date.left(16)).arg(g.Value);
+        stored.sort();
+        EXPECT_EQ(stored, expected) << round;
+    }
+}
+
 TEST_F(SessionTest, UnknownMeterPublishesTheDownload) {
     TPluggedMeter cable(Meter(7));
     ASSERT_TRUE(WaitFor(QStringLiteral("enGlucoseTimeLineDraw")));

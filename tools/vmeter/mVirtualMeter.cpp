@@ -15,19 +15,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr quint8 EndByte = 0xAA;
-
-// Checksum over the message code and everything after it, then the end byte; the length byte
-// counts every byte after itself.
-QByteArray Close(QByteArray frame, quint8 end = EndByte) {
-    quint8 check = 0;
-    for (qsizetype i = 3; i < frame.size(); ++i)
-        check ^= quint8(frame[i]);
-    frame.append(char(check)).append(char(end));
-    frame[2] = char(frame.size() - 3);
-    return frame;
-}
-
 void PutWord(QByteArray& frame, int value) {
     frame.append(char((value >> 8) & 0xFF)).append(char(value & 0xFF));
 }
@@ -152,6 +139,26 @@ quint8 TVirtualMeter::TypeByte() const {
     if (FOptions.DeviceType)
         return FOptions.DeviceType;
     return IsLipid(FOptions.Model) ? 0x73 : IsHbA1c(FOptions.Model) ? 0x83 : 0x53;
+}
+
+// Checksum over the message code and everything after it, then the end byte.
+QByteArray TVirtualMeter::Close(QByteArray frame, quint8 end) const {
+    quint8 check = 0;
+    for (qsizetype i = 3; i < frame.size(); ++i)
+        check ^= quint8(frame[i]);
+    frame.append(char(check)).append(char(end));
+    switch (FOptions.LengthByte) {
+    case TLengthByte::AfterLength:
+        frame[2] = char(frame.size() - 3);
+        break;
+    case TLengthByte::WholeFrame:
+        frame[2] = char(frame.size());
+        break;
+    case TLengthByte::Zero:
+        frame[2] = '\0';
+        break;
+    }
+    return frame;
 }
 
 QByteArray TVirtualMeter::ShortFrame(quint8 message, quint8 sub, quint8 type) const {

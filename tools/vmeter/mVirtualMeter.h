@@ -12,6 +12,14 @@
 #include <mutex>
 #include <thread>
 
+// What the length byte of a meter's frames counts. Meters differ here, so the host must not
+// depend on it.
+enum class TLengthByte {
+    AfterLength, // the bytes after the length byte
+    WholeFrame,  // every byte of the frame
+    Zero,        // nothing: always 0
+};
+
 // How a virtual meter behaves, faults included.
 struct TMeterOptions {
     quint8 Model = 0x30;
@@ -22,6 +30,7 @@ struct TMeterOptions {
     QList<TMeterReading> Readings;
     int AnnouncedCount = -1; // the "Cnt" of the identification; -1: the number of readings
     bool NewestFirst = false;
+    TLengthByte LengthByte = TLengthByte::AfterLength;
 
     int StopAfter = -1;        // go silent after this many readings, without an end frame
     QByteArray Garbage;        // sent before every frame after the host answered the search
@@ -78,6 +87,11 @@ public:
 
     static constexpr std::chrono::nanoseconds ByteTime{260417}; // 10 bits at 38400 baud
 
+    // The frames this meter puts on the wire.
+    QByteArray SearchFrame() const;
+    QByteArray IdentityFrame(quint8 model) const;
+    QByteArray ReadingFrame(const TMeterReading& r) const;
+
 private:
     // A copy taken under the lock: the meter thread writes these.
     template <class T> T Guarded(const T& field) const {
@@ -94,10 +108,9 @@ private:
     void SetState(TState state, const QString& error = {});
     quint8 TypeByte() const;
 
-    QByteArray SearchFrame() const;
-    QByteArray IdentityFrame(quint8 model) const;
     QByteArray ShortFrame(quint8 message, quint8 sub, quint8 type = 0) const;
-    QByteArray ReadingFrame(const TMeterReading& r) const;
+    // Appends the checksum and the end byte and fills in the length byte.
+    QByteArray Close(QByteArray frame, quint8 end = 0xAA) const;
 
     TMeterOptions FOptions;
     int FMaster = -1;

@@ -63,6 +63,18 @@ TMeterOptions OptionsFrom(const QCommandLineParser& p) {
     o.Paced = p.isSet("paced");
     o.ByteAtATime = p.isSet("byte-at-a-time");
     o.NewestFirst = p.isSet("newest-first");
+    if (p.isSet("length")) {
+        const QString length = p.value("length");
+        if (length == u"after")
+            o.LengthByte = TLengthByte::AfterLength;
+        else if (length == u"whole")
+            o.LengthByte = TLengthByte::WholeFrame;
+        else if (length == u"zero")
+            o.LengthByte = TLengthByte::Zero;
+        else
+            throw std::runtime_error("--length must be after, whole or zero, not '" + length.toStdString() +
+                                     "'");
+    }
     o.Repeat = p.isSet("repeat");
     if (p.isSet("timeout"))
         o.AnswerTimeoutMs = Number(p.value("timeout"), "--timeout");
@@ -96,6 +108,10 @@ int main(int argc, char** argv) {
         {"idcode", "IDCode, 32 hex digits.", "hex"},
         {"count", "Reading count announced in the identification.", "n"},
         {"newest-first", "Send the newest reading first."},
+        {"length",
+         "What the length byte counts: after (the bytes after it, default), whole (the whole frame) or "
+         "zero (always 0).",
+         "after|whole|zero"},
         {"stop-after", "Go silent after n readings (no end frame).", "n"},
         {"garbage", "Line noise before every frame after the search."},
         {"garbage-bytes", "Line noise of your own, in hex.", "hex"},
