@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("veltra-dms"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral(DMS_VERSION));
+    // the menu entry this window belongs to
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.VeltraDMS"));
 
     // A new start replaces the running copy of the same executable.
     TSingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());

@@ -2,6 +2,7 @@
 # One entry for setting up, building, starting and testing the program.
 #   scripts/dms.sh start [--demo|--demo-nfc]   install, build, start the program (with a virtual meter)
 #   scripts/dms.sh test             install, build with ASan+UBSan, run every test
+#   scripts/dms.sh package          install, build for /usr, make the Debian package in build-package/
 set -euo pipefail
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,6 +15,7 @@ packages=(
   libgl-dev libvulkan-dev
   libsqlite3-dev libssl-dev libudev-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
+  desktop-file-utils appstream dpkg-dev
   xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-liberation2
 )
 
@@ -78,8 +80,14 @@ case "$cmd" in
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ctest --test-dir build-asan --output-on-failure --timeout 300 -j "$(nproc)"
     ;;
+  package)
+    install_packages
+    configure_and_build build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+      -DDMS_BUILD_TESTS=OFF -DDMS_BUILD_BENCHMARKS=OFF
+    (cd build-package && cpack -G DEB)
+    ;;
   *)
-    echo "usage: $0 start [--demo|--demo-nfc] | test" >&2
+    echo "usage: $0 start [--demo|--demo-nfc] | test | package" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Proves the README's two commands on a machine with nothing installed by hand: a minimal Debian
 # root (debootstrap, as root) gets a clean copy of the committed tree, runs the test command, then
-# the start command under a virtual X server until the main window is up.
+# the start command under a virtual X server until the main window is up. Then it builds the
+# Debian package there and installs it into a second fresh root, where the program must start
+# from its menu entry and make its database in the user's data folder.
 #   scripts/fresh-root.sh [ROOT_FOLDER]      (default /var/tmp/veltra-fresh-root; made anew each run)
 # Run it whenever the packages of scripts/dms.sh change. Needs root and the Debian archive.
 set -euo pipefail
@@ -22,28 +24,34 @@ cleanup() {
 trap cleanup EXIT
 bind() { mount "$@"; mounted+=("${!#}"); }
 
-rm -rf "$root"
-echo "fresh-root: debootstrap $suite into $root"
-debootstrap --variant=minbase "$suite" "$root" "$mirror" > "$root.debootstrap.log" 2>&1 ||
-  { tail -20 "$root.debootstrap.log"; exit 1; }
-cat > "$root/etc/apt/sources.list" <<EOF
-deb $mirror $suite main
-deb $mirror $suite-updates main
-deb http://deb.debian.org/debian-security $suite-security main
-EOF
+# a minimal Debian in folder $1, with the folders a program needs mounted
+make_root() {
+  local dir="$1"
+  rm -rf "$dir"
+  echo "fresh-root: debootstrap $suite into $dir"
+  debootstrap --variant=minbase "$suite" "$dir" "$mirror" > "$dir.debootstrap.log" 2>&1 ||
+    { tail -20 "$dir.debootstrap.log"; exit 1; }
+  printf 'deb %s %s main\ndeb %s %s-updates main\ndeb http://deb.debian.org/debian-security %s-security main\n' \
+    "$mirror" "$suite" "$mirror" "$suite" "$suite" > "$dir/etc/apt/sources.list"
+  bind -t proc proc "$dir/proc"
+  bind -t sysfs sys "$dir/sys"
+  bind --bind /dev "$dir/dev"
+  bind -t devpts -o newinstance,ptmxmode=0666 devpts "$dir/dev/pts"
+  bind -t tmpfs tmpfs "$dir/tmp"
+  bind -t tmpfs tmpfs "$dir/run"
+  cp /etc/resolv.conf "$dir/etc/resolv.conf"
+}
+in_dir() {
+  local dir="$1"
+  shift
+  chroot "$dir" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb "$@"
+}
+in_root() { in_dir "$root" "$@"; }
+
+make_root "$root"
 
 # only what is committed: a clone, not the work tree
 git clone -q "$top" "$root/src"
-
-bind -t proc proc "$root/proc"
-bind -t sysfs sys "$root/sys"
-bind --bind /dev "$root/dev"
-bind -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-bind -t tmpfs tmpfs "$root/tmp"
-bind -t tmpfs tmpfs "$root/run"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-
-in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb "$@"; }
 
 echo "fresh-root: test command"
 in_root bash -c 'cd /src && scripts/dms.sh test'
@@ -63,3 +71,12 @@ in_root bash -c 'cd /src && export HOME=/tmp/home VELTRA_DMS_LOG=/tmp/start.log 
   wait "$pid" 2>/dev/null || true
   [ "$shown" = 1 ] || { echo "the main window did not come up:"; tail -30 /tmp/start.out; exit 1; }'
 echo "fresh-root: both README commands passed in a fresh $suite root"
+
+echo "fresh-root: Debian package"
+in_root bash -c 'cd /src && scripts/dms.sh package'
+pkgroot="$root-package"
+make_root "$pkgroot"
+cp "$root"/src/build-package/veltra-dms_*.deb "$pkgroot/tmp/"
+cp "$top/scripts/package-check.sh" "$pkgroot/tmp/"
+in_dir "$pkgroot" bash /tmp/package-check.sh
+echo "fresh-root: the package installs and starts in a fresh $suite root"

@@ -48,6 +48,14 @@ int Usage() {
     return 2;
 }
 
+// Installed, the reader library sits beside this program; otherwise where the build put it.
+QString ReaderLibrary() {
+    const QString beside =
+        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath() +
+        QStringLiteral("/libveltra-nfcsim-reader.so");
+    return QFileInfo::exists(beside) ? beside : QStringLiteral(DMS_NFCSIM_LIBRARY);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -75,8 +83,7 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
     try {
-        TVirtualDeviceRegistration reg(name, TVirtualDeviceKind::vdKestrel,
-                                       QStringLiteral(DMS_NFCSIM_LIBRARY),
+        TVirtualDeviceRegistration reg(name, TVirtualDeviceKind::vdKestrel, ReaderLibrary(),
                                        QStringLiteral("Kestrel NFC Reader (simulated)"));
         std::printf("Simulated NFC reader \"%s\" announced (%s).\nControl file: %s\n", qPrintable(name),
                     qPrintable(reg.FileName()), qPrintable(control));
