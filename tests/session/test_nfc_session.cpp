@@ -342,6 +342,13 @@ TEST_F(NfcSessionTest, ReaderThatCannotBeOpenedLeavesTheCableToTheMeter) {
             EXPECT_EQ(Stored(patient), 4);
             EXPECT_TRUE(Main().CP210xConnected());
             EXPECT_GE(FLog->Count(QStringLiteral("the meter cable is used")), 1);
+
+            // as at start: a search prefers the reader, and opening it falls back to the cable
+            Socket().FindDevices();
+            ASSERT_EQ(Socket().Drv(), dcSIC4310);
+            Main().DeviceFind();
+            EXPECT_EQ(Socket().Drv(), dcCP210x);
+            EXPECT_TRUE(Main().CP210xConnected()) << "the meter strip shows";
         }
         FReader.reset();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Socket().DeviceList().isEmpty(); }, 5000));
