@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -112,6 +113,18 @@ TvMain::TvMain(QWidget* parent) : Tv<TvmMain>(parent) {
     Label1->setFont(company);
     Label1->setStyleSheet(QStringLiteral("color: black;"));
     bottom->addWidget(Label1);
+    // meter notices that need no answer: shown for a while, without stopping anything
+    LabelDeviceNotice = new QLabel(Panel1);
+    LabelDeviceNotice->setObjectName(QStringLiteral("LabelDeviceNotice"));
+    LabelDeviceNotice->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
+    LabelDeviceNotice->setAlignment(Qt::AlignCenter);
+    LabelDeviceNotice->setWordWrap(true);
+    LabelDeviceNotice->hide();
+    bottom->addWidget(LabelDeviceNotice, 4);
+    FNoticeTimer = new QTimer(this);
+    FNoticeTimer->setObjectName(QStringLiteral("NoticeTimer"));
+    FNoticeTimer->setSingleShot(true);
+    connect(FNoticeTimer, &QTimer::timeout, LabelDeviceNotice, &QLabel::hide);
     bottom->addStretch(1);
     ButtonBug = FlatButton(Panel1, "ButtonBug", QString(), QSize(42, 36));
     ButtonBug->hide();
@@ -144,12 +157,24 @@ TvMain::TvMain(QWidget* parent) : Tv<TvmMain>(parent) {
     FormCreate();
 }
 
+TvMain::~TvMain() {
+    // the view-model outlives the window: it must not call into it any more
+    if (TProgram::Loaded() && VmList().Contains<TvmMain>()) {
+        vm().OnDeviceChange = nullptr;
+        vm().OnLangChange = nullptr;
+        vm().OnDeviceReadFailed = nullptr;
+    }
+}
+
 void TvMain::FormCreate() {
     vm().OnDeviceChange = [this] {
         UpdateMeterStrip();
     };
     vm().OnLangChange = [this] {
         UpdateYoutubeButton();
+    };
+    vm().OnDeviceReadFailed = [this] {
+        ShowDeviceReadFailed();
     };
     UpdateYoutubeButton();
     UpdateMeterStrip();
@@ -228,6 +253,16 @@ void TvMain::UpdateMeterStrip() {
     PanelCP210x->setVisible(vm().CP210xConnected());
 }
 
+QString TvMain::DeviceReadFailedText() {
+    return tr("The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.");
+}
+
+void TvMain::ShowDeviceReadFailed() {
+    LabelDeviceNotice->setText(DeviceReadFailedText());
+    LabelDeviceNotice->show();
+    FNoticeTimer->start(NoticeMs);
+}
+
 void TvMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
@@ -243,4 +278,6 @@ void TvMain::Retranslate() {
     PanelCP210xNoti->setText(
         tr("Please press the power button, after checking the power of glucose meter is turned off."));
     Label1->setText(QStringLiteral("Orvane, INC."));
+    if (!LabelDeviceNotice->isHidden())
+        LabelDeviceNotice->setText(DeviceReadFailedText());
 }

@@ -10,6 +10,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QToolButton;
 
 // The main window: top bar with logo and commands, a client area for the resident views,
@@ -19,8 +20,11 @@ class TvMain : public Tv<TvmMain> {
 public:
     static constexpr int ClientWidth = 1106;
     static constexpr int ClientHeight = 684;
+    // How long a notice stays in the bottom bar.
+    static constexpr int NoticeMs = 30000;
 
     explicit TvMain(QWidget* parent = nullptr);
+    ~TvMain() override;
 
     // Called by the main routine after all forms exist.
     void Init() {}
@@ -47,6 +51,8 @@ private:
     void Retranslate();
     void UpdateYoutubeButton();
     void UpdateMeterStrip();
+    void ShowDeviceReadFailed();
+    static QString DeviceReadFailedText();
 
     QFrame* PanelTalvex = nullptr;
     QLabel* ImageLogo = nullptr;
@@ -59,6 +65,8 @@ private:
     QLabel* PanelCP210xNoti = nullptr;
     QFrame* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
+    QLabel* LabelDeviceNotice = nullptr;
+    QTimer* FNoticeTimer = nullptr;
     QToolButton* ButtonOrvHome = nullptr;
     QToolButton* ButtonOrvYoutube = nullptr;
     QToolButton* ButtonBug = nullptr;

@@ -11,6 +11,7 @@ inline constexpr char enDeviceWriteID[] = "enDeviceWriteID";                    
 inline constexpr char enDeviceWriteDate[] = "enDeviceWriteDate";                         // notification
 inline constexpr char enDeviceWriteDateDlgOpen[] = "enDeviceWriteDateDlgOpen";           // request
 inline constexpr char enDeviceWriteIDDlgClose[] = "enDeviceWriteIDDlgClose";             // notification
+inline constexpr char enDeviceReadFailed[] = "enDeviceReadFailed";                       // notification
 inline constexpr char enGlucoseFromDevice[] = "enGlucoseFromDevice";                     // notification
 inline constexpr char enGlucoseFromUser[] = "enGlucoseFromUser";                         // notification
 inline constexpr char enGlucoseTimeLineDraw[] = "enGlucoseTimeLineDraw";                 // notification

@@ -1,5 +1,6 @@
 #include "core/vm.Main.h"
 
+#include "core/mClock.h"
 #include "core/mEvents.h"
 #include "core/mProgram.h"
 #include "data/m.DB.Common.h"
@@ -18,6 +19,8 @@ constexpr TDeviceModels PreferenceModels = AlarmModels;
 constexpr TDeviceModels AutoIDModels = NfcModels;
 // A clock this far off gets set.
 constexpr qint64 ClockToleranceSeconds = 62;
+// An NFC meter reports its clock cut to the minute.
+constexpr qint64 ReportedMinuteMiddle = 30;
 } // namespace
 
 TvmMain::TvmMain() {
@@ -64,7 +67,7 @@ TvmMain::TvmMain() {
         return TDeviceIDGenerator::Get(digkGUID, Socket().Model(), idCode, id);
     };
     socket.OnDateTimeReq = [](QDateTime& dateTime) {
-        dateTime = QDateTime::currentDateTime();
+        dateTime = TClock::Now();
     };
     socket.OnDevicePreferenceReq = [this](bool& hypoEnable, quint8& hypo, bool& hyperEnable, quint16& hyper) {
         AnswerPreference(hypoEnable, hypo, hyperEnable, hyper);
@@ -124,6 +127,10 @@ bool TvmMain::Login(const QString& password) const {
     return password == TDB::Instance().Option().Password();
 }
 
+bool TvmMain::Nfc() const {
+    return Socket().Drv() == dcFelica || Socket().Drv() == dcSIC4310;
+}
+
 bool TvmMain::NFCTagPresent() const {
     return NFCTagFromText(Socket().Info().Value(QStringLiteral("NFCTag"))) != ntNone;
 }
@@ -144,6 +151,12 @@ void TvmMain::DeviceChange() {
     MsgRouter().Notify(ev::enDeviceChange, FCP210xConnected);
     if (drv == dcCP210x || drv == dcFelica || drv == dcSIC4310) {
         Socket().Init(false);
+        // a reader that cannot be opened leaves the cable to the meter
+        if (Socket().Drv() != drv && (Socket().Drv() == dcCP210x) != FCP210xConnected) {
+            FCP210xConnected = Socket().Drv() == dcCP210x;
+            Raise(OnDeviceChange);
+            MsgRouter().Notify(ev::enDeviceChange, FCP210xConnected);
+        }
         ResetSequence();
     }
 }
@@ -173,18 +186,45 @@ void TvmMain::BeginTrans() {
     case dcFelica:
     case dcSIC4310:
         FSequence.Init({hsNone, hsReadDvcInfo});
+        FIdentityRead = false;
         if (NFCTagPresent())
             FSequence.SetPosBy(hsReadDvcInfo);
+        else
+            TagGone();
         break;
     default:
         break;
     }
 }
 
+void TvmMain::TagGone() {
+    FDateWritten = false;
+    FFailedTries = 0;
+    FFailureTold = false;
+    FSkipLogged = false;
+}
+
 void TvmMain::SendingID() {
+    FIdentityRead = true;
     FSequence.Add(hsReadMeasure);
     if (NFCTagPresent())
         FSequence.SetPosBy(hsReadMeasure);
+}
+
+void TvmMain::ToReadMeasure() {
+    FSequence.Add(hsReadMeasure);
+    FSequence.SetPosBy(hsReadMeasure);
+}
+
+// Told once: the meter may keep failing for as long as it lies there, and each try rests first.
+void TvmMain::TagFailed() {
+    if (++FFailedTries < FailedTriesBeforeNotice || FFailureTold)
+        return;
+    FFailureTold = true;
+    Log().Error(QStringLiteral("The meter on the NFC reader failed %d tries in a row"),
+                FmtArgs(FFailedTries));
+    Raise(OnDeviceReadFailed);
+    MsgRouter().Notify(ev::enDeviceReadFailed);
 }
 
 TPacketScenario TvmMain::ScenarioOf(THcpSequence step) const {
@@ -211,6 +251,8 @@ TPacketScenario TvmMain::ScenarioOf(THcpSequence step) const {
 void TvmMain::EndTrans(TPacketScenario scenario, bool success) {
     if (!success) {
         FSequence.SetPosByIdx(0);
+        if (Nfc())
+            TagFailed();
         return;
     }
     const TDvcChipset drv = Socket().Drv();
@@ -224,6 +266,7 @@ void TvmMain::EndTrans(TPacketScenario scenario, bool success) {
         EndReadDvcInfo();
         break;
     case psReadMeasurements:
+        FFailedTries = 0;
         EndReadMeasurements();
         break;
     case psReadDvcPreference:
@@ -234,10 +277,19 @@ void TvmMain::EndTrans(TPacketScenario scenario, bool success) {
             MsgRouter().Notify(ev::enDeviceWriteID);
             PublishDownload();
         }
-        FSequence.SetPosBy(FSequence.Exists(hsWriteDate) ? hsWriteDate : hsNone);
+        // over NFC the clock was set before the readings, if it needed setting
+        FSequence.SetPosBy(FSequence.Exists(hsWriteDate) && !Nfc() ? hsWriteDate : hsNone);
         break;
     case psWriteDate:
         MsgRouter().Notify(ev::enDeviceWriteDate);
+        // over NFC the readings of this tap follow (after the alarm limits, when they are due)
+        if (Nfc()) {
+            FDateWritten = true;
+            if (!FSequence.Eof()) {
+                FSequence.Next();
+                break;
+            }
+        }
         FSequence.SetPosBy(hsNone);
         break;
     case psWriteDvcPreference: {
@@ -246,7 +298,7 @@ void TvmMain::EndTrans(TPacketScenario scenario, bool success) {
         quint16 hyper = 0;
         if (Socket().OnDevicePreferenceReq)
             Socket().OnDevicePreferenceReq(hypoEnable, hypo, hyperEnable, hyper);
-        FSequence.SetPosBy(hsNone);
+        ToReadMeasure();
         break;
     }
     }
@@ -256,25 +308,47 @@ bool TvmMain::ClockOff(const QDateTime& meter, const QDateTime& now) {
     return qAbs(meter.secsTo(now)) >= ClockToleranceSeconds;
 }
 
-void TvmMain::ClockCheck() {
-    const QDateTime meter = StoredTime::ParseOrNow(Socket().Info().Value(QStringLiteral("Date")));
-    if (ClockOff(meter, QDateTime::currentDateTime()))
-        FSequence.Add(hsWriteDate);
+bool TvmMain::ReportedClockOff(const QDateTime& reportedMinute, const QDateTime& now) {
+    return ClockOff(reportedMinute.addSecs(ReportedMinuteMiddle), now);
 }
 
+bool TvmMain::ClockCheck() const {
+    // a date that does not read counts as now
+    const std::optional<QDateTime> meter = StoredTime::Parse(Socket().Info().Value(QStringLiteral("Date")));
+    return meter && ReportedClockOff(*meter, TClock::Now());
+}
+
+// Over NFC, once the meter is identified: its clock, then its alarm limits, then its readings,
+// all in this tap. A meter still lying on the reader since it was read is left alone: what it
+// reported then is not read again.
 void TvmMain::EndReadDvcInfo() {
     TDeviceSocket& socket = Socket();
-    if (socket.Info().Value(QStringLiteral("Cnt")).toLongLong() == 0) {
-        ClockCheck();
-    } else if (socket.Drv() == dcFelica || socket.Drv() == dcSIC4310) {
-        ClockCheck();
-        const TOption& option = TDB::Instance().Option();
-        if (PreferenceModels.Contains(socket.Model()) && socket.HypoStr().toInt() != option.Hypo &&
-            socket.HyperStr().toInt() != option.Hyper)
-            FSequence.Add(hsDvcPreferenceRead);
+    if (!FIdentityRead) {
+        FSequence.SetPosBy(hsNone);
+        return;
     }
-    if (!FSequence.Eof())
-        FSequence.Next();
+    const bool dateWrite = !FDateWritten && ClockCheck();
+    bool preferenceRead = false;
+    if (socket.Info().Value(QStringLiteral("Cnt")).toLongLong() != 0) {
+        const TOption& option = TDB::Instance().Option();
+        preferenceRead = PreferenceModels.Contains(socket.Model()) &&
+                         socket.HypoStr().toInt() != option.Hypo && socket.HyperStr().toInt() != option.Hyper;
+        if (preferenceRead && !socket.CanRun(psReadDvcPreference)) {
+            preferenceRead = false;
+            if (!FSkipLogged)
+                Log().Msg(
+                    QStringLiteral("Alarm limits of the %s meter cannot be read through this tag: skipped"),
+                    FmtArgs(NameOf(socket.Model())));
+            FSkipLogged = true;
+        }
+    }
+    FSequence.Init({hsNone, hsReadDvcInfo});
+    if (dateWrite)
+        FSequence.Add(hsWriteDate);
+    if (preferenceRead)
+        FSequence.Add(hsDvcPreferenceRead);
+    FSequence.Add(hsReadMeasure);
+    FSequence.SetPosBy(dateWrite ? hsWriteDate : (preferenceRead ? hsDvcPreferenceRead : hsReadMeasure));
 }
 
 void TvmMain::EndReadMeasurements() {
@@ -322,11 +396,16 @@ void TvmMain::EndReadDvcPreference() {
             option.Hyper = socket.HyperStr().toInt();
             db.OptionUpdate();
         }
-        FSequence.Add(hsReadMeasure);
-        FSequence.SetPosBy(hsReadMeasure);
+        ToReadMeasure();
     } else if (socket.HypoStr() == u"70" && socket.HyperStr() == u"180") {
         FSequence.Add(hsDvcPreferenceWrite);
         FSequence.SetPosBy(hsDvcPreferenceWrite);
+    } else {
+        // asking again would get the same answer: the readings come all the same
+        Log().Msg(QStringLiteral(
+                      "Alarm limits %s/%s of the meter are neither set nor the defaults: left as they are"),
+                  FmtArgs(socket.HypoStr(), socket.HyperStr()));
+        ToReadMeasure();
     }
 }
 

@@ -43,6 +43,12 @@ public:
 
     // A meter clock this far from now needs setting: 62 whole seconds or more either way.
     static bool ClockOff(const QDateTime& meter, const QDateTime& now);
+    // The same for a clock the meter reports cut to the minute (an NFC meter): it stands
+    // somewhere in that minute, and is taken to be in its middle. A clock set to the nearest
+    // minute is then never seen as off, and one 92 seconds or more off always is.
+    static bool ReportedClockOff(const QDateTime& reportedMinute, const QDateTime& now);
+    // Failed tries on a meter lying on the NFC reader before the user is told to lay it down again.
+    static constexpr int FailedTriesBeforeNotice = 3;
 
     const TSimpleRepeator<THcpSequence>& Sequence() const { return FSequence; }
     std::shared_ptr<IGlucoseAdater> Glucoses() const { return FGlucoses; }
@@ -51,6 +57,10 @@ public:
     TProc OnDeviceChange;
     TProc OnGlucoseLoaed;
     TProc OnPlaceUserList;
+    // The meter on the NFC reader could not be read however often it was tried: it should be
+    // lifted and laid down again. Raised once each time a meter is laid on (with
+    // "enDeviceReadFailed").
+    TProc OnDeviceReadFailed;
     TProcDevicePreferenceReq OnDevicePreferenceReq;
 
 private:
@@ -71,8 +81,14 @@ private:
     void EndReadDvcInfo();
     void EndReadMeasurements();
     void EndReadDvcPreference();
-    // Adds the date write when the meter's clock is 62 seconds or more off.
-    void ClockCheck();
+    // Whether the clock the meter reported is off.
+    bool ClockCheck() const;
+    // The meter left the NFC reader's field: what was done for it is forgotten.
+    void TagGone();
+    void TagFailed();
+    // Moves on to the readings of the meter now identified.
+    void ToReadMeasure();
+    bool Nfc() const;
     void PublishDownload();
     void UserAssigned(int userID);
     void AnswerPreference(bool& hypoEnable, quint8& hypo, bool& hyperEnable, quint16& hyper);
@@ -81,4 +97,14 @@ private:
     std::shared_ptr<IGlucoseAdater> FGlucoses;
     TProgressInfo FProgress;
     bool FCP210xConnected = false;
+    // Over NFC: this cycle's identity read announced the meter (it was just laid on, or its
+    // last try failed), rather than finding the same meter still lying there.
+    bool FIdentityRead = false;
+    // For the meter lying on the reader, reset when it leaves the field: its clock was written;
+    // tries that failed in a row; the user was told.
+    bool FDateWritten = false;
+    int FFailedTries = 0;
+    bool FFailureTold = false;
+    // A step the tag cannot carry out was logged for this meter.
+    bool FSkipLogged = false;
 };

@@ -14,6 +14,11 @@ const QString KestrelName = QStringLiteral("Kestrel");
 const QString GlucoseNoIDCode(32, u'A');
 const QString HbA1cNoIDCode(32, u'F');
 
+// The library a reader announcement names, or the library setting when it names none.
+QString KestrelLibraryName(const QString& announced) {
+    return announced.isEmpty() ? TKestrelDll::LibraryPath() : announced;
+}
+
 } // namespace
 
 TDeviceSocket::TDeviceSocket(TDeviceSources sources)
@@ -86,10 +91,15 @@ void TDeviceSocket::Init(bool nfcRwBeep) {
                            nfcRwBeep ? QStringLiteral("True") : QStringLiteral("False"));
     Search();
     try {
-        if (KestrelConnected())
-            ConnectKestrel();
-        else if (CP210xConnected())
+        if (KestrelConnected() && ConnectKestrel())
+            return;
+        if (CP210xConnected()) {
+            if (FKestrelFailed && FDevices->FirstOf(TDeviceRole::drKestrel))
+                Log().Error(
+                    QStringLiteral("The NFC reader cannot be opened through %s: the meter cable is used"),
+                    FmtArgs(KestrelLibraryName(*FKestrelFailed)));
             ConnectCP210x();
+        }
     } catch (const EDmsError& e) {
         // a port that will not open is reported, not thrown into the event loop
         Log().Error(QStringLiteral("Connect: %s"), FmtArgs(e.Message()));
@@ -103,14 +113,22 @@ void TDeviceSocket::Sleep() {
         FSocket->Disconnect();
 }
 
-void TDeviceSocket::ConnectKestrel() {
-    if (FSocket && !FSocketIsKestrel)
-        ReleaseSocket();
-    if (!FSocket) {
+bool TDeviceSocket::ConnectKestrel() {
+    if (!FSocket || !FSocketIsKestrel) {
         const TLinuxDevice* reader = FDevices->FirstOf(TDeviceRole::drKestrel);
-        FSocket = FMakeKestrel(reader ? reader->LibraryPath : QString());
-        if (!FSocket)
-            return; // NFC is unavailable; everything else goes on
+        const QString library = reader ? reader->LibraryPath : QString();
+        if (FKestrelFailed == library)
+            return false;
+        // the cable link goes only once the reader's link exists
+        ISocketPtr link = FMakeKestrel(library);
+        if (!link) {
+            FKestrelFailed = library;
+            return false; // why is in the log; NFC is unavailable, everything else goes on
+        }
+        FKestrelFailed.reset();
+        if (FSocket)
+            ReleaseSocket();
+        FSocket = std::move(link);
         FSocketIsKestrel = true;
     }
     SocketEventHandlerAssign();
@@ -119,6 +137,7 @@ void TDeviceSocket::ConnectKestrel() {
         FConnectedDrv = NFCTagFromText(FSocket->GetInfoStrs(QStringLiteral("NFCTag"))) == ntSIC4310
                             ? dcSIC4310
                             : dcFelica;
+    return true;
 }
 
 void TDeviceSocket::ConnectCP210x() {
@@ -241,7 +260,10 @@ void TDeviceSocket::Arrived(const TLinuxDevice& device) {
         FConnectedDrv = dcCP210x;
         if (OnDeviceChange)
             OnDeviceChange();
-    } else if (kind == dkUSB && role == TDeviceRole::drKestrel && !FDeviceList.contains(CP210xName)) {
+    } else if (kind == dkUSB && role == TDeviceRole::drKestrel) {
+        FKestrelFailed.reset(); // announced anew: its library may open now
+        if (FDeviceList.contains(CP210xName))
+            return;
         ListDevice(KestrelName);
         FConnectedDrv = dcFelica;
         if (OnDeviceChange)
@@ -250,15 +272,19 @@ void TDeviceSocket::Arrived(const TLinuxDevice& device) {
 }
 
 void TDeviceSocket::Removed(const TLinuxDevice& device) {
-    if (FConnectedDrv == dcNone)
-        return;
     const TDeviceClassKind kind = DeviceClassKindOf(device);
     const TDeviceRole role = DeviceRoleOf(device);
     const bool cable = kind == dkPorts && role == TDeviceRole::drCP210x;
     const bool reader = kind == dkUSB && role == TDeviceRole::drKestrel;
     if (!cable && !reader)
         return;
+    // A device that is gone is no longer listed, whatever is connected: else its next arrival
+    // would count as one already known.
     FDeviceList.removeAll(cable ? CP210xName : KestrelName);
+    if (reader)
+        FKestrelFailed.reset();
+    if (FConnectedDrv == dcNone)
+        return;
     if (FSocket && FSocketIsKestrel == reader)
         FSocket->Disconnect();
     ReleaseSocket();
@@ -320,6 +346,12 @@ QString TDeviceSocket::HyperStr() const {
 bool TDeviceSocket::HypoHyperAssigned() const {
     return Info().Value(QStringLiteral("HypoValue")) != u"0" &&
            Info().Value(QStringLiteral("HyperValue")) != u"0";
+}
+
+bool TDeviceSocket::CanRun(TPacketScenario scenario) const {
+    if (const auto* nfc = FSocketIsKestrel ? dynamic_cast<const TKestrelSocket*>(FSocket.get()) : nullptr)
+        return nfc->CanRun(scenario);
+    return true;
 }
 
 bool TDeviceSocket::HypoHyperEnabled() const {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 // The one object through which the program talks to meters: it watches for the meter cable
 // and the NFC reader, opens the matching link, relays the link's events, and turns a finished
@@ -30,6 +31,8 @@ public:
     // Searches again and decides what is connected; opens nothing.
     void FindDevices();
     // Searches again and opens the link of the device that wins: the reader before the cable.
+    // A reader whose library cannot be loaded, or that cannot be opened, leaves the cable to the
+    // meter (the log says why); it is tried again once it is announced anew.
     void Init(bool nfcRwBeep);
     // Disconnects the current link.
     void Sleep();
@@ -48,6 +51,9 @@ public:
     QString HyperStr() const;
     bool HypoHyperAssigned() const;
     bool HypoHyperEnabled() const;
+    // Whether the link can carry out the scenario for the meter now connected (an NFC tag's
+    // frames cannot express every command).
+    bool CanRun(TPacketScenario scenario) const;
     QStringList DeviceList() const { return FDeviceList; }
     QString Comport() const { return FComportInfos.Value(QStringLiteral("Comport")); }
     ISocket* Socket() const { return FSocket.get(); }
@@ -71,7 +77,8 @@ private:
     bool CP210xConnected();
     bool KestrelConnected();
     void Search();
-    void ConnectKestrel();
+    // False when no NFC link can be had for the reader.
+    bool ConnectKestrel();
     void ConnectCP210x();
     void SocketEventHandlerAssign();
     void MeasureListAssign();
@@ -95,6 +102,9 @@ private:
     QStringList FDeviceList;
     TSocketMaker FMakeCP210x;
     TKestrelMaker FMakeKestrel;
+    // The library of the announced reader that could not be opened; not tried again until the
+    // reader is announced anew.
+    std::optional<QString> FKestrelFailed;
     std::vector<ISocketPtr> FReleased;
     QObject FContext;
 };

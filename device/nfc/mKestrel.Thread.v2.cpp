@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <pthread.h>
 
 // One lock for the event, the stop request and the synchronised calls.
 struct TKestrelThread::TSyncState {
@@ -54,6 +56,15 @@ void TKestrelThread::Stop() {
     if (FWorker.joinable())
         FWorker.join();
     DropQueue();
+}
+
+qint64 TKestrelThread::CpuTimeNs() {
+    clockid_t clock{};
+    timespec used{};
+    if (!FWorker.joinable() || pthread_getcpuclockid(FWorker.native_handle(), &clock) != 0 ||
+        clock_gettime(clock, &used) != 0)
+        return -1;
+    return qint64(used.tv_sec) * 1000000000 + used.tv_nsec;
 }
 
 void TKestrelThread::Add(TKestrelPacketPtr packet) {

@@ -83,6 +83,8 @@ public:
     void Stop();
 
     QString KestrelVersion() const { return FKestrelVer; }
+    // The processor time the worker has used so far, in nanoseconds; -1 while it does not run.
+    qint64 CpuTimeNs();
     // The rest after a successful write, 2000 ms by default (the meter stores the block).
     void SetWriteRestMs(int value) { FWriteRestMs = value; }
 

@@ -116,8 +116,24 @@ TBytes TKestrelGlucosePacketFactory::Build(const TKestrelPacket& packet) const {
     return {};
 }
 
+bool TFLCGlucosePacketFactory::CanBuild(TKestrelPacketKind kind) const {
+    switch (kind) {
+    case dpkRead:
+    case dpkReadDvcInfo:
+    case dpkReadMeasurement:
+    case dpkWriteIDCode:
+    case dpkWriteDateTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
 TBytes TFLCGlucosePacketFactory::Build(const TKestrelPacket& packet) const {
     const TKestrelPacketKind kind = packet.Kind();
+    if (!CanBuild(kind))
+        throw ECanNotFindFLCBuildProcess(
+            Format("Packet \"%s\" can not find Bytes FLC build process. ", Named(packet)));
     TBytes body;
     switch (kind) {
     case dpkRead:

@@ -25,6 +25,8 @@ public:
     // Raises EFLCPacketFactory (or EDmsError for a value that is not what the kind needs)
     // when the packet cannot be built.
     virtual TBytes Build(const TKestrelPacket& packet) const = 0;
+    // Whether this tag's frames can carry a command of that kind at all.
+    virtual bool CanBuild(TKestrelPacketKind kind) const = 0;
     virtual TNFCTag Tag() const = 0;
 };
 
@@ -36,13 +38,16 @@ public:
     TBytes Polling() const override;
     TBytes ClearFlag() const override;
     TBytes Build(const TKestrelPacket& packet) const override;
+    bool CanBuild(TKestrelPacketKind) const override { return false; }
     TNFCTag Tag() const override { return ntNone; }
 };
 
-// FeliCa frames addressed to the tag's IDm ("NfcIDm").
+// FeliCa frames addressed to the tag's IDm ("NfcIDm"). They have no form for the alarm limits
+// or for a raw block write.
 class TFLCGlucosePacketFactory : public TKestrelGlucosePacketFactory {
 public:
     TBytes Build(const TKestrelPacket& packet) const override;
+    bool CanBuild(TKestrelPacketKind kind) const override;
     TNFCTag Tag() const override { return ntFelica; }
 };
 
@@ -50,6 +55,7 @@ public:
 class TSIC4310GlucosePacketFactory : public TKestrelGlucosePacketFactory {
 public:
     TBytes Build(const TKestrelPacket& packet) const override;
+    bool CanBuild(TKestrelPacketKind) const override { return true; }
     TNFCTag Tag() const override { return ntSIC4310; }
 };
 

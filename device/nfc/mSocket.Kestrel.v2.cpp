@@ -99,7 +99,7 @@ void TKestrelSocket::ScenarioRequest() {
     FScenario = scenario;
     switch (scenario) {
     case psNone:
-        FThread->Sleep(500);
+        FThread->Sleep(CycleRestMs);
         break;
     case psRead:
         Queue(dpkRead, {{"BlockNo", QString::number(BlockNo)}});
@@ -135,7 +135,7 @@ void TKestrelSocket::QueueMeasurementReads() {
     if (count <= 0) {
         // Nothing stored: no read is issued, and the owner gets the end of an empty download.
         Progress(true, 0);
-        FThread->Sleep(500);
+        FThread->Sleep(CycleRestMs);
         DoEndTrans(psReadMeasurements, true, TBytes());
         return;
     }
@@ -173,8 +173,9 @@ void TKestrelSocket::SndPacketBefore(TKestrelPacket& packet) {
         if (FOnDateTimeReq) {
             QDateTime now;
             FOnDateTimeReq(now);
-            packet.SetValue(QStringLiteral("DvcDateTime"), DateTimeToText(now));
-            FDeviceInfos.SetValue(QStringLiteral("Date"), DateTimeToText(now));
+            const QString minute = DateTimeToText(MinuteToWrite(now));
+            packet.SetValue(QStringLiteral("DvcDateTime"), minute);
+            FDeviceInfos.SetValue(QStringLiteral("Date"), minute);
         }
         break;
     case dpkWriteDvcPreference:
@@ -218,33 +219,70 @@ void TKestrelSocket::Rcv(const TKestrelPacket& packet, bool success, const TByte
     if (FOnRcvData)
         FOnRcvData(FScenario, success, reply);
     // A command that failed may have cut a download short: the next identity read of this meter
-    // is then accepted again, so the readings are fetched whole on the next cycle.
-    if (!success)
+    // is then accepted again, so the readings are fetched whole on the next cycle. That cycle
+    // comes after a rest, so a meter that fails every time is not read again at once.
+    if (!success) {
         FDeviceInfos.SetValue(kLostRfSignal, kTrue);
+        FThread->Sleep(CycleRestMs);
+    }
     switch (packet.Kind()) {
     case dpkReadDvcInfo:
         if (success && ReadDvcInfo(reply))
             DoSendingID();
         else
-            FThread->Sleep(500);
+            FThread->Sleep(CycleRestMs);
         DoEndTrans(FScenario, success, reply);
         break;
     case dpkReadDvcPreference:
-        if (FDvcInfoParser && FDvcInfoParser->DevicePreference(reply, FDeviceInfos))
-            DoEndTrans(FScenario, success, reply);
+        // A reply that does not read as alarm limits fails the step: asking again would only
+        // get the same reply.
+        DoEndTrans(FScenario,
+                   success && FDvcInfoParser && FDvcInfoParser->DevicePreference(reply, FDeviceInfos), reply);
         break;
     case dpkReadMeasurement:
-        if (success) {
+        if (!success) {
+            DoEndTrans(FScenario, false, reply);
+        } else {
             FBytesBuffer.append(reply);
             Progress(false, packet.Integers(QStringLiteral("IntervalIdx")) + 1);
             if (BytesCount() == FIntervalCnt->Count())
                 DoEndTrans(FScenario, success, reply);
-        } else if (FDvcInfoParser && FDvcInfoParser->DevicePreference(reply, FDeviceInfos)) {
-            DoEndTrans(FScenario, success, reply);
         }
         break;
     default:
         DoEndTrans(FScenario, success, reply);
         break;
     }
+}
+
+bool TKestrelSocket::CanRun(TPacketScenario scenario) const {
+    IKestrelGlucosePacketFactoryPtr factory;
+    TKestrelGlucosePacketFactoryProvider::Assign(NFCTagFromText(GetInfoStrs(kNFCTag)), factory);
+    switch (scenario) {
+    case psNone:
+        return true;
+    case psRead:
+        return factory->CanBuild(dpkRead);
+    case psWrite:
+        return factory->CanBuild(dpkWrite);
+    case psReadDvcInfo:
+        return factory->CanBuild(dpkReadDvcInfo);
+    case psReadMeasurements:
+        return factory->CanBuild(dpkReadMeasurement);
+    case psReadDvcPreference:
+        return factory->CanBuild(dpkReadDvcPreference);
+    case psWriteID:
+        return factory->CanBuild(dpkWriteIDCode);
+    case psWriteDate:
+        return factory->CanBuild(dpkWriteDateTime);
+    case psWriteDvcPreference:
+        return factory->CanBuild(dpkWriteDvcPreference);
+    }
+    return false;
+}
+
+QDateTime TKestrelSocket::MinuteToWrite(const QDateTime& now) {
+    QDateTime minute = now.addSecs(30);
+    minute.setTime(QTime(minute.time().hour(), minute.time().minute()));
+    return minute;
 }

@@ -43,6 +43,10 @@
             <source>Some settings could not be read; their defaults are used until they are changed.</source>
             <translation>Some settings could not be read; their defaults are used until they are changed.</translation>
         </message>
+        <message>
+            <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
+            <translation>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

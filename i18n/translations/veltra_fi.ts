@@ -43,6 +43,10 @@
             <source>Some settings could not be read; their defaults are used until they are changed.</source>
             <translation>Joitakin asetuksia ei voitu lukea; niiden oletusarvoja käytetään, kunnes ne muutetaan.</translation>
         </message>
+        <message>
+            <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
+            <translation>Verensokerimittaria ei voitu lukea. Nosta mittari pois NFC-lukijalta ja aseta se takaisin lukijalle.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

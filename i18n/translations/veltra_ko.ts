@@ -43,6 +43,10 @@
             <source>Some settings could not be read; their defaults are used until they are changed.</source>
             <translation>일부 설정을 읽을 수 없어 변경될 때까지 기본값을 사용합니다.</translation>
         </message>
+        <message>
+            <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
+            <translation>혈당측정기를 읽을 수 없습니다. NFC 리더기에서 들어 올린 다음 다시 올려 놓으십시오.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

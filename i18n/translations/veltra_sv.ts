@@ -43,6 +43,10 @@
             <source>Some settings could not be read; their defaults are used until they are changed.</source>
             <translation>Vissa inställningar kunde inte läsas; standardvärdena används tills de ändras.</translation>
         </message>
+        <message>
+            <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
+            <translation>Blodsockermätaren kunde inte läsas. Lyft den från NFC-läsaren och lägg på den igen.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

@@ -43,6 +43,10 @@
             <source>Some settings could not be read; their defaults are used until they are changed.</source>
             <translation>部分设置无法读取，在更改之前将使用默认值。</translation>
         </message>
+        <message>
+            <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
+            <translation>无法读取血糖仪。请将血糖仪从NFC读卡器上拿开，然后重新放上。</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

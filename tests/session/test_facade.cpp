@@ -92,6 +92,23 @@ TEST_F(FacadeTest, RemovalReleasesTheLinkWhateverItsKind) {
     meter.Stop();
 }
 
+// The reader goes while the cable is listed too, so nothing is connected; the cable pulled then
+// is unlisted all the same, and its return is an arrival again.
+TEST_F(FacadeTest, DeviceGoneWhileNothingIsConnectedIsSeenWhenItComesBack) {
+    auto facade = Facade();
+    FBus->Emit(TDeviceAction::daArrived, Reader());
+    FBus->Emit(TDeviceAction::daArrived, Cable());
+    FBus->Emit(TDeviceAction::daRemoved, Reader());
+    ASSERT_EQ(facade->Drv(), dcNone);
+    const int changes = FChanges;
+    FBus->Emit(TDeviceAction::daRemoved, Cable());
+    EXPECT_TRUE(facade->DeviceList().isEmpty());
+    EXPECT_EQ(FChanges, changes) << "nothing was connected";
+    FBus->Emit(TDeviceAction::daArrived, Cable());
+    EXPECT_EQ(facade->Drv(), dcCP210x);
+    EXPECT_EQ(FChanges, changes + 1);
+}
+
 TEST_F(FacadeTest, PortThatWillNotOpenIsReportedNotThrown) {
     FBus->Devices = {Cable(QStringLiteral("/dev/does-not-exist"))};
     auto facade = Facade();

@@ -204,4 +204,12 @@ TEST(SessionClock, SixtyTwoSecondsOffNeedsAWrite) {
     EXPECT_FALSE(TvmMain::ClockOff(now.addMSecs(61999), now)) << "whole seconds count";
 }
 
+// A clock reported cut to the minute stands somewhere in that minute: it is judged by the middle.
+TEST(SessionClock, ClockReportedToTheMinuteIsJudgedByTheMiddleOfIt) {
+    const QDateTime minute(QDate(2026, 3, 10), QTime(10, 30));
+    for (const auto& [nowSecond, off] :
+         {std::pair{-32, true}, {-31, false}, {0, false}, {59, false}, {91, false}, {92, true}})
+        EXPECT_EQ(TvmMain::ReportedClockOff(minute, minute.addSecs(nowSecond)), off) << nowSecond;
+}
+
 } // namespace

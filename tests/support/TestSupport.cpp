@@ -14,11 +14,26 @@ QString SaveScreenshot(QWidget* widget, const QString& name) {
     return path;
 }
 
+QStringList TCaptureLog::Lines() const {
+    std::lock_guard lock(FMutex);
+    return FLines;
+}
+
+int TCaptureLog::Count(const QString& text) const {
+    std::lock_guard lock(FMutex);
+    return int(FLines.filter(text).size());
+}
+
+void TCaptureLog::Write(TLogKind, const QString& text) {
+    std::lock_guard lock(FMutex);
+    FLines << text;
+}
+
 void ProgramTest::SetUp() {
     ASSERT_TRUE(FWorkDir.isValid());
     FOldDir = QDir::currentPath();
     QDir::setCurrent(FWorkDir.path());
-    TProgram::Load(ProgramLoadOrder());
+    TProgram::Load(ProgramLoadOrder(), MakeLog());
 }
 
 void ProgramTest::TearDown() {

@@ -1,19 +1,42 @@
 #pragma once
 
+#include "core/mLog.h"
+
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
 
 class QWidget;
 
 // Writes a PNG of the widget under the build folder's screenshots/ and returns its path.
 QString SaveScreenshot(QWidget* widget, const QString& name);
 
+// Keeps every line the program logs, for tests of what it writes to its log.
+class TCaptureLog : public TLog {
+public:
+    QStringList Lines() const;
+    // How many lines contain the text.
+    int Count(const QString& text) const;
+
+protected:
+    void Write(TLogKind kind, const QString& text) override;
+
+private:
+    mutable std::mutex FMutex;
+    QStringList FLines;
+};
+
 // A fresh program load (router, registries, view-models) per test, in a scratch working folder.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The program's log for this test: none (the environment's sink) unless a test wants one.
+    virtual std::shared_ptr<ILog> MakeLog() { return {}; }
 
     QTemporaryDir FWorkDir;
     QString FOldDir;

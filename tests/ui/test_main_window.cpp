@@ -1,13 +1,17 @@
 #include "app/v.Main.h"
 #include "core/mEvents.h"
 #include "data/svc.DB.h"
+#include "device/discovery/mVirtualDevice.h"
+#include "support/NfcSim.h"
 #include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
 
 #include <QDesktopServices>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -90,6 +94,31 @@ TEST_F(MainWindowTest, TopBarPublishesAndLinksOpenInTheBrowser) {
     QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("ButtonOrvYoutube")), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(catcher.Urls, (QList<QUrl>{TvmMain::HomepageUrl(), TvmMain::YoutubeUrl()}));
+}
+
+// A meter on the NFC reader that cannot be read is told in the bottom bar, without a box to
+// answer, and the notice goes after a while.
+TEST_F(MainWindowTest, MeterThatCannotBeReadIsToldInTheBottomBar) {
+    TvMain window;
+    window.show();
+    auto* notice = window.findChild<QLabel*>(QStringLiteral("LabelDeviceNotice"));
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->isVisible());
+    TNfcSim::Command(QStringLiteral("reset\nreadings 2\nfail reads always\ntag felica"));
+    TVirtualDeviceRegistration reader(QStringLiteral("test-reader"), TVirtualDeviceKind::vdKestrel,
+                                      TNfcSim::LibraryPath(),
+                                      QStringLiteral("Kestrel NFC Reader (simulated)"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 10000));
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("could not be read"))) << notice->text().toStdString();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    SaveScreenshot(&window, QStringLiteral("main_window_meter_not_read"));
+    TNfcSim::Command(QStringLiteral("tag none"));
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("NoticeTimer"));
+    ASSERT_TRUE(timer && timer->isActive());
+    EXPECT_EQ(timer->interval(), TvMain::NoticeMs);
+    timer->setInterval(0); // the notice's time, run out now
+    timer->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 2000));
 }
 
 TEST_F(MainWindowTest, TimeSyncAsksForTheDateDialog) {

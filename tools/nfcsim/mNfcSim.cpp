@@ -50,15 +50,17 @@ struct Scene {
     bool ClockFixed = false;
     time_t Fixed = 0;
     long Offset = 0; // seconds the meter's clock is ahead of the host's
+    bool HostFixed = false;
+    time_t Host = 0; // the host's time while it stands still ("now")
     bool HypoEnable = true, HyperEnable = true;
     int Hypo = 70, Hyper = 180;
     std::vector<Reading> Readings;
-    std::string FailKind; // poll, info, pref, measure, write, read, any
-    int FailCount = 0;
+    std::string FailKind; // poll, info, pref, measure, write, read, reads, any
+    int FailCount = 0;    // negative: without end
     int LeaveAfterReads = -1;
     unsigned char Block53[16] = {};
     // What happened, for "state".
-    int Commands = 0, MeasureReads = 0, Beeps = 0, Opens = 0;
+    int Commands = 0, InfoReads = 0, PrefReads = 0, MeasureReads = 0, DateWrites = 0, Beeps = 0, Opens = 0;
     long long BusyNs = 0; // CPU time spent inside the reader functions
     bool PortOpen = false;
 };
@@ -95,8 +97,13 @@ struct Init {
     Init() { ResetScene(); }
 } InitOnce;
 
+// The host's time as the meter's clock counts from it: the system clock unless stood still.
+time_t HostNow() {
+    return S.HostFixed ? S.Host : std::time(nullptr);
+}
+
 time_t MeterNow() {
-    return S.ClockFixed ? S.Fixed : std::time(nullptr) + S.Offset;
+    return S.ClockFixed ? S.Fixed : HostNow() + S.Offset;
 }
 
 bool ParseDateTime(const std::string& date, const std::string& time, time_t& out) {
@@ -174,7 +181,8 @@ std::string State() {
     o << "tag=" << S.Tag << "\nmodel=" << Hex(&S.Model, 1) << "\nid=" << Hex(S.ID, 3)
       << "\nidcode=" << Hex(S.IDCode, 16) << "\nclock=" << TimeText(MeterNow()) << "\nalarm=" << S.HypoEnable
       << ' ' << S.Hypo << ' ' << S.HyperEnable << ' ' << S.Hyper << "\nreadings=" << S.Readings.size()
-      << "\ncommands=" << S.Commands << "\nmeasurereads=" << S.MeasureReads << "\nbeeps=" << S.Beeps
+      << "\ncommands=" << S.Commands << "\ninforeads=" << S.InfoReads << "\nprefreads=" << S.PrefReads
+      << "\nmeasurereads=" << S.MeasureReads << "\ndatewrites=" << S.DateWrites << "\nbeeps=" << S.Beeps
       << "\nopens=" << S.Opens << "\nbusyns=" << S.BusyNs << "\nportopen=" << S.PortOpen
       << "\nblock53=" << Hex(S.Block53, 16) << "\n";
     return o.str();
@@ -219,6 +227,10 @@ bool Apply(const std::string& line, std::string& answer) {
         S.Offset = v;
     } else if (cmd == "clock" && a.size() == 3 && a[0] == "fixed" && ParseDateTime(a[1], a[2], S.Fixed)) {
         S.ClockFixed = true;
+    } else if (cmd == "now" && a.size() == 1 && a[0] == "real") {
+        S.HostFixed = false;
+    } else if (cmd == "now" && a.size() == 2 && ParseDateTime(a[0], a[1], S.Host)) {
+        S.HostFixed = true;
     } else if (cmd == "readings" && num(0, v) && v >= 0 && v <= 65535) {
         S.Readings.clear();
         Generate(int(v));
@@ -240,9 +252,11 @@ bool Apply(const std::string& line, std::string& answer) {
     } else if (cmd == "fail" && !a.empty() && a.size() <= 2) {
         S.FailKind = a[0];
         S.FailCount = 1;
-        if (a.size() == 2 && !(num(1, v) && v >= 0))
+        if (a.size() == 2 && a[1] == "always")
+            S.FailCount = -1;
+        else if (a.size() == 2 && !(num(1, v) && v >= 0))
             return answer = "bad count", false;
-        if (a.size() == 2)
+        else if (a.size() == 2)
             S.FailCount = int(v);
     } else if (cmd == "leave-after-reads" && num(0, v)) {
         S.LeaveAfterReads = int(v);
@@ -302,10 +316,14 @@ void ReadControlFile() {
     ApplyText(text, ignored);
 }
 
+// Whether the command of this kind fails; "reads" stands for every read of the meter's memory.
 bool Injected(const char* kind) {
-    if (S.FailCount <= 0 || (S.FailKind != kind && S.FailKind != "any"))
+    const std::string k = kind;
+    const bool read = k == "info" || k == "pref" || k == "measure" || k == "read";
+    if (S.FailCount == 0 || (S.FailKind != k && S.FailKind != "any" && !(S.FailKind == "reads" && read)))
         return false;
-    --S.FailCount;
+    if (S.FailCount > 0)
+        --S.FailCount;
     return true;
 }
 
@@ -335,6 +353,7 @@ bool ReadBlocks(const unsigned char* body, int bodyLength, Bytes& data, int& blo
         return false;
     const int n = body[0];
     if (n == 2 && body[1] == 0x06 && body[2] == 0x02 && body[3] == 0x10 && body[4] == 0x40) {
+        ++S.InfoReads;
         if (Injected("info"))
             return false;
         blocks = 2;
@@ -350,6 +369,7 @@ bool ReadBlocks(const unsigned char* body, int bodyLength, Bytes& data, int& blo
         return true;
     }
     if (n == 2 && body[1] == 0x06 && body[2] == 0x02 && body[3] == 0x10 && body[4] == 0x41) {
+        ++S.PrefReads;
         if (Injected("pref") || S.Tag != "sic4310")
             return false;
         blocks = 2;
@@ -419,7 +439,8 @@ bool WriteBlocks(const unsigned char* body, int bodyLength) {
         if (S.ClockFixed)
             S.Fixed = t;
         else
-            S.Offset = long(t - std::time(nullptr));
+            S.Offset = long(t - HostNow());
+        ++S.DateWrites;
         return true;
     }
     if (body[3] == 0x41 && body[4] == 0x01 && S.Tag == "sic4310") {

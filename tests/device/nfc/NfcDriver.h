@@ -2,35 +2,24 @@
 
 #include "device/decode/mPacket.Converter.h"
 #include "device/nfc/mSocket.Kestrel.v2.h"
-#include "tools/nfcsim/mNfcSim.h"
+#include "support/NfcSim.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
-#include <QStringList>
 #include <functional>
 #include <memory>
 
-// The simulated reader library of the build, and its scene commands.
-class TNfcSim {
-public:
-    static QString LibraryPath();
-    // The control file the library reads in this process (absent unless a test writes it).
-    static QString ControlFile();
-    // Applies command lines; fails the current test for a line the simulator does not know.
-    static void Command(const QString& lines);
-    // The scene as name=value lines ("tag", "model", "id", "idcode", "clock", "alarm", ...).
-    static TNameValueList State();
-};
-
-// Drives a TKestrelSocket the way the connection facade and the main view-model do over NFC:
-// connects with "Beep" and "RejectSameDvcID", answers each scenario request from a small step
-// list (identity, then date, alarm preference, readings and identity writes as needed), and
-// decodes every finished download with TKestrelGlucoseList (offset 1 behind a SIC4310 chip).
+// Owns a TKestrelSocket and answers its scenario requests from a fixed script, with no rules of
+// the main view-model's session (those are tested through the real session): each cycle reads
+// the identity; a meter it announces gets the steps of AfterIdentity, then its readings, which
+// are decoded with TKestrelGlucoseList (offset 1 behind a SIC4310 chip).
 class TNfcDriver {
 public:
     struct TEnd {
         TPacketScenario Scenario;
         bool Success;
+        qint64 AtMs; // since the driver was made
     };
 
     explicit TNfcDriver(const QString& libraryPath = TNfcSim::LibraryPath());
@@ -40,19 +29,20 @@ public:
     bool WaitDownloads(int n, int ms = 5000) {
         return WaitFor([&] { return int(Downloads.size()) >= n; }, ms);
     }
-    int Ends(TPacketScenario scenario) const;
+    int Ends(TPacketScenario scenario, bool success = true) const;
 
     TKestrelSocket& Socket() { return *FSocket; }
-    // What the owner answers for the meter's clock, identity and alarm limits.
+    // Steps run for an announced meter between its identity and its readings.
+    QList<TPacketScenario> AfterIdentity;
+    // What the owner answers for the date, the identity and the alarm limits to write.
     QDateTime Now = QDateTime::currentDateTime();
     int OptionHypo = 70;
     int OptionHyper = 180;
-    // Write the options' alarm limits into an alarm meter after reading its own.
-    bool PushPreference = false;
     // Called first on every scenario request; true when it has answered (a test may also raise).
     std::function<bool(TPacketScenario&)> BeforeAnswer;
 
     int Begins = 0;
+    QList<qint64> BeginAtMs;
     int SendingIDs = 0;
     QList<TEnd> EndList;
     TBytes LastEndBytes;
@@ -62,11 +52,9 @@ public:
     QStringList WrittenIDs;
 
 private:
-    void Answer(TPacketScenario& scenario);
     void EndTrans(TPacketScenario scenario, bool success);
-    void AfterDvcInfo();
-    bool IdAssigned() const;
 
+    QElapsedTimer FClock;
     std::unique_ptr<TKestrelSocket> FSocket;
     QList<TPacketScenario> FSteps;
     TNameValueList FInfos;

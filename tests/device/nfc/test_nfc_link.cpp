@@ -91,62 +91,122 @@ TEST_F(NfcLink, Sic4310ThirteenReadingsInChunksOfSix) {
     ExpectGenerated(driver->Downloads[0], 13);
 }
 
-TEST_F(NfcLink, MeterWithoutIdentityGetsOneOnlyBehindASic4310Chip) {
+TEST_F(NfcLink, IdentityWriteReachesTheMeterBehindEitherTag) {
     for (const char* tag : {"sic4310", "felica"}) {
         SCOPED_TRACE(tag);
         TNfcSim::Command(QStringLiteral("reset"));
         Start(QStringLiteral("tag %1\nmodel 16\nnoid\nreadings 5\n").arg(QLatin1String(tag)));
+        driver->AfterIdentity = {psWriteID};
         ASSERT_TRUE(driver->WaitDownloads(1));
-        if (QLatin1String(tag) == QLatin1String("sic4310")) {
-            ASSERT_TRUE(driver->WaitFor([&] { return driver->Ends(psWriteID) == 1; }));
-            ASSERT_EQ(driver->WrittenIDs.size(), 1);
-            EXPECT_TRUE(driver->WrittenIDs[0].startsWith(QStringLiteral("0B0C0E")));
-            EXPECT_EQ(Sim("id") + Sim("idcode"), driver->WrittenIDs[0]);
-            EXPECT_EQ(Info("ID") + Info("IDCode"), driver->WrittenIDs[0]);
-        } else {
-            QTest::qWait(300);
-            EXPECT_EQ(driver->Ends(psWriteID), 0);
-            EXPECT_EQ(Sim("idcode"), QString(32, u'A'));
-        }
+        EXPECT_EQ(driver->Ends(psWriteID), 1);
+        ASSERT_EQ(driver->WrittenIDs.size(), 1);
+        EXPECT_TRUE(driver->WrittenIDs[0].startsWith(QStringLiteral("0B0C0E")));
+        EXPECT_EQ(Sim("id") + Sim("idcode"), driver->WrittenIDs[0]);
+        EXPECT_EQ(Info("ID") + Info("IDCode"), driver->WrittenIDs[0]);
         driver.reset();
     }
 }
 
-TEST_F(NfcLink, ClockSixtyTwoSecondsOffIsSet) {
-    for (int off : {61, 62}) {
-        SCOPED_TRACE(off);
+// The date block has no seconds and the meter starts the written minute at second 0: the
+// nearest minute keeps it within half a minute of the host.
+TEST_F(NfcLink, DateWriteCarriesTheNearestMinute) {
+    const struct {
+        int second;
+        const char* written;
+    } cases[] = {{0, "10:31"}, {29, "10:31"}, {30, "10:32"}, {40, "10:32"}, {59, "10:32"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
         TNfcSim::Command(QStringLiteral("reset"));
         Start(QStringLiteral("tag felica\nmodel 14\nreadings 2\n") + IdLine);
-        driver->Now = MeterTime.addSecs(off);
+        driver->AfterIdentity = {psWriteDate};
+        driver->Now = QDateTime(MeterTime.date(), QTime(10, 31, c.second, 700));
         ASSERT_TRUE(driver->WaitDownloads(1));
-        EXPECT_EQ(driver->Ends(psWriteDate), off >= 62 ? 1 : 0);
-        EXPECT_EQ(Sim("clock"),
-                  off >= 62 ? QStringLiteral("2026-12-12 10:31:00") : QStringLiteral("2026-12-12 10:30:00"));
-        if (off >= 62) {
-            EXPECT_EQ(Info("Date"), QStringLiteral("2026-12-12 10:31:02.000"));
-        }
+        EXPECT_EQ(Sim("clock"), QStringLiteral("2026-12-12 %1:00").arg(QLatin1String(c.written)));
+        EXPECT_EQ(Info("Date"), QStringLiteral("2026-12-12 %1:00.000").arg(QLatin1String(c.written)));
         driver.reset();
     }
+    EXPECT_EQ(TKestrelSocket::MinuteToWrite(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 45))),
+              QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
 }
 
-TEST_F(NfcLink, AlarmLimitsOfTheMeterAreReadIntoTheOptions) {
+TEST_F(NfcLink, AlarmLimitsAreReadBehindASic4310Chip) {
     Start(QStringLiteral("tag sic4310\nmodel 27\nalarm 1 60 0 250\nreadings 3\n") + IdLine);
+    driver->AfterIdentity = {psReadDvcPreference};
     ASSERT_TRUE(driver->WaitDownloads(1));
     EXPECT_EQ(driver->Ends(psReadDvcPreference), 1);
-    EXPECT_EQ(driver->OptionHypo, 60);
-    EXPECT_EQ(driver->OptionHyper, 250);
     EXPECT_EQ(Info("HypoEnable"), QStringLiteral("True"));
+    EXPECT_EQ(Info("HypoValue"), QStringLiteral("60"));
     EXPECT_EQ(Info("HyperEnable"), QStringLiteral("False"));
+    EXPECT_EQ(Info("HyperValue"), QStringLiteral("250"));
 }
 
-TEST_F(NfcLink, AlarmLimitsOfTheOptionsAreWrittenIntoTheMeter) {
+TEST_F(NfcLink, AlarmLimitsAreWrittenBehindASic4310Chip) {
     Start(QStringLiteral("tag sic4310\nmodel 27\nalarm 0 60 0 250\nreadings 3\n") + IdLine);
-    driver->PushPreference = true;
+    driver->AfterIdentity = {psWriteDvcPreference};
     driver->OptionHypo = 80;
     driver->OptionHyper = 200;
-    ASSERT_TRUE(driver->WaitFor([&] { return driver->Ends(psWriteDvcPreference) == 1; }));
-    EXPECT_EQ(Sim("alarm"), QStringLiteral("1 80 1 200"));
     ASSERT_TRUE(driver->WaitDownloads(1));
+    EXPECT_EQ(driver->Ends(psWriteDvcPreference), 1);
+    EXPECT_EQ(Sim("alarm"), QStringLiteral("1 80 1 200"));
+}
+
+// What the tag in the field can carry out; a FeliCa tag has no frames for the alarm limits.
+TEST_F(NfcLink, WhatEachTagCanCarryOut) {
+    Start(QStringLiteral("tag none\n"));
+    ASSERT_TRUE(driver->WaitFor([&] { return driver->Begins > 0; }));
+    const TPacketScenario all[] = {
+        psRead,    psWrite,     psReadDvcInfo,       psReadMeasurements, psReadDvcPreference,
+        psWriteID, psWriteDate, psWriteDvcPreference};
+    for (TPacketScenario s : all)
+        EXPECT_FALSE(driver->Socket().CanRun(s)) << NameOf(s).toStdString() << " without a tag";
+    TNfcSim::Command(QStringLiteral("tag felica\nmodel 27\nreadings 1\n") + IdLine);
+    ASSERT_TRUE(driver->WaitDownloads(1));
+    for (TPacketScenario s : all)
+        EXPECT_EQ(driver->Socket().CanRun(s),
+                  s != psWrite && s != psReadDvcPreference && s != psWriteDvcPreference)
+            << NameOf(s).toStdString() << " behind a FeliCa tag";
+    EXPECT_TRUE(driver->Socket().CanRun(psNone));
+    TNfcSim::Command(QStringLiteral("tag none"));
+    ASSERT_TRUE(driver->WaitFor([&] { return Info("LostRfSignal") == QStringLiteral("True"); }));
+    TNfcSim::Command(QStringLiteral("tag sic4310"));
+    ASSERT_TRUE(driver->WaitDownloads(2));
+    for (TPacketScenario s : all)
+        EXPECT_TRUE(driver->Socket().CanRun(s)) << NameOf(s).toStdString() << " behind a SIC4310 chip";
+}
+
+// Whatever its kind, a failed step is reported as failed, so the owner never waits on it, and
+// the meter is tried again only after a rest.
+TEST_F(NfcLink, FailedStepEndsAsFailedAndTheNextTryWaitsARest) {
+    const struct {
+        const char* scene;
+        QList<TPacketScenario> afterIdentity;
+        TPacketScenario failed;
+    } cases[] = {
+        {"tag felica\nmodel 14\nfail info", {}, psReadDvcInfo},
+        {"tag felica\nmodel 14\nfail measure", {}, psReadMeasurements},
+        {"tag sic4310\nmodel 16\nfail measure", {}, psReadMeasurements},
+        {"tag sic4310\nmodel 27\nfail pref", {psReadDvcPreference}, psReadDvcPreference},
+        // a meter that is no alarm model: its reply does not read as alarm limits
+        {"tag sic4310\nmodel 16", {psReadDvcPreference}, psReadDvcPreference},
+        // a FeliCa tag has no frame for it: the command cannot even be built
+        {"tag felica\nmodel 27", {psReadDvcPreference}, psReadDvcPreference},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        TNfcSim::Command(QStringLiteral("reset"));
+        Start(QLatin1String(c.scene) + QStringLiteral("\nreadings 30\n") + IdLine);
+        driver->AfterIdentity = c.afterIdentity;
+        ASSERT_TRUE(driver->WaitFor([&] { return driver->Ends(c.failed, false) >= 1; }));
+        const qint64 failedAt =
+            std::find_if(driver->EndList.begin(), driver->EndList.end(), [](const auto& e) {
+                return !e.Success;
+            })->AtMs;
+        ASSERT_TRUE(driver->WaitFor([&] { return driver->BeginAtMs.last() > failedAt; }));
+        const qint64 nextPoll = *std::find_if(driver->BeginAtMs.begin(), driver->BeginAtMs.end(),
+                                              [&](qint64 at) { return at > failedAt; });
+        EXPECT_GE(nextPoll - failedAt, TKestrelSocket::CycleRestMs - 10);
+        driver.reset();
+    }
 }
 
 TEST_F(NfcLink, SameMeterLeftInTheFieldIsNotAnnouncedAgain) {
@@ -180,6 +240,7 @@ TEST_F(NfcLink, TagLeavingMidReadStoresNothingAndIsReadWholeNextTime) {
         [&] { return Sim("tag") == QStringLiteral("none") && Info("LostRfSignal") == "True"; }));
     QTest::qWait(200);
     EXPECT_EQ(driver->Downloads.size(), 0);
+    EXPECT_EQ(driver->Ends(psReadMeasurements, false), 1) << "the download ends as failed";
     EXPECT_EQ(driver->Ends(psReadMeasurements), 0);
     TNfcSim::Command(QStringLiteral("tag felica"));
     ASSERT_TRUE(driver->WaitDownloads(1));
@@ -206,10 +267,12 @@ TEST_F(NfcLink, MeterWithoutReadingsEndsAnEmptyDownload) {
 
 TEST_F(NfcLink, FailedWriteIsReportedAndTheNextCycleWritesAgain) {
     Start(QStringLiteral("tag sic4310\nmodel 16\nnoid\nreadings 2\nfail write\n"));
-    ASSERT_TRUE(driver->WaitFor([&] { return driver->Ends(psWriteID) == 2; }, 8000));
+    driver->AfterIdentity = {psWriteID};
+    ASSERT_TRUE(driver->WaitFor([&] { return driver->Ends(psWriteID) == 1; }, 8000));
     const auto firstWrite = std::find_if(driver->EndList.begin(), driver->EndList.end(),
                                          [](const TNfcDriver::TEnd& e) { return e.Scenario == psWriteID; });
     EXPECT_FALSE(firstWrite->Success);
+    EXPECT_EQ(driver->Ends(psWriteID, false), 1);
     EXPECT_EQ(Sim("id") + Sim("idcode"), driver->WrittenIDs.last());
 }
 
@@ -277,7 +340,7 @@ TEST_F(NfcLink, ClosingWithATagInTheFieldEndsWithinOneSecond) {
         Start(QStringLiteral("tag felica\nmodel 14\nreadings 300\n") + IdLine);
         driver->Socket().Thread().SetWriteRestMs(2000);
         if (duringWriteRest)
-            driver->Now = MeterTime.addSecs(3600);
+            driver->AfterIdentity = {psWriteDate};
         ASSERT_TRUE(
             driver->WaitFor([&] { return driver->Ends(duringWriteRest ? psWriteDate : psReadDvcInfo) > 0; }));
         // No more events are handled: the worker is blocked handing one over, or resting.

@@ -182,7 +182,10 @@ TEST(NfcFactory, Frames) {
             EXPECT_EQ(felica.Build(p), clean(c.Felica));
         else
             EXPECT_THROW(felica.Build(p), ECanNotFindFLCBuildProcess);
+        EXPECT_EQ(felica.CanBuild(c.Kind), c.Felica != nullptr) << "what the session asks of a FeliCa tag";
         EXPECT_EQ(sic.Build(p), clean(c.Sic));
+        EXPECT_TRUE(sic.CanBuild(c.Kind));
+        EXPECT_FALSE(TKestrelGlucosePacketFactory().CanBuild(c.Kind));
     }
     try {
         felica.Build(TKestrelPacket(dpkWrite));
