@@ -210,8 +210,11 @@ TEST_F(VirtualDeviceTest, ArrivalAndRemovalThroughTheFolderWatcher) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !removed.empty(); }, 5000));
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(removed[0], arrived[0]);
-    QTest::qWait(100);
-    EXPECT_EQ(arrived.size(), 2u); // nothing else came or went
+    // a last registration marks the end: whatever else was coming or going came before it
+    auto marker = std::make_unique<TVirtualDeviceRegistration>(
+        QStringLiteral("marker"), TVirtualDeviceKind::vdKestrel, FLibrary, QString(), FFolder);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived.size() >= 3; }, 5000));
+    EXPECT_EQ(arrived.size(), 3u);
     EXPECT_EQ(removed.size(), 1u);
 }
 

@@ -238,9 +238,9 @@ TEST_F(NfcLink, TagLeavingMidReadStoresNothingAndIsReadWholeNextTime) {
     Start(QStringLiteral("tag felica\nmodel 14\nreadings 60\nleave-after-reads 1\n") + IdLine);
     ASSERT_TRUE(driver->WaitFor(
         [&] { return Sim("tag") == QStringLiteral("none") && Info("LostRfSignal") == "True"; }));
-    QTest::qWait(200);
+    ASSERT_TRUE(driver->WaitFor([&] { return driver->Ends(psReadMeasurements, false) == 1; }))
+        << "the download ends as failed";
     EXPECT_EQ(driver->Downloads.size(), 0);
-    EXPECT_EQ(driver->Ends(psReadMeasurements, false), 1) << "the download ends as failed";
     EXPECT_EQ(driver->Ends(psReadMeasurements), 0);
     TNfcSim::Command(QStringLiteral("tag felica"));
     ASSERT_TRUE(driver->WaitDownloads(1));
@@ -298,10 +298,12 @@ TEST_F(NfcLink, ExceptionInAnOwnersHandlerKeepsTheWorkerPolling) {
 }
 
 TEST_F(NfcLink, NoTagIsPolledAboutTenTimesASecond) {
+    QElapsedTimer clock;
+    clock.start();
     Start(QStringLiteral("tag none\n"));
-    QTest::qWait(1000);
-    EXPECT_GE(driver->Begins, 3); // loose below: a loaded machine polls less often, never more
-    EXPECT_LE(driver->Begins, 12);
+    // a loaded machine polls less often, never more: five polls take at least four rests
+    ASSERT_TRUE(driver->WaitFor([&] { return driver->Begins >= 5; }));
+    EXPECT_GE(clock.elapsed(), 350);
     EXPECT_EQ(driver->SendingIDs, 0);
     EXPECT_EQ(Info("LostRfSignal"), QStringLiteral("True"));
     EXPECT_EQ(Info("NFCTag"), QStringLiteral("ntNone"));
