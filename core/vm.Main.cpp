@@ -292,15 +292,9 @@ void TvmMain::EndTrans(TPacketScenario scenario, bool success) {
         }
         FSequence.SetPosBy(hsNone);
         break;
-    case psWriteDvcPreference: {
-        bool hypoEnable = false, hyperEnable = false;
-        quint8 hypo = 0;
-        quint16 hyper = 0;
-        if (Socket().OnDevicePreferenceReq)
-            Socket().OnDevicePreferenceReq(hypoEnable, hypo, hyperEnable, hyper);
+    case psWriteDvcPreference:
         ToReadMeasure();
         break;
-    }
     }
 }
 

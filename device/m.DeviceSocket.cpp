@@ -103,8 +103,9 @@ void TDeviceSocket::Init(bool nfcRwBeep) {
     } catch (const EDmsError& e) {
         // a port that will not open is reported, not thrown into the event loop
         Log().Error(QStringLiteral("Connect: %s"), FmtArgs(e.Message()));
+        const auto* port = dynamic_cast<const EPortOpen*>(&e);
         if (OnError)
-            OnError(-1, e.Message());
+            OnError(port ? port->Code() : -1, e.Message());
     }
 }
 

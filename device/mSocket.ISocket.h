@@ -18,6 +18,18 @@ using TProcError = std::function<void(int code, const QString& message)>;
 // label (left-aligned to 13 characters), true for host-to-meter, the frame
 using TProcStep = std::function<void(const QString& label, bool send, const TBytes& bytes)>;
 
+// A port that would not open. Code is the port's error (QSerialPort::SerialPortError), so an owner
+// can tell a port this account may not use from one that is gone.
+class EPortOpen : public EDmsError {
+public:
+    EPortOpen(const QString& port, const QString& reason, int code)
+        : EDmsError(QStringLiteral("%1: %2").arg(port, reason)), FCode(code) {}
+    int Code() const { return FCode; }
+
+private:
+    int FCode;
+};
+
 // A device link as its owner drives it: the owner sets the events, connects, and answers the
 // link's questions; the link reports what the meter did.
 class ISocket {

@@ -151,7 +151,7 @@ void TCP210xComportSocket::Connect(const TNameValueList* infos) {
         Disconnect();
     FComPort.setPortName(infos->Value(QStringLiteral("Comport")));
     if (!FComPort.open(QIODevice::ReadWrite))
-        throw EDmsError(QStringLiteral("%1: %2").arg(FComPort.portName(), FComPort.errorString()));
+        throw EPortOpen(FComPort.portName(), FComPort.errorString(), int(FComPort.error()));
     FListen = true;
 }
 
