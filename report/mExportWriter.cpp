@@ -205,6 +205,8 @@ void TGlucoseExportWriter::SaveXls(const QString& fileName, const std::optional<
     sheet.Finish();
 }
 
+// UTF-8 like everything else here (no system code page on Linux can carry every language's texts),
+// without a byte-order mark, so a period without readings stays a file of zero bytes.
 void TGlucoseExportWriter::SaveCsv(const QString& fileName, const std::optional<TPeriod>& period) {
     TExportFile file(fileName);
     EachRow(period, [&](const QString(&cells)[4]) {
