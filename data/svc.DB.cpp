@@ -603,3 +603,14 @@ std::vector<TDevice> TDB::Devices(bool withRelations) {
     TSession session(*this, false);
     return session.Load<TDevice>();
 }
+
+void TDB::EachUserGlucose(const std::function<void(const TGlucose&)>& each) {
+    TSession session(*this, false);
+    // One ordered pass: the readings table has no index on the patient, so a query per patient
+    // would read the whole table once for every patient.
+    TSqlStatement& q =
+        session.Statement(QStringLiteral("SELECT [ID], %1 FROM [glucoses] ORDER BY [userID], [ID]")
+                              .arg(ColumnNames(TSchema::Glucoses()).join(QStringLiteral(", "))));
+    while (q.Step())
+        each(ReadRow<TGlucose>(q));
+}

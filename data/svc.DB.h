@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,11 @@ public:
     std::vector<TUser> Users(bool withRelations);
     // Meters have no relations to load; the flag is kept for callers' symmetry.
     std::vector<TDevice> Devices(bool withRelations);
+
+    // Every stored reading, patient by patient (by patient key) and each patient's in stored
+    // order, handed over one at a time from one read transaction: an export of any size holds
+    // one reading in memory. Readings of a patient that no longer exists come too.
+    void EachUserGlucose(const std::function<void(const TGlucose&)>& each);
 
 private:
     class TSession;

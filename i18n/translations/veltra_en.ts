@@ -121,4 +121,15 @@
             <translation>The setting could not be saved to the database, so the previous setting is kept.</translation>
         </message>
     </context>
+    <context>
+        <name>TExportFile</name>
+        <message>
+            <source>The folder %1 could not be created.</source>
+            <translation>The folder %1 could not be created.</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>The file %1 could not be written: %2</translation>
+        </message>
+    </context>
 </TS>

@@ -121,4 +121,15 @@
             <translation>Asetusta ei voitu tallentaa tietokantaan, joten edellinen asetus säilyy.</translation>
         </message>
     </context>
+    <context>
+        <name>TExportFile</name>
+        <message>
+            <source>The folder %1 could not be created.</source>
+            <translation>Kansiota %1 ei voitu luoda.</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Tiedostoa %1 ei voitu kirjoittaa: %2</translation>
+        </message>
+    </context>
 </TS>

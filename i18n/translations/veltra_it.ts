@@ -121,4 +121,15 @@
             <translation>Impossibile salvare l&apos;impostazione nel database: viene mantenuta l&apos;impostazione precedente.</translation>
         </message>
     </context>
+    <context>
+        <name>TExportFile</name>
+        <message>
+            <source>The folder %1 could not be created.</source>
+            <translation>Impossibile creare la cartella %1.</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Impossibile scrivere il file %1: %2</translation>
+        </message>
+    </context>
 </TS>

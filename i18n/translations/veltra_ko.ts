@@ -121,4 +121,15 @@
             <translation>설정을 데이터베이스에 저장할 수 없어 이전 설정을 유지합니다.</translation>
         </message>
     </context>
+    <context>
+        <name>TExportFile</name>
+        <message>
+            <source>The folder %1 could not be created.</source>
+            <translation>%1 폴더를 만들 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>%1 파일을 쓸 수 없습니다: %2</translation>
+        </message>
+    </context>
 </TS>

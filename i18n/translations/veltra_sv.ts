@@ -121,4 +121,15 @@
             <translation>Inställningen kunde inte sparas i databasen, så den tidigare inställningen behålls.</translation>
         </message>
     </context>
+    <context>
+        <name>TExportFile</name>
+        <message>
+            <source>The folder %1 could not be created.</source>
+            <translation>Mappen %1 kunde inte skapas.</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Filen %1 kunde inte skrivas: %2</translation>
+        </message>
+    </context>
 </TS>

@@ -121,4 +121,15 @@
             <translation>无法将设置保存到数据库，因此保留之前的设置。</translation>
         </message>
     </context>
+    <context>
+        <name>TExportFile</name>
+        <message>
+            <source>The folder %1 could not be created.</source>
+            <translation>无法创建文件夹 %1。</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>无法写入文件 %1：%2</translation>
+        </message>
+    </context>
 </TS>

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "glucose/m.Measurements.Glucose.Common.h"
+
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+
+// Spreadsheet (".xls") or CSV (".csv").
+enum TOutputFmt : qint32 { ofExcel = 0, ofCsv = 1 };
+// The statistics view's period, all readings, or the custom date range.
+enum TExportPeriod : qint32 { epGraph = 0, epComplete = 1, epCustom = 2 };
+// Save to a file, or send as an e-mail attachment.
+enum TExportKind : qint32 { ekFile = 0, ekEmail = 1 };
+
+struct TOutputFmtHelper {
+    // ".xls" or ".csv".
+    static QString Extension(TOutputFmt AFmt);
+    // The base name with the format's extension appended.
+    static QString FileName(const QString& ABase, TOutputFmt AFmt);
+};
+
+// What accompanies the event that opens the export dialog.
+struct TGlucoseExportInfo {
+    TOutputFmt OutputFmt = ofExcel;
+    // The statistics view's period type: 0 total, 1 chart.
+    qint32 PeriodType = 0;
+};
+
+// How reading texts are written into an export file: the user's unit, decimal separator and
+// date and time patterns, taken once when the export starts.
+struct TExportFormat {
+    TGlucoseUnit Unit = guMgdL;
+    QChar DecimalSeparator = QLatin1Char('.');
+    // Stored form of the localization service ("yyyy/mm/dd"); empty: the default date-time text.
+    QString DateFmt;
+    // QTime pattern of the language's short time; empty: the default date-time text.
+    QString TimeFmt;
+
+    // The options' unit and the localization service's formats (the system's when it is absent).
+    static TExportFormat Current();
+
+    QString DateText(const QDateTime& AMoment) const;
+    QString TimeText(const QDateTime& AMoment) const;
+    // The display text of a stored value: the number in the unit, "Lo"/"Hi" outside the meters' range.
+    QString ValueText(int AmgdL) const;
+};
