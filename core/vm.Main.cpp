@@ -77,6 +77,14 @@ TvmMain::TvmMain() {
     router.On(ev::enUserSelect, [this] { UserAssigned(MsgRouter().Value<int>()); });
     router.On(ev::enUserListFormOpen, [this] { Raise(OnPlaceUserList); });
     router.On(ev::enDeviceWriteIDDlgClose, [this] { ResetSequence(); });
+    router.On(ev::enDeviceStoreFailed, [this] {
+        if (OnStoreFailed)
+            OnStoreFailed(MsgRouter().Value<TStoreFailure>());
+    });
+    router.On(ev::enDeviceClockSuspect, [this] {
+        if (OnClockSuspect)
+            OnClockSuspect(MsgRouter().Value<TPacketSyncResult>());
+    });
 }
 
 TvmMain::~TvmMain() {
@@ -277,25 +285,40 @@ void TvmMain::EndReadDvcInfo() {
         FSequence.Next();
 }
 
+void TvmMain::StoreDownload() {
+    TDeviceSocket& socket = Socket();
+    TDB& db = TDB::Instance();
+    int userID = 0;
+    TPacketSyncResult result;
+    try {
+        std::unique_ptr<TDevice> meter;
+        if (!db.DeviceExists(socket.DeviceIDCode(), meter) || !db.DeviceUserExists(meter.get())) {
+            PublishDownload();
+            return;
+        }
+        userID = meter->UserID;
+        if (!db.DevicePacketSync(*meter, TMeasurementRecords(socket.Packets()), &result))
+            return;
+    } catch (const EDmsError& e) {
+        // the store kept nothing of the download, and the meter still holds it: the user has to
+        // know why, or every later download fails as silently
+        Log().Error(QStringLiteral("Download not stored: %s"), FmtArgs(e.Message()));
+        MsgRouter().Notify(ev::enDeviceStoreFailed, TStoreFailure::Of(e));
+        return;
+    }
+    try {
+        UserAssigned(userID);
+    } catch (const EDmsError& e) {
+        Log().Error(QStringLiteral("Stored readings not shown: %s"), FmtArgs(e.Message()));
+    }
+    if (result.ClockSuspect > 0)
+        MsgRouter().Notify(ev::enDeviceClockSuspect, result);
+}
+
 void TvmMain::EndReadMeasurements() {
     TDeviceSocket& socket = Socket();
     if (socket.IDAssigned()) {
-        std::unique_ptr<TDevice> meter;
-        TDB& db = TDB::Instance();
-        try {
-            if (db.DeviceExists(socket.DeviceIDCode(), meter)) {
-                const int userID = meter->UserID;
-                if (!db.DeviceUserExists(meter.get()))
-                    PublishDownload();
-                else if (db.DevicePacketSync(*meter, TMeasurementRecords(socket.Packets())))
-                    UserAssigned(userID);
-            } else {
-                PublishDownload();
-            }
-        } catch (const EDmsError& e) {
-            // the store keeps nothing of a download it could not take whole
-            Log().Error(QStringLiteral("Download not stored: %s"), FmtArgs(e.Message()));
-        }
+        StoreDownload();
         FSequence.SetPosBy(hsNone);
         return;
     }

@@ -10,6 +10,8 @@
 
 class IGlucoseAdater;
 class TDeviceSocket;
+struct TPacketSyncResult;
+struct TStoreFailure;
 
 // The main window's view-model and the driver of every conversation with a meter: before each
 // transfer the facade asks which scenario to run, the step list answers, and at the end of a
@@ -52,6 +54,10 @@ public:
     TProc OnGlucoseLoaed;
     TProc OnPlaceUserList;
     TProcDevicePreferenceReq OnDevicePreferenceReq;
+    // A download could not be stored ("enDeviceStoreFailed"): the readings are still on the meter.
+    std::function<void(const TStoreFailure&)> OnStoreFailed;
+    // A stored download holds readings whose dates cannot be right ("enDeviceClockSuspect").
+    std::function<void(const TPacketSyncResult&)> OnClockSuspect;
 
 private:
     static void Raise(const TProc& proc) {
@@ -70,6 +76,8 @@ private:
     void EndTrans(TPacketScenario scenario, bool success);
     void EndReadDvcInfo();
     void EndReadMeasurements();
+    // Files the download of a meter that has an identity: under its patient, or offered for one.
+    void StoreDownload();
     void EndReadDvcPreference();
     // Adds the date write when the meter's clock is 62 seconds or more off.
     void ClockCheck();
