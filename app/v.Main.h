@@ -21,6 +21,7 @@ public:
     static constexpr int ClientHeight = 684;
 
     explicit TvMain(QWidget* parent = nullptr);
+    ~TvMain() override;
 
     // Called by the main routine after all forms exist.
     void Init() {}
@@ -37,6 +38,12 @@ public:
     // Width on a primary screen this wide: narrower screens get their width minus 10.
     static int FittedWidth(int windowWidth, int primaryScreenWidth);
 
+    // What the user is told about a download that could not be stored: why, that the readings
+    // are still on the meter, and what to do.
+    static QString StoreFailedText(const TStoreFailure& failure);
+    // The question after a download with readings whose dates cannot be right.
+    static QString ClockSuspectText(const TPacketSyncResult& result);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -47,6 +54,8 @@ private:
     void Retranslate();
     void UpdateYoutubeButton();
     void UpdateMeterStrip();
+    void ShowStoreFailed(const TStoreFailure& failure);
+    void AskTimeSync(const TPacketSyncResult& result);
 
     QFrame* PanelTalvex = nullptr;
     QLabel* ImageLogo = nullptr;
@@ -64,6 +73,7 @@ private:
     QToolButton* ButtonBug = nullptr;
     bool FShown = false;
     bool FLoginFailed = false;
+    bool FMessageOpen = false; // a meter that downloads again meanwhile gets no second box
 };
 
 // Opens the database service for the main routine. A file that cannot be used is explained in a

@@ -10,6 +10,7 @@
 #include "i18n/mLanguage.h"
 
 #include <QDesktopServices>
+#include <QTimer>
 
 namespace {
 // Meters with hypo/hyper alarms that follow the options row.
@@ -303,7 +304,8 @@ void TvmMain::StoreDownload() {
         // the store kept nothing of the download, and the meter still holds it: the user has to
         // know why, or every later download fails as silently
         Log().Error(QStringLiteral("Download not stored: %s"), FmtArgs(e.Message()));
-        MsgRouter().Notify(ev::enDeviceStoreFailed, TStoreFailure::Of(e));
+        NotifyLater(
+            [failure = TStoreFailure::Of(e)] { MsgRouter().Notify(ev::enDeviceStoreFailed, failure); });
         return;
     }
     try {
@@ -312,7 +314,11 @@ void TvmMain::StoreDownload() {
         Log().Error(QStringLiteral("Stored readings not shown: %s"), FmtArgs(e.Message()));
     }
     if (result.ClockSuspect > 0)
-        MsgRouter().Notify(ev::enDeviceClockSuspect, result);
+        NotifyLater([result] { MsgRouter().Notify(ev::enDeviceClockSuspect, result); });
+}
+
+void TvmMain::NotifyLater(std::function<void()> notify) {
+    QTimer::singleShot(0, &FLater, std::move(notify));
 }
 
 void TvmMain::EndReadMeasurements() {

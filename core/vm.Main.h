@@ -5,6 +5,7 @@
 #include "core/vm.Common.h"
 #include "device/mSocket.ISocket.h"
 
+#include <QObject>
 #include <QUrl>
 #include <memory>
 
@@ -85,8 +86,13 @@ private:
     void UserAssigned(int userID);
     void AnswerPreference(bool& hypoEnable, quint8& hypo, bool& hyperEnable, quint16& hyper);
 
+    // What the user must answer is published once the link's callback has returned: a modal
+    // box must not run inside it.
+    void NotifyLater(std::function<void()> notify);
+
     TSimpleRepeator<THcpSequence> FSequence;
     std::shared_ptr<IGlucoseAdater> FGlucoses;
+    QObject FLater; // context of NotifyLater: what is pending dies with the view-model
     TProgressInfo FProgress;
     bool FCP210xConnected = false;
 };

@@ -43,6 +43,58 @@
             <source>Some settings could not be read; their defaults are used until they are changed.</source>
             <translation>Some settings could not be read; their defaults are used until they are changed.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>The readings of this download could not be stored because another program is using the database.</translation>
+        </message>
+        <message>
+            <source>Close the other program, then download the meter again.</source>
+            <translation>Close the other program, then download the meter again.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
+            <translation>The readings of this download could not be stored because the database file cannot be written (it is read-only).</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
+            <translation>Make the database file writable (ask whoever looks after this computer), then download the meter again.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
+            <translation>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</translation>
+        </message>
+        <message>
+            <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
+            <translation>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database reported an error.</source>
+            <translation>The readings of this download could not be stored because the database reported an error.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
+            <translation>Check that the disk has free space and the database file is in place, then download the meter again.</translation>
+        </message>
+        <message>
+            <source>They are still on the meter, and nothing of this download was stored.</source>
+            <translation>They are still on the meter, and nothing of this download was stored.</translation>
+        </message>
+        <message>
+            <source>The meter&apos;s clock looks wrong: a reading of this download is dated %1, which cannot be right. The readings were stored with the dates the meter gave them.</source>
+            <translation>The meter&apos;s clock looks wrong: a reading of this download is dated %1, which cannot be right. The readings were stored with the dates the meter gave them.</translation>
+        </message>
+        <message>
+            <source>Set the meter&apos;s clock to this computer&apos;s time now (Time Sync)?</source>
+            <translation>Set the meter&apos;s clock to this computer&apos;s time now (Time Sync)?</translation>
+        </message>
+        <message>
+            <source>Readings not stored</source>
+            <translation>Readings not stored</translation>
+        </message>
+        <message>
+            <source>Meter clock</source>
+            <translation>Meter clock</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

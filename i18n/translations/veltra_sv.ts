@@ -43,6 +43,58 @@
             <source>Some settings could not be read; their defaults are used until they are changed.</source>
             <translation>Vissa inställningar kunde inte läsas; standardvärdena används tills de ändras.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom ett annat program använder databasen.</translation>
+        </message>
+        <message>
+            <source>Close the other program, then download the meter again.</source>
+            <translation>Stäng det andra programmet och hämta sedan från blodsockermätaren igen.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom det inte går att skriva till databasfilen (den är skrivskyddad).</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
+            <translation>Gör databasfilen skrivbar (fråga den som sköter datorn) och hämta sedan från blodsockermätaren igen.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom databasen anger den här blodsockermätaren för mer än en patient, så det är oklart vems mätvärden det är.</translation>
+        </message>
+        <message>
+            <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
+            <translation>Se till att blodsockermätaren tas bort från den patient den inte tillhör (fråga den som sköter databasen) och hämta sedan från blodsockermätaren igen.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database reported an error.</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom databasen rapporterade ett fel.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
+            <translation>Kontrollera att disken har ledigt utrymme och att databasfilen finns på sin plats, och hämta sedan från blodsockermätaren igen.</translation>
+        </message>
+        <message>
+            <source>They are still on the meter, and nothing of this download was stored.</source>
+            <translation>Mätvärdena finns kvar i blodsockermätaren, och inget från den här hämtningen har sparats.</translation>
+        </message>
+        <message>
+            <source>The meter&apos;s clock looks wrong: a reading of this download is dated %1, which cannot be right. The readings were stored with the dates the meter gave them.</source>
+            <translation>Blodsockermätarens klocka verkar gå fel: ett mätvärde i den här hämtningen är daterat %1, vilket inte kan stämma. Mätvärdena sparades med de datum som blodsockermätaren angav.</translation>
+        </message>
+        <message>
+            <source>Set the meter&apos;s clock to this computer&apos;s time now (Time Sync)?</source>
+            <translation>Vill du ställa blodsockermätarens klocka efter den här datorns tid nu (tidssynkronisering)?</translation>
+        </message>
+        <message>
+            <source>Readings not stored</source>
+            <translation>Mätvärden inte sparade</translation>
+        </message>
+        <message>
+            <source>Meter clock</source>
+            <translation>Blodsockermätarens klocka</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
