@@ -95,6 +95,7 @@ protected:
                 return QStringLiteral("the pulled cable was not noticed");
             first = last + 1;
         }
+        QCoreApplication::processEvents(); // a clock warning of the last download is published after it
         QDateTime previous;
         for (qsizetype i = 0; i < downloads.size(); ++i) {
             if (!downloads[i].Completed())
@@ -258,6 +259,8 @@ TEST_F(NfcMeterLifeTest, ReadingsOfAClockResetMeterAreStoredOnce) {
         << FFailures.join(u'\n').toStdString();
     EXPECT_TRUE(FFindings.isEmpty()) << FFindings.join(u'\n').toStdString();
     EXPECT_EQ(MeterLife::Readings(FDB->UserGlucoses(FPatient)), MeterLife::Readings(now.Held));
+    // the user is told once the download is through
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FSuspects.contains(1); }, 5000));
     EXPECT_EQ(FSuspects.value(1), MeterLife::ExpectedClockSuspects(now, earlier.RealTime))
         << "the new readings carry the reset clock's dates";
     EXPECT_GT(FSuspects.value(1), 0);
