@@ -290,16 +290,16 @@ void TvmMain::StoreDownload() {
     TDeviceSocket& socket = Socket();
     TDB& db = TDB::Instance();
     int userID = 0;
+    bool owned = false;
     TPacketSyncResult result;
     try {
         std::unique_ptr<TDevice> meter;
-        if (!db.DeviceExists(socket.DeviceIDCode(), meter) || !db.DeviceUserExists(meter.get())) {
-            PublishDownload();
-            return;
+        owned = db.DeviceExists(socket.DeviceIDCode(), meter) && db.DeviceUserExists(meter.get());
+        if (owned) {
+            userID = meter->UserID;
+            if (!db.DevicePacketSync(*meter, TMeasurementRecords(socket.Packets()), &result))
+                return;
         }
-        userID = meter->UserID;
-        if (!db.DevicePacketSync(*meter, TMeasurementRecords(socket.Packets()), &result))
-            return;
     } catch (const EDmsError& e) {
         // the store kept nothing of the download, and the meter still holds it: the user has to
         // know why, or every later download fails as silently
@@ -309,9 +309,12 @@ void TvmMain::StoreDownload() {
         return;
     }
     try {
-        UserAssigned(userID);
+        if (owned)
+            UserAssigned(userID);
+        else
+            PublishDownload(); // a meter no patient owns: the user files its readings
     } catch (const EDmsError& e) {
-        Log().Error(QStringLiteral("Stored readings not shown: %s"), FmtArgs(e.Message()));
+        Log().Error(QStringLiteral("Readings not shown: %s"), FmtArgs(e.Message()));
     }
     if (result.ClockSuspect > 0)
         NotifyLater([result] { MsgRouter().Notify(ev::enDeviceClockSuspect, result); });

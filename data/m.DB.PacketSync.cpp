@@ -106,41 +106,43 @@ TPacketSyncPlan TPacketSyncPlan::Make(const TInput& in) {
     const std::vector<int> forward = ListOrder(in.DecodeOrder, n);
     std::vector<int> backward(forward.rbegin(), forward.rend());
 
-    // the meter's newest stored readings, as many as it holds now at most
-    const size_t tailSize = std::min(in.Stored.size(), size_t(n));
-    const std::vector<TReadingKey> tail(in.Stored.end() - std::ptrdiff_t(tailSize), in.Stored.end());
+    // the stored readings that may be in the meter's memory: as many as it holds, and as many
+    // again for readings stored out of its order (by date, or a first download whose order could
+    // not be told)
+    const size_t windowSize = std::min(in.Stored.size(), 2 * size_t(n));
+    const std::vector<TReadingKey> window(in.Stored.end() - std::ptrdiff_t(windowSize), in.Stored.end());
 
-    // Which way the meter sends its memory: the way that continues what is stored; failing
-    // that (a first download, a cleared memory, nothing new) the way its dates mostly rise;
-    // failing that the decoding order.
-    int overlapForward = 0, overlapBackward = 0;
-    if (!tail.empty()) {
-        overlapForward = OverlapOf(in.Records, forward, tail);
-        overlapBackward = OverlapOf(in.Records, backward, tail);
+    // Which way the meter sends its memory: the way its dates mostly rise; failing that (one
+    // minute, or a clock that went back as often as forward) the way that continues the stored
+    // readings; failing that the decoding order.
+    const bool falling = MostlyFalling(in.Records, forward);
+    const bool rising = MostlyFalling(in.Records, backward);
+    if (falling != rising) {
+        plan.Reversed = falling;
+    } else if (!window.empty()) {
+        const std::vector<TReadingKey> tail(window.end() - std::ptrdiff_t(std::min(window.size(), size_t(n))),
+                                            window.end());
+        plan.Reversed = OverlapOf(in.Records, backward, tail) > OverlapOf(in.Records, forward, tail);
     }
-    plan.Reversed = overlapForward != overlapBackward ? overlapBackward > overlapForward
-                                                      : MostlyFalling(in.Records, forward);
     plan.Memory = plan.Reversed ? std::move(backward) : forward;
-    plan.Overlap = plan.Reversed ? overlapBackward : overlapForward;
 
-    if (tail.empty() && !in.LastValues.empty()) {
+    if (window.empty() && !in.LastValues.empty()) {
         plan.Overlap = ResumeAfterLastValues(in.Records, plan.Memory, in.LastValues);
         plan.New.assign(plan.Memory.begin() + plan.Overlap, plan.Memory.end());
     } else {
-        // stored readings the overlap did not use still answer for one record each
+        // each stored reading answers for one record with its date, value and event
         TCounts unused;
-        for (size_t i = 0; i + size_t(plan.Overlap) < tail.size(); ++i)
-            ++unused[tail[i]];
-        plan.New.reserve(size_t(n - plan.Overlap));
-        for (int p = plan.Overlap; p < n; ++p) {
+        unused.reserve(window.size());
+        for (const TReadingKey& key : window)
+            ++unused[key];
+        plan.New.reserve(size_t(n));
+        for (int p = 0; p < n; ++p) {
             const int index = plan.Memory[size_t(p)];
-            if (!unused.empty()) {
-                auto it = unused.find(in.Records[size_t(index)]);
-                if (it != unused.end() && it->second > 0) {
-                    --it->second;
-                    ++plan.Guarded;
-                    continue;
-                }
+            auto it = unused.find(in.Records[size_t(index)]);
+            if (it != unused.end() && it->second > 0) {
+                --it->second;
+                ++(plan.New.empty() ? plan.Overlap : plan.Guarded);
+                continue;
             }
             plan.New.push_back(index);
         }

@@ -21,14 +21,14 @@ struct TReadingKeyHash {
 // Which records of a download a meter's patient does not have yet.
 //
 // A meter's memory only grows at its end: new readings come after the ones it holds, its oldest
-// may drop out (a full memory, a cleared one), and its clock may jump anywhere meanwhile. So the
-// records are taken in the meter's own memory order, never by date: the longest start of that
-// order which the meter's newest stored readings account for (the same readings, counted, in
-// any order) is already stored, and what follows is new. A stored reading that the overlap did
-// not use, among as many of the newest as the meter holds now, still answers for one record
-// with the same date, value and event (stored readings of an older program were put in date
-// order, and a first download whose order could not be told may have been stored reversed).
-// Two identical records are two readings.
+// may drop out (a full memory, a cleared one), and its clock may jump anywhere meanwhile. So dates
+// decide nothing: the records are taken in the meter's own memory order, and each is compared with
+// the meter's newest stored readings (date, value and event, counted, so a genuine second
+// identical reading is a reading of its own). A record that finds a stored reading not yet taken
+// by an earlier record is stored already; the others are new and stored in memory order. Only
+// the newest stored readings take part: as many as the meter holds now, and as many again for
+// readings that were stored out of the meter's order (an older program stored each download by
+// date; a first download whose order could not be told is stored as decoded).
 class TPacketSyncPlan {
 public:
     struct TInput {
@@ -36,7 +36,7 @@ public:
         std::vector<TReadingKey> Records;
         // list indices in decoding order (empty or not a permutation: the list order)
         std::vector<int> DecodeOrder;
-        // the meter's newest stored readings, oldest stored first; at most Records.size() are used
+        // the meter's newest stored readings, oldest stored first; at most twice Records.size() are used
         std::vector<TReadingKey> Stored;
         // last-values items (minute, value capped at 999, event), used only when nothing of the
         // meter is stored: another program may have stored its readings
@@ -54,9 +54,8 @@ public:
     std::vector<int> New;
     // whether the meter sends its memory in the reverse of the decoding order
     bool Reversed = false;
-    // how many records at the start of the memory the stored readings accounted for
+    // records found stored: at the start of the memory, and after the first new one
     int Overlap = 0;
-    // records after the overlap that were found stored already
     int Guarded = 0;
     // new records whose date cannot be right: more than ClockSlackSeconds after now or before
     // the meter's previous synchronisation

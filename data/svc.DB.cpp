@@ -559,13 +559,13 @@ bool TDB::DevicePacketSync(TDevice& meter, const IPacketRecords& list, TPacketSy
         return false;
     TSession session(*this, true);
     const int n = list.Count();
-    // the meter's newest stored readings, as many as the download brings at most, oldest first
+    // the meter's newest stored readings, twice as many as the download brings at most, oldest first
     std::vector<TReadingKey> stored;
     {
         TSqlStatement& q = session.Statement(
             QStringLiteral("SELECT [date], [value], [event] FROM [glucoses] WHERE [deviceID] = ?1 AND "
                            "[userID] = ?2 ORDER BY [ID] DESC LIMIT ?3"));
-        q.Bind(1, meter.ID).Bind(2, meter.UserID).Bind(3, n);
+        q.Bind(1, meter.ID).Bind(2, meter.UserID).Bind(3, 2 * n);
         while (q.Step()) {
             // an unreadable stored date matches nothing
             const qint64 time = StoredTime::Key(q.Text(0)).value_or(-1 - qint64(stored.size()));

@@ -316,7 +316,7 @@ protected:
             const QStringList held = MeterLife::Readings(d.Held);
             if (const QString difference = MeterLife::Difference(stored, held); !difference.isEmpty())
                 return QStringLiteral("after download %1:\n%2").arg(number).arg(difference);
-            if (inOrder && stored != held)
+            if (inOrder && MeterLife::MinuteOrder(stored) != MeterLife::MinuteOrder(held))
                 return QStringLiteral("after download %1, stored in the order\n%2\nnot\n%3")
                     .arg(number)
                     .arg(stored.join(u'\n'), held.join(u'\n'));
@@ -348,6 +348,8 @@ const char* const Lives[] = {
     "measure 8; download cut 3; measure 2; download; measure 1; download cut 5; download",
     "capacity 12; measure 10; reset-clock; pair; download cut 4; measure 3; download; clear; reset-clock; "
     "measure 2; download; reset-clock; measure 2; download",
+    // the first download, a lone pair, cannot tell the order; then the full memory drops half of it
+    "capacity 6; pair; download; measure 5; download; download",
 };
 
 TEST_F(StoreHistory, TableOfMeterLives) {

@@ -139,7 +139,7 @@ private:
         const QStringList held = MeterLife::Readings(d.Held);
         if (const QString difference = MeterLife::Difference(stored, held); !difference.isEmpty())
             FFindings << QStringLiteral("after download %1:\n%2").arg(FNext + 1).arg(difference);
-        else if (FInOrder && stored != held)
+        else if (FInOrder && MeterLife::MinuteOrder(stored) != MeterLife::MinuteOrder(held))
             FFindings << QStringLiteral(
                              "after download %1 the readings are not in the order the meter took them")
                              .arg(FNext + 1);

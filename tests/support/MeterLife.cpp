@@ -2,6 +2,8 @@
 
 #include "data/m.DB.PacketSync.h"
 
+#include <algorithm>
+
 namespace MeterLife {
 
 namespace {
@@ -22,6 +24,17 @@ QStringList Readings(const std::vector<TGlucose>& stored) {
     for (const TGlucose& g : stored)
         keys << Key(g.Date, g.Value, g.Event);
     return keys;
+}
+
+QStringList MinuteOrder(QStringList readings) {
+    for (qsizetype first = 0; first < readings.size();) {
+        qsizetype last = first + 1;
+        while (last < readings.size() && readings[last].left(16) == readings[first].left(16))
+            ++last;
+        std::sort(readings.begin() + first, readings.begin() + last);
+        first = last;
+    }
+    return readings;
 }
 
 QString Difference(const QStringList& stored, const QStringList& held) {

@@ -14,6 +14,10 @@ namespace MeterLife {
 QStringList Readings(const QList<TMeterReading>& readings);
 QStringList Readings(const std::vector<TGlucose>& stored);
 
+// The readings with the order of readings taken in one minute left open (nothing tells it when
+// a download holds nothing else).
+QStringList MinuteOrder(QStringList readings);
+
 // Empty when both hold the same readings, each as often; else the readings that differ.
 QString Difference(const QStringList& stored, const QStringList& held);
 
