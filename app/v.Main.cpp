@@ -2,6 +2,7 @@
 
 #include "core/mLog.h"
 #include "core/mPreferenceStore.h"
+#include "core/mvw.MessageDlg.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -163,12 +164,28 @@ TvMain::~TvMain() {
         vm().OnDeviceChange = nullptr;
         vm().OnLangChange = nullptr;
         vm().OnDeviceReadFailed = nullptr;
+        vm().OnStoreFailed = nullptr;
+        vm().OnClockSuspect = nullptr;
+        vm().OnPortDenied = nullptr;
+        vm().OnOptionNotSaved = nullptr;
     }
 }
 
 void TvMain::FormCreate() {
     vm().OnDeviceChange = [this] {
         UpdateMeterStrip();
+    };
+    vm().OnStoreFailed = [this](const TStoreFailure& failure) {
+        ShowStoreFailed(failure);
+    };
+    vm().OnClockSuspect = [this](const TPacketSyncResult& result) {
+        AskTimeSync(result);
+    };
+    vm().OnPortDenied = [this](const QString& reason) {
+        ShowMessage(tr("Meter cable"), PortDeniedText() + QStringLiteral("\n\n") + reason);
+    };
+    vm().OnOptionNotSaved = [this](const QString& reason) {
+        ShowMessage(tr("Preferences"), reason);
     };
     vm().OnLangChange = [this] {
         UpdateYoutubeButton();
@@ -242,6 +259,81 @@ std::unique_ptr<TDB> StartDataStore(const TDBSettings& settings) {
 
 int TvMain::FittedWidth(int windowWidth, int primaryScreenWidth) {
     return primaryScreenWidth < windowWidth ? primaryScreenWidth - 10 : windowWidth;
+}
+
+QString TvMain::StoreFailedText(const TStoreFailure& failure) {
+    QString why, what;
+    switch (failure.Kind) {
+    case TStoreFailure::sfLocked:
+        why = tr("The readings of this download could not be stored because another program is using the "
+                 "database.");
+        what = tr("Close the other program, then download the meter again.");
+        break;
+    case TStoreFailure::sfReadOnly:
+        why = tr("The readings of this download could not be stored because the database file cannot be "
+                 "written (it is read-only).");
+        what =
+            tr("Make the database file writable (ask whoever looks after this computer), then download the "
+               "meter again.");
+        break;
+    case TStoreFailure::sfDuplicateDevice:
+        why =
+            tr("The readings of this download could not be stored because the database lists this meter for "
+               "more than one patient, so it is not clear whose readings they are.");
+        what =
+            tr("Have the meter removed from the patient it does not belong to (ask whoever looks after the "
+               "database), then download the meter again.");
+        break;
+    case TStoreFailure::sfOther:
+        why = tr("The readings of this download could not be stored because the database reported an error.");
+        what = tr("Check that the disk has free space and the database file is in place, then download the "
+                  "meter again.");
+        break;
+    }
+    return why + QLatin1Char(' ') +
+           tr("They are still on the meter, and nothing of this download was stored.") +
+           QStringLiteral("\n\n") + what + QStringLiteral("\n\n") + failure.Detail;
+}
+
+QString TvMain::ClockSuspectText(const TPacketSyncResult& result) {
+    return tr("The meter's clock looks wrong: a reading of this download is dated %1, which cannot be right. "
+              "The readings were stored with the dates the meter gave them.")
+               .arg(result.SuspectDate.left(16)) +
+           QStringLiteral("\n\n") + tr("Set the meter's clock to this computer's time now (Time Sync)?");
+}
+
+void TvMain::ShowStoreFailed(const TStoreFailure& failure) {
+    if (FMessageOpen)
+        return;
+    FMessageOpen = true;
+    TMessageDlg::Show(this, QMessageBox::Warning, tr("Readings not stored"), StoreFailedText(failure),
+                      QMessageBox::Ok, QMessageBox::Ok);
+    FMessageOpen = false;
+}
+
+QString TvMain::PortDeniedText() {
+    return tr("The serial port of the meter cable cannot be opened: this user account has no permission "
+              "to use it.\n\nInstall the program's package, whose device rule lets the logged-in user use "
+              "the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add "
+              "this account to the dialout group, then log in again.");
+}
+
+void TvMain::ShowMessage(const QString& caption, const QString& text) {
+    if (FMessageOpen)
+        return;
+    FMessageOpen = true;
+    TMessageDlg::Show(this, QMessageBox::Warning, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+    FMessageOpen = false;
+}
+
+void TvMain::AskTimeSync(const TPacketSyncResult& result) {
+    if (FMessageOpen)
+        return;
+    FMessageOpen = true;
+    const bool sync = TMessageDlg::Confirm(this, tr("Meter clock"), ClockSuspectText(result));
+    FMessageOpen = false;
+    if (sync)
+        vm().OpenDateSyncDlg();
 }
 
 void TvMain::UpdateYoutubeButton() {

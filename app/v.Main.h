@@ -41,6 +41,12 @@ public:
     // Width on a primary screen this wide: narrower screens get their width minus 10.
     static int FittedWidth(int windowWidth, int primaryScreenWidth);
 
+    // What the user is told about a download that could not be stored: why, that the readings
+    // are still on the meter, and what to do.
+    static QString StoreFailedText(const TStoreFailure& failure);
+    // The question after a download with readings whose dates cannot be right.
+    static QString ClockSuspectText(const TPacketSyncResult& result);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -53,6 +59,11 @@ private:
     void UpdateMeterStrip();
     void ShowDeviceReadFailed();
     static QString DeviceReadFailedText();
+    static QString PortDeniedText();
+    void ShowStoreFailed(const TStoreFailure& failure);
+    // A warning with OK, unless another message of the window is open.
+    void ShowMessage(const QString& caption, const QString& text);
+    void AskTimeSync(const TPacketSyncResult& result);
 
     QFrame* PanelTalvex = nullptr;
     QLabel* ImageLogo = nullptr;
@@ -72,6 +83,7 @@ private:
     QToolButton* ButtonBug = nullptr;
     bool FShown = false;
     bool FLoginFailed = false;
+    bool FMessageOpen = false; // a meter that downloads again meanwhile gets no second box
 };
 
 // Opens the database service for the main routine. A file that cannot be used is explained in a

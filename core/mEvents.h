@@ -3,15 +3,23 @@
 // The program's complete vocabulary of router events (notifications) and requests.
 // A notification may have any number of handlers; a request has exactly one, returning a Boolean.
 namespace ev {
-inline constexpr char enDeviceChange[] = "enDeviceChange";                               // notification
-inline constexpr char enDeviceDownloadMeasure[] = "enDeviceDownloadMeasure";             // notification
-inline constexpr char enDeviceDataConvert[] = "enDeviceDataConvert";                     // notification
-inline constexpr char enDeviceWriteIDDlgOpen[] = "enDeviceWriteIDDlgOpen";               // notification
-inline constexpr char enDeviceWriteID[] = "enDeviceWriteID";                             // notification
-inline constexpr char enDeviceWriteDate[] = "enDeviceWriteDate";                         // notification
-inline constexpr char enDeviceWriteDateDlgOpen[] = "enDeviceWriteDateDlgOpen";           // request
-inline constexpr char enDeviceWriteIDDlgClose[] = "enDeviceWriteIDDlgClose";             // notification
-inline constexpr char enDeviceReadFailed[] = "enDeviceReadFailed";                       // notification
+inline constexpr char enDeviceChange[] = "enDeviceChange";                     // notification
+inline constexpr char enDeviceDownloadMeasure[] = "enDeviceDownloadMeasure";   // notification
+inline constexpr char enDeviceDataConvert[] = "enDeviceDataConvert";           // notification
+inline constexpr char enDeviceWriteIDDlgOpen[] = "enDeviceWriteIDDlgOpen";     // notification
+inline constexpr char enDeviceWriteID[] = "enDeviceWriteID";                   // notification
+inline constexpr char enDeviceWriteDate[] = "enDeviceWriteDate";               // notification
+inline constexpr char enDeviceWriteDateDlgOpen[] = "enDeviceWriteDateDlgOpen"; // request
+inline constexpr char enDeviceWriteIDDlgClose[] = "enDeviceWriteIDDlgClose";   // notification
+inline constexpr char enDeviceReadFailed[] = "enDeviceReadFailed";             // notification
+// a download that could not be stored; payload TStoreFailure
+inline constexpr char enDeviceStoreFailed[] = "enDeviceStoreFailed"; // notification
+// a stored download brought readings whose dates cannot be right; payload TPacketSyncResult
+inline constexpr char enDeviceClockSuspect[] = "enDeviceClockSuspect"; // notification
+// the meter cable's port may not be used by this account; payload the port's error text (QString)
+inline constexpr char enDevicePortDenied[] = "enDevicePortDenied"; // notification
+// a setting the database refused to save, so the old one stays; payload the reason (QString)
+inline constexpr char enOptionNotSaved[] = "enOptionNotSaved";                           // notification
 inline constexpr char enGlucoseFromDevice[] = "enGlucoseFromDevice";                     // notification
 inline constexpr char enGlucoseFromUser[] = "enGlucoseFromUser";                         // notification
 inline constexpr char enGlucoseTimeLineDraw[] = "enGlucoseTimeLineDraw";                 // notification

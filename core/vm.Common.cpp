@@ -85,13 +85,26 @@ int TvmHasOption::Language() const {
     return TLanguage::IdentifierOf(Options().Language);
 }
 
-void TvmHasOption::SetLanguage(int identifier) {
+bool TvmHasOption::Saved(const std::function<void()>& change) {
+    try {
+        change();
+        return true;
+    } catch (const EOptionNotSaved& e) {
+        Log().Error(QStringLiteral("Setting not saved: %s"), FmtArgs(e.Message()));
+        MsgRouter().Notify(ev::enOptionNotSaved, e.Message());
+        return false;
+    }
+}
+
+bool TvmHasOption::SetLanguage(int identifier) {
     const int index = TLanguage::IndexOfIdentifier(identifier);
     if (index == Options().Language)
-        return;
+        return true;
     Options().Language = index;
-    TDB::Instance().OptionUpdate();
+    if (!Saved([] { TDB::Instance().OptionUpdate(); }))
+        return false;
     MsgRouter().Notify(ev::enLanguageChanged);
+    return true;
 }
 
 int TvmHasOption::DateFmt() const {
@@ -133,12 +146,12 @@ void TvmHasOption::SetUsersSortBy(int key) {
 bool TvmHasOption::XAxisAutorange() const {
     return modelOf<TPreferenceChart>().XAxisAutoRange();
 }
-void TvmHasOption::SetXAxisAutorange(bool value) {
-    modelOf<TPreferenceChart>().SetXAxisAutoRange(value);
+bool TvmHasOption::SetXAxisAutorange(bool value) {
+    return Saved([value] { modelOf<TPreferenceChart>().SetXAxisAutoRange(value); });
 }
 TChartLayout TvmHasOption::ChartLayout() const {
     return modelOf<TPreferenceChart>().Layout();
 }
-void TvmHasOption::SetChartLayout(TChartLayout layout) {
-    modelOf<TPreferenceChart>().SetLayout(layout);
+bool TvmHasOption::SetChartLayout(TChartLayout layout) {
+    return Saved([layout] { modelOf<TPreferenceChart>().SetLayout(layout); });
 }

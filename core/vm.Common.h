@@ -50,7 +50,8 @@ public:
     // Language identifier (1042, 1033, 2052, 1035, 1053, 1040) of the stored language.
     int Language() const;
     // Stores the language of the identifier, saves and publishes "enLanguageChanged" when it differs.
-    void SetLanguage(int identifier);
+    // False when the save was refused: the old language stays and "enOptionNotSaved" tells why.
+    bool SetLanguage(int identifier);
     int DateFmt() const;
     void SetDateFmt(int code);
     int GlucoseCntPerPeriod() const;
@@ -63,12 +64,15 @@ public:
     void SetAddr(const QString& addr);
     int UsersSortBy() const;
     void SetUsersSortBy(int key);
-    // Chart preferences; their setters save.
+    // Chart preferences; their setters save, and return false (old value kept, "enOptionNotSaved"
+    // published) when the save was refused.
     bool XAxisAutorange() const;
-    void SetXAxisAutorange(bool value);
+    bool SetXAxisAutorange(bool value);
     TChartLayout ChartLayout() const;
-    void SetChartLayout(TChartLayout layout);
+    bool SetChartLayout(TChartLayout layout);
 
 protected:
     static TOption& Options();
+    // Runs a change that saves the options row; a refused save is published, not thrown.
+    static bool Saved(const std::function<void()>& change);
 };

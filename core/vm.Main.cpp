@@ -11,6 +11,8 @@
 #include "i18n/mLanguage.h"
 
 #include <QDesktopServices>
+#include <QSerialPort>
+#include <QTimer>
 
 namespace {
 // Meters with hypo/hyper alarms that follow the options row.
@@ -57,8 +59,11 @@ TvmMain::TvmMain() {
         FProgress = {total, value};
         MsgRouter().Notify(ev::enDeviceDataConvert, FProgress);
     };
-    socket.OnError = [](int code, const QString& text) {
+    socket.OnError = [this](int code, const QString& text) {
         Log().Msg(QStringLiteral("OnSocketError[%d]: %s"), FmtArgs(code, text));
+        // the user can mend this one; after the facade's call has returned
+        if (code == QSerialPort::PermissionError)
+            NotifyLater([text] { MsgRouter().Notify(ev::enDevicePortDenied, text); });
     };
     socket.OnLog = [](TDeviceSocket*, const QString& text) {
         Log().Msg(QStringLiteral("OnSocketLog: %s"), FmtArgs(text));
@@ -80,6 +85,22 @@ TvmMain::TvmMain() {
     router.On(ev::enUserSelect, [this] { UserAssigned(MsgRouter().Value<int>()); });
     router.On(ev::enUserListFormOpen, [this] { Raise(OnPlaceUserList); });
     router.On(ev::enDeviceWriteIDDlgClose, [this] { ResetSequence(); });
+    router.On(ev::enDeviceStoreFailed, [this] {
+        if (OnStoreFailed)
+            OnStoreFailed(MsgRouter().Value<TStoreFailure>());
+    });
+    router.On(ev::enDevicePortDenied, [this] {
+        if (OnPortDenied)
+            OnPortDenied(MsgRouter().Value<QString>());
+    });
+    router.On(ev::enOptionNotSaved, [this] {
+        if (OnOptionNotSaved)
+            OnOptionNotSaved(MsgRouter().Value<QString>());
+    });
+    router.On(ev::enDeviceClockSuspect, [this] {
+        if (OnClockSuspect)
+            OnClockSuspect(MsgRouter().Value<TPacketSyncResult>());
+    });
 }
 
 TvmMain::~TvmMain() {
@@ -345,25 +366,48 @@ void TvmMain::EndReadDvcInfo() {
     FSequence.SetPosBy(dateWrite ? hsWriteDate : (preferenceRead ? hsDvcPreferenceRead : hsReadMeasure));
 }
 
+void TvmMain::StoreDownload() {
+    TDeviceSocket& socket = Socket();
+    TDB& db = TDB::Instance();
+    int userID = 0;
+    bool owned = false;
+    TPacketSyncResult result;
+    try {
+        std::unique_ptr<TDevice> meter;
+        owned = db.DeviceExists(socket.DeviceIDCode(), meter) && db.DeviceUserExists(meter.get());
+        if (owned) {
+            userID = meter->UserID;
+            if (!db.DevicePacketSync(*meter, TMeasurementRecords(socket.Packets()), &result))
+                return;
+        }
+    } catch (const EDmsError& e) {
+        // the store kept nothing of the download, and the meter still holds it: the user has to
+        // know why, or every later download fails as silently
+        Log().Error(QStringLiteral("Download not stored: %s"), FmtArgs(e.Message()));
+        NotifyLater(
+            [failure = TStoreFailure::Of(e)] { MsgRouter().Notify(ev::enDeviceStoreFailed, failure); });
+        return;
+    }
+    try {
+        if (owned)
+            UserAssigned(userID);
+        else
+            PublishDownload(); // a meter no patient owns: the user files its readings
+    } catch (const EDmsError& e) {
+        Log().Error(QStringLiteral("Readings not shown: %s"), FmtArgs(e.Message()));
+    }
+    if (result.ClockSuspect > 0)
+        NotifyLater([result] { MsgRouter().Notify(ev::enDeviceClockSuspect, result); });
+}
+
+void TvmMain::NotifyLater(std::function<void()> notify) {
+    QTimer::singleShot(0, &FLater, std::move(notify));
+}
+
 void TvmMain::EndReadMeasurements() {
     TDeviceSocket& socket = Socket();
     if (socket.IDAssigned()) {
-        std::unique_ptr<TDevice> meter;
-        TDB& db = TDB::Instance();
-        try {
-            if (db.DeviceExists(socket.DeviceIDCode(), meter)) {
-                const int userID = meter->UserID;
-                if (!db.DeviceUserExists(meter.get()))
-                    PublishDownload();
-                else if (db.DevicePacketSync(*meter, TMeasurementRecords(socket.Packets())))
-                    UserAssigned(userID);
-            } else {
-                PublishDownload();
-            }
-        } catch (const EDmsError& e) {
-            // the store keeps nothing of a download it could not take whole
-            Log().Error(QStringLiteral("Download not stored: %s"), FmtArgs(e.Message()));
-        }
+        StoreDownload();
         FSequence.SetPosBy(hsNone);
         return;
     }

@@ -5,11 +5,14 @@
 #include "core/vm.Common.h"
 #include "device/mSocket.ISocket.h"
 
+#include <QObject>
 #include <QUrl>
 #include <memory>
 
 class IGlucoseAdater;
 class TDeviceSocket;
+struct TPacketSyncResult;
+struct TStoreFailure;
 
 // The main window's view-model and the driver of every conversation with a meter: before each
 // transfer the facade asks which scenario to run, the step list answers, and at the end of a
@@ -62,6 +65,14 @@ public:
     // "enDeviceReadFailed").
     TProc OnDeviceReadFailed;
     TProcDevicePreferenceReq OnDevicePreferenceReq;
+    // A download could not be stored ("enDeviceStoreFailed"): the readings are still on the meter.
+    std::function<void(const TStoreFailure&)> OnStoreFailed;
+    // A stored download holds readings whose dates cannot be right ("enDeviceClockSuspect").
+    std::function<void(const TPacketSyncResult&)> OnClockSuspect;
+    // The meter cable's port would not open for lack of permission ("enDevicePortDenied").
+    std::function<void(const QString& reason)> OnPortDenied;
+    // A setting could not be saved; the previous one is kept ("enOptionNotSaved").
+    std::function<void(const QString& reason)> OnOptionNotSaved;
 
 private:
     static void Raise(const TProc& proc) {
@@ -80,6 +91,8 @@ private:
     void EndTrans(TPacketScenario scenario, bool success);
     void EndReadDvcInfo();
     void EndReadMeasurements();
+    // Files the download of a meter that has an identity: under its patient, or offered for one.
+    void StoreDownload();
     void EndReadDvcPreference();
     // Whether the clock the meter reported is off.
     bool ClockCheck() const;
@@ -93,8 +106,13 @@ private:
     void UserAssigned(int userID);
     void AnswerPreference(bool& hypoEnable, quint8& hypo, bool& hyperEnable, quint16& hyper);
 
+    // What the user must answer is published once the link's callback has returned: a modal
+    // box must not run inside it.
+    void NotifyLater(std::function<void()> notify);
+
     TSimpleRepeator<THcpSequence> FSequence;
     std::shared_ptr<IGlucoseAdater> FGlucoses;
+    QObject FLater; // context of NotifyLater: what is pending dies with the view-model
     TProgressInfo FProgress;
     bool FCP210xConnected = false;
     // Over NFC: this cycle's identity read announced the meter (it was just laid on, or its

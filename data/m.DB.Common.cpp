@@ -12,16 +12,25 @@ void TUserHasModel::SetOwner(TUser* owner) {
 namespace StoredTime {
 
 std::optional<qint64> Key(QStringView text) {
-    const std::optional<QDateTime> value = ParseDateTimeText(text);
-    if (!value)
+    // read by position, without building a local date-time (slow, and shifted in a summer-time gap)
+    auto digits = [&](int from, int count, int& value) {
+        value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year, month, day, hour, minute, second, msec;
+    if (text.size() < Length || !digits(0, 4, year) || !digits(5, 2, month) || !digits(8, 2, day) ||
+        !digits(11, 2, hour) || !digits(14, 2, minute) || !digits(17, 2, second) || !digits(20, 3, msec) ||
+        !QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second, msec))
         return std::nullopt;
-    const QDate d = value->date();
-    const QTime t = value->time();
-    return (((((qint64(d.year()) * 100 + d.month()) * 100 + d.day()) * 100 + t.hour()) * 100 + t.minute()) *
-                100 +
-            t.second()) *
+    return (((((qint64(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 + second) *
                1000 +
-           t.msec();
+           msec;
 }
 
 std::optional<qint64> MinuteKey(QStringView text) {

@@ -135,6 +135,15 @@ void TSchema::Upgrade(const QString& fileName, int busyTimeoutMs) {
     }
 }
 
+void TSchema::CreateIndexes(const QString& fileName, int busyTimeoutMs) {
+    try {
+        TSqlConnection db(fileName, TSqlConnection::TOpenMode::ReadWrite, busyTimeoutMs);
+        db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [glucosesByDevice] ON [glucoses] ([deviceID])"));
+    } catch (const ESqlError& e) {
+        Log().Error(QStringLiteral("CreateIndexes: %1").arg(e.Message()));
+    }
+}
+
 bool TSqlLiteUtil::ColumnExists(const QString& fileName, const QString& table, const QString& column,
                                 int busyTimeoutMs) {
     TSqlConnection db(fileName, TSqlConnection::TOpenMode::ReadWrite, busyTimeoutMs);

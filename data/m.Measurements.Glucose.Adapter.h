@@ -59,6 +59,9 @@ public:
     int Count() const override { return FList ? FList->Count() : 0; }
     TPacketRecord Record(int index) const override;
     QString LastValues() const override { return FList ? FList->LastValues() : QString(); }
+    std::vector<int> DecodeOrder() const override {
+        return FList ? FList->DecodeOrder() : std::vector<int>();
+    }
 
 private:
     IMeasurementListPtr FList;

@@ -88,22 +88,26 @@ struct TPacketRecord {
 };
 
 // What the store needs of a download: its records in the order the measurement list delivers
-// them, and the list's last-values text.
+// them, the list's last-values text, and the order in which the records were decoded off the
+// meter (indices into the records; empty: the list order).
 class IPacketRecords {
 public:
     virtual ~IPacketRecords() = default;
     virtual int Count() const = 0;
     virtual TPacketRecord Record(int index) const = 0;
     virtual QString LastValues() const = 0;
+    virtual std::vector<int> DecodeOrder() const { return {}; }
 };
 
 // A download held in memory (imports, tests, benchmarks).
 class TPacketRecords : public IPacketRecords {
 public:
     std::vector<TPacketRecord> Records;
+    std::vector<int> Order; // decoding order; empty: the order of Records
 
     int Count() const override { return int(Records.size()); }
     TPacketRecord Record(int index) const override { return Records.at(size_t(index)); }
+    std::vector<int> DecodeOrder() const override { return Order; }
     // The last five records as "%s%.3d%.2d" items, oldest first; values above 998 as 999.
     QString LastValues() const override;
 };

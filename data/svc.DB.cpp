@@ -1,5 +1,6 @@
 #include "data/svc.DB.h"
 
+#include "core/mClock.h"
 #include "core/mParams.h"
 #include "core/mProgram.h"
 #include "data/m.DB.Schema.h"
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <sqlite3.h>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -316,6 +318,7 @@ void TDB::FormCreate() {
                         .arg(missing.join(QStringLiteral(", ")), QLatin1String(table->Name),
                              FSettings.FileName));
     }
+    TSchema::CreateIndexes(FSettings.FileName, FSettings.BusyTimeoutMs);
     LoadOptions();
 }
 
@@ -466,8 +469,12 @@ bool TDB::DeviceExists(const QString& deviceIDCode, std::unique_ptr<TDevice>& me
     TSession session(*this, false);
     std::vector<TDevice> found =
         session.Load<TDevice>(QStringLiteral("WHERE [deviceIDCode] = ?1"), deviceIDCode);
-    if (found.size() > 1)
-        throw EDmsError(QStringLiteral("Not expected multiple result rows "));
+    if (found.size() > 1) {
+        std::vector<int> userIDs;
+        for (const TDevice& device : found)
+            userIDs.push_back(device.UserID);
+        throw EDuplicateDevice(deviceIDCode, std::move(userIDs));
+    }
     if (found.empty())
         return false;
     meter = std::make_unique<TDevice>(std::move(found.front()));
@@ -486,65 +493,124 @@ bool TDB::DeviceUserExists(TDevice* meter) {
     return false;
 }
 
-int TDB::ResumeIndex(const TDevice* meter, const IPacketRecords& list) {
-    const int n = list.Count();
-    if (n == 0 || !meter || meter->LastValuesCount() == 0)
-        return 0;
-    struct TItem {
-        qint64 Time;
-        int Value;
-        int Event;
-    };
-    std::vector<TItem> items;
-    for (const QString& text : TLastValue::Items(meter->LastValues)) {
-        const TLastValue item = TLastValue::Parse(text);
-        const auto time = StoredTime::MinuteKey(item.DateTime);
-        if (!time)
-            throw ELastValues(QStringLiteral("The last values of meter %1 hold the unreadable time \"%2\"")
-                                  .arg(meter->DeviceIDCode, item.DateTime));
-        items.push_back({*time, item.Value, item.Event});
-    }
-    const int k = int(items.size());
-    // Last-values items carry values above 998 as 999, so the record's value is capped alike.
-    auto matches = [&](int record, const TItem& item) {
-        const TPacketRecord r = list.Record(record);
-        return StoredTime::Key(r.Date) == item.Time && std::min(IntOrZero(r.Value), 999) == item.Value &&
-               IntOrZero(r.Event) == item.Event;
-    };
-    for (int j = n - 1; j >= 0; --j) {
-        if (StoredTime::Key(list.Record(j).Date) != items[0].Time)
-            continue;
-        bool all = true;
-        for (int i = 0; i < k && j + i < n && all; ++i)
-            all = matches(j + i, items[size_t(i)]);
-        if (all)
-            return j + k;
-    }
-    return 0;
+namespace {
+
+TReadingKey KeyOf(const TPacketRecord& record, const TDevice& meter, int index) {
+    const std::optional<qint64> time = StoredTime::Key(record.Date);
+    if (!time)
+        throw EDmsError(
+            QStringLiteral("Reading %1 of the download from meter %2 has the unreadable date \"%3\"; "
+                           "nothing of the download was stored.")
+                .arg(index + 1)
+                .arg(meter.DeviceIDCode, record.Date));
+    return {*time, IntOrZero(record.Value), IntOrZero(record.Event)};
 }
 
-bool TDB::DevicePacketSync(TDevice& meter, const IPacketRecords& list) {
+// Last-values items as keys; a text that cannot be read stands for nothing (the stored readings
+// are what counts, and the next download writes it anew).
+std::vector<TReadingKey> LastValueKeys(const TDevice& meter) {
+    std::vector<TReadingKey> keys;
+    try {
+        for (const QString& text : TLastValue::Items(meter.LastValues)) {
+            const TLastValue item = TLastValue::Parse(text);
+            const std::optional<qint64> time = StoredTime::MinuteKey(item.DateTime);
+            if (!time)
+                throw ELastValues(QStringLiteral("unreadable time \"%1\"").arg(item.DateTime));
+            keys.push_back({*time, item.Value, item.Event});
+        }
+    } catch (const ELastValues& e) {
+        Log().Error(QStringLiteral("The last values of meter %1 cannot be read and are not used: %2")
+                        .arg(meter.DeviceIDCode, e.Message()));
+        keys.clear();
+    }
+    return keys;
+}
+
+} // namespace
+
+TPacketSyncPlan TDB::PacketSyncPlan(const TDevice& meter, const IPacketRecords& list,
+                                    const std::vector<TReadingKey>& stored, const QDateTime& now) {
+    TPacketSyncPlan::TInput input;
+    const int n = list.Count();
+    input.Records.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        input.Records.push_back(KeyOf(list.Record(i), meter, i));
+    input.DecodeOrder = list.DecodeOrder();
+    input.Stored = stored;
+    if (stored.empty())
+        input.LastValues = LastValueKeys(meter);
+    input.Now = StoredTime::Key(StoredTime::Text(now)).value_or(0);
+    if (!meter.SyncDate.isEmpty())
+        input.PreviousSync = StoredTime::Key(meter.SyncDate);
+    return TPacketSyncPlan::Make(input);
+}
+
+bool TDB::DevicePacketSync(TDevice& meter, const IPacketRecords& list, TPacketSyncResult* result) {
     if (meter.UserID <= 0)
         return false;
     TSession session(*this, true);
     const int n = list.Count();
-    for (int i = ResumeIndex(&meter, list); i < n; ++i) {
-        TGlucose reading(meter, list.Record(i));
-        if (!StoredTime::Key(reading.Date))
-            throw EDmsError(
-                QStringLiteral("Reading %1 of the download from meter %2 has the unreadable date \"%3\"; "
-                               "nothing of the download was stored.")
-                    .arg(i + 1)
-                    .arg(meter.DeviceIDCode, reading.Date));
+    // the meter's newest stored readings, twice as many as the download brings at most, oldest first
+    std::vector<TReadingKey> stored;
+    {
+        TSqlStatement& q = session.Statement(
+            QStringLiteral("SELECT [date], [value], [event] FROM [glucoses] WHERE [deviceID] = ?1 AND "
+                           "[userID] = ?2 ORDER BY [ID] DESC LIMIT ?3"));
+        q.Bind(1, meter.ID).Bind(2, meter.UserID).Bind(3, 2 * n);
+        while (q.Step()) {
+            // an unreadable stored date matches nothing
+            const qint64 time = StoredTime::Key(q.Text(0)).value_or(-1 - qint64(stored.size()));
+            stored.push_back({time, q.Int(1), q.Int(2)});
+        }
+        std::reverse(stored.begin(), stored.end());
+    }
+    const QDateTime now = TClock::Now();
+    const TPacketSyncPlan plan = PacketSyncPlan(meter, list, stored, now);
+    for (int index : plan.New) {
+        TGlucose reading(meter, list.Record(index));
         session.Save(reading, false);
     }
     session.OnRollback([&meter, before = meter] { meter = before; });
     meter.LastValues = list.LastValues();
-    meter.SyncDate = StoredTime::Text(QDateTime::currentDateTime());
+    meter.SyncDate = StoredTime::Text(now);
     meter.ObjStatus = osDirty;
     session.Save(meter);
     session.Commit();
+    if (result) {
+        result->Stored = int(plan.New.size());
+        result->AlreadyStored = n - result->Stored;
+        result->ClockSuspect = plan.ClockSuspect;
+        result->SuspectDate =
+            plan.FirstClockSuspect >= 0 ? list.Record(plan.FirstClockSuspect).Date : QString();
+    }
     return true;
+}
+
+TStoreFailure TStoreFailure::Of(const std::exception& error) {
+    TStoreFailure failure;
+    failure.Detail = QString::fromUtf8(error.what());
+    if (const auto* duplicate = dynamic_cast<const EDuplicateDevice*>(&error)) {
+        failure.Kind = sfDuplicateDevice;
+        QStringList users;
+        for (int id : duplicate->UserIDs)
+            users << QString::number(id);
+        failure.Detail = QStringLiteral("The meter %1 is stored for each of the patients numbered %2.")
+                             .arg(duplicate->DeviceIDCode, users.join(QStringLiteral(", ")));
+    } else if (const auto* sql = dynamic_cast<const ESqlError*>(&error)) {
+        switch (sql->Code()) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            failure.Kind = sfLocked;
+            break;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            failure.Kind = sfReadOnly;
+            break;
+        default:
+            break;
+        }
+    }
+    return failure;
 }
 
 std::unique_ptr<TUser> TDB::User(int id, bool withRelations) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/m.DB.PacketSync.h"
 #include "data/m.db.h"
 
 #include <QString>
@@ -24,6 +25,38 @@ struct TDBSettings {
     int BusyTimeoutMs = 2000;
     // Decides the defaults of a first start; empty: the system's language.
     QString SystemLanguageCode;
+};
+
+// Two stored meters have one identity, so a download cannot be filed under either patient.
+class EDuplicateDevice : public EDmsError {
+public:
+    EDuplicateDevice(QString deviceIDCode, std::vector<int> userIDs)
+        : EDmsError(QStringLiteral("Not expected multiple result rows ")),
+          DeviceIDCode(std::move(deviceIDCode)), UserIDs(std::move(userIDs)) {}
+    QString DeviceIDCode;
+    std::vector<int> UserIDs;
+};
+
+// Why a download could not be stored, as the user is told: the kind decides what to do about it.
+struct TStoreFailure {
+    enum TKind {
+        sfLocked,          // another program holds the database
+        sfReadOnly,        // the file (or its folder) cannot be written
+        sfDuplicateDevice, // the meter is registered twice
+        sfOther            // anything else: the detail says what
+    };
+    TKind Kind = sfOther;
+    QString Detail; // the store's own (English) text, with the file's name
+
+    static TStoreFailure Of(const std::exception& error);
+};
+
+// What storing a download did.
+struct TPacketSyncResult {
+    int Stored = 0;        // readings added
+    int AlreadyStored = 0; // records of the download that were stored before
+    int ClockSuspect = 0;  // added readings whose date cannot be right
+    QString SuspectDate;   // the date of the first of them, as the meter gave it
 };
 
 // The only way to db.s3db. Each operation is one unit of work: it opens the file, runs in one
@@ -66,15 +99,19 @@ public:
     void UserDelete(int userID);
     static void UserGlucoseSort(std::vector<TGlucose>& list);
 
-    // The one meter with this identity; raises EDmsError when the file holds two.
+    // The one meter with this identity; raises EDuplicateDevice when the file holds two.
     bool DeviceExists(const QString& deviceIDCode, std::unique_ptr<TDevice>& meter);
     // Whether the meter's patient exists; a meter whose patient is gone is deleted.
     bool DeviceUserExists(TDevice* meter);
-    // Stores the readings of a download that follow the meter's last values, then the meter's
-    // new last values and sync time. False, touching nothing, for a meter without a patient.
-    bool DevicePacketSync(TDevice& meter, const IPacketRecords& list);
-    // The first record of the download that is not stored yet (may be past the end).
-    static int ResumeIndex(const TDevice* meter, const IPacketRecords& list);
+    // Stores the records of a download that the meter's patient does not have yet (the rule of
+    // TPacketSyncPlan, against the meter's stored readings), in the meter's memory order, then
+    // the meter's new last values and sync time; all of it or, on a failure, nothing. False,
+    // touching nothing, for a meter without a patient.
+    bool DevicePacketSync(TDevice& meter, const IPacketRecords& list, TPacketSyncResult* result = nullptr);
+    // The plan of DevicePacketSync for a download and the meter's stored readings (oldest stored
+    // first); reads nothing from the file.
+    static TPacketSyncPlan PacketSyncPlan(const TDevice& meter, const IPacketRecords& list,
+                                          const std::vector<TReadingKey>& stored, const QDateTime& now);
 
     std::unique_ptr<TUser> User(int id, bool withRelations);
     std::unique_ptr<TOption> OptionByID(int id);

@@ -84,6 +84,43 @@ void BM_DevicePacketSync(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * DownloadSize);
 }
 
+// A meter downloaded again after a tenth of its memory was replaced: its 10,000 stored readings
+// are compared with the download, and 1,000 are new.
+void BM_DevicePacketSyncKnownMeter(benchmark::State& state) {
+    TScratch& store = SyncStore();
+    TDB& db = *store.DB;
+    TUser patient;
+    db.Update(patient);
+    TDevice meter;
+    meter.UserID = patient.ID;
+    meter.DeviceIDCode = QStringLiteral("KNOWN");
+    db.Update(meter);
+    const TPacketRecords life = MakeDownload(DownloadSize + DownloadSize / 10);
+    TPacketRecords before, download;
+    before.Records.assign(life.Records.begin(), life.Records.begin() + DownloadSize);
+    download.Records.assign(life.Records.begin() + DownloadSize / 10, life.Records.end());
+    if (!db.DevicePacketSync(meter, before))
+        state.SkipWithError("not stored");
+    const TDevice stored = meter;
+    TSqlConnection file(store.Settings.FileName, TSqlConnection::TOpenMode::ReadWrite, 2000);
+    const qint64 last = [&] {
+        TSqlStatement q = file.Prepare(QStringLiteral("SELECT max([ID]) FROM [glucoses]"));
+        q.Step();
+        return q.Int64(0);
+    }();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TSqlStatement undo = file.Prepare(QStringLiteral("DELETE FROM [glucoses] WHERE [ID] > ?1"));
+        undo.Bind(1, last).Execute();
+        meter = stored;
+        state.ResumeTiming();
+        TPacketSyncResult result;
+        if (!db.DevicePacketSync(meter, download, &result) || result.Stored != DownloadSize / 10)
+            state.SkipWithError("not stored as expected");
+    }
+    state.SetItemsProcessed(state.iterations() * DownloadSize);
+}
+
 void BM_BareInsertLoop(benchmark::State& state) {
     const QString file = SyncStore().Settings.FileName;
     for (auto _ : state) {
@@ -174,6 +211,7 @@ void BM_BareSelect(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DevicePacketSync)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DevicePacketSyncKnownMeter)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_BareInsertLoop)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_UsersWithRelations)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareSelect)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -228,6 +266,8 @@ int main(int argc, char** argv) {
     std::printf("\nratio (goal at most 2):\n");
     reporter.Ratio("DevicePacketSync / bare insert loop", "BM_DevicePacketSync", "BM_BareInsertLoop");
     std::printf("ratio (reported):\n");
+    reporter.Ratio("DevicePacketSync of a known meter / bare insert loop", "BM_DevicePacketSyncKnownMeter",
+                   "BM_BareInsertLoop");
     reporter.Ratio("all patients with relations / bare SELECT", "BM_UsersWithRelations", "BM_BareSelect");
     const std::string filter = argc > 1 ? argv[1] : "";
     if (filter.empty() || filter.find("Select") != std::string::npos ||

@@ -3,6 +3,7 @@
 #include "core/mProgram.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -34,11 +35,34 @@ void TMeasurementList::Finish() {
     auto older = [](const TNameValueList& a, const TNameValueList& b) {
         return a.Value(kDate) < b.Value(kDate);
     };
+    const int count = Count();
+    FDecodeOrder.resize(size_t(count));
+    std::iota(FDecodeOrder.begin(), FDecodeOrder.end(), 0);
     FNeedSort = !std::is_sorted(FDatas.begin(), FDatas.end(), older);
-    if (FNeedSort)
-        std::stable_sort(FDatas.begin(), FDatas.end(), older);
+    if (FNeedSort) {
+        // sort positions rather than readings, so the decoding order stays known
+        std::vector<int> byDate = FDecodeOrder;
+        std::stable_sort(byDate.begin(), byDate.end(),
+                         [&](int a, int b) { return older(FDatas[size_t(a)], FDatas[size_t(b)]); });
+        std::vector<TNameValueList> sorted;
+        sorted.reserve(size_t(count));
+        for (int position = 0; position < count; ++position) {
+            sorted.push_back(std::move(FDatas[size_t(byDate[size_t(position)])]));
+            FDecodeOrder[size_t(byDate[size_t(position)])] = position;
+        }
+        FDatas = std::move(sorted);
+    }
     if (FOnConverted)
         FOnConverted();
+}
+
+std::vector<int> TMeasurementList::DecodeOrder() const {
+    if (FDecodeOrder.size() == FDatas.size())
+        return FDecodeOrder;
+    // a load that failed part-way: the list order is all there is
+    std::vector<int> order(FDatas.size());
+    std::iota(order.begin(), order.end(), 0);
+    return order;
 }
 
 template <class F> void TMeasurementList::LoadBlocksNewestFirst(const TBytesList& bytes, F fill) {

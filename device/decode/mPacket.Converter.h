@@ -23,6 +23,10 @@ public:
     // The five newest readings as "YYYYMMDDHHNN" + value "%.3d" (at most 999) + event "%.2d",
     // oldest first, joined by ",".
     virtual QString LastValues() const = 0;
+    // The readings in the order they were decoded, before the sort by date, as indices into this
+    // list: the meter's own memory order, read as if a cable meter sends its newest reading first
+    // (its blocks are decoded from last to first) and an NFC memory holds its oldest first.
+    virtual std::vector<int> DecodeOrder() const = 0;
 };
 
 using IMeasurementListPtr = std::shared_ptr<IMeasurementList>;
@@ -41,6 +45,7 @@ public:
     void SetOnConverted(TProc value) override { FOnConverted = std::move(value); }
     void LoadFromBytes(const TBytesList& bytes, int offset) override;
     QString LastValues() const override;
+    std::vector<int> DecodeOrder() const override;
 
 protected:
     virtual const TNameValueList& GetDatas(int index) const;
@@ -56,6 +61,7 @@ protected:
     TProc FOnConverted;
     bool FNeedSort = false;
     std::vector<TNameValueList> FDatas;
+    std::vector<int> FDecodeOrder; // list index of each reading in decoding order
     TProcProgress FOnProgress;
 };
 

@@ -46,6 +46,68 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>The readings of this download could not be stored because another program is using the database.</translation>
+        </message>
+        <message>
+            <source>Close the other program, then download the meter again.</source>
+            <translation>Close the other program, then download the meter again.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
+            <translation>The readings of this download could not be stored because the database file cannot be written (it is read-only).</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
+            <translation>Make the database file writable (ask whoever looks after this computer), then download the meter again.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
+            <translation>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</translation>
+        </message>
+        <message>
+            <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
+            <translation>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database reported an error.</source>
+            <translation>The readings of this download could not be stored because the database reported an error.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
+            <translation>Check that the disk has free space and the database file is in place, then download the meter again.</translation>
+        </message>
+        <message>
+            <source>They are still on the meter, and nothing of this download was stored.</source>
+            <translation>They are still on the meter, and nothing of this download was stored.</translation>
+        </message>
+        <message>
+            <source>The meter&apos;s clock looks wrong: a reading of this download is dated %1, which cannot be right. The readings were stored with the dates the meter gave them.</source>
+            <translation>The meter&apos;s clock looks wrong: a reading of this download is dated %1, which cannot be right. The readings were stored with the dates the meter gave them.</translation>
+        </message>
+        <message>
+            <source>Set the meter&apos;s clock to this computer&apos;s time now (Time Sync)?</source>
+            <translation>Set the meter&apos;s clock to this computer&apos;s time now (Time Sync)?</translation>
+        </message>
+        <message>
+            <source>Readings not stored</source>
+            <translation>Readings not stored</translation>
+        </message>
+        <message>
+            <source>Meter clock</source>
+            <translation>Meter clock</translation>
+        </message>
+        <message>
+            <source>Meter cable</source>
+            <translation>Meter cable</translation>
+        </message>
+        <message>
+            <source>The serial port of the meter cable cannot be opened: this user account has no permission to use it.
+
+Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</source>
+            <translation>The serial port of the meter cable cannot be opened: this user account has no permission to use it.
+
+Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</translation>
         </message>
     </context>
     <context>

@@ -46,6 +46,68 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>Verensokerimittaria ei voitu lukea. Nosta mittari pois NFC-lukijalta ja aseta se takaisin lukijalle.</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Tämän latauksen mittauksia ei voitu tallentaa, koska toinen ohjelma käyttää tietokantaa.</translation>
+        </message>
+        <message>
+            <source>Close the other program, then download the meter again.</source>
+            <translation>Sulje toinen ohjelma ja lataa sitten verensokerimittari uudelleen.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
+            <translation>Tämän latauksen mittauksia ei voitu tallentaa, koska tietokantatiedostoon ei voi kirjoittaa (tiedosto on vain luku -tilassa).</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
+            <translation>Salli kirjoittaminen tietokantatiedostoon (kysy tietokoneen ylläpitäjältä) ja lataa sitten verensokerimittari uudelleen.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
+            <translation>Tämän latauksen mittauksia ei voitu tallentaa, koska tietokannassa tämä verensokerimittari on merkitty useammalle kuin yhdelle potilaalle, joten ei ole selvää, kenen mittauksia ne ovat.</translation>
+        </message>
+        <message>
+            <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
+            <translation>Pyydä poistamaan verensokerimittari potilaalta, jolle se ei kuulu (kysy tietokannan ylläpitäjältä), ja lataa sitten verensokerimittari uudelleen.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database reported an error.</source>
+            <translation>Tämän latauksen mittauksia ei voitu tallentaa, koska tietokanta ilmoitti virheestä.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
+            <translation>Tarkista, että levyllä on vapaata tilaa ja tietokantatiedosto on paikallaan, ja lataa sitten verensokerimittari uudelleen.</translation>
+        </message>
+        <message>
+            <source>They are still on the meter, and nothing of this download was stored.</source>
+            <translation>Mittaukset ovat yhä verensokerimittarissa, eikä mitään tästä latauksesta tallennettu.</translation>
+        </message>
+        <message>
+            <source>The meter&apos;s clock looks wrong: a reading of this download is dated %1, which cannot be right. The readings were stored with the dates the meter gave them.</source>
+            <translation>Verensokerimittarin kello näyttää olevan väärässä: tämän latauksen erään mittauksen päiväys on %1, mikä ei voi pitää paikkaansa. Mittaukset tallennettiin verensokerimittarin antamilla päiväyksillä.</translation>
+        </message>
+        <message>
+            <source>Set the meter&apos;s clock to this computer&apos;s time now (Time Sync)?</source>
+            <translation>Asetetaanko verensokerimittarin kello nyt tämän tietokoneen aikaan (ajan synkronointi)?</translation>
+        </message>
+        <message>
+            <source>Readings not stored</source>
+            <translation>Mittauksia ei tallennettu</translation>
+        </message>
+        <message>
+            <source>Meter clock</source>
+            <translation>Verensokerimittarin kello</translation>
+        </message>
+        <message>
+            <source>Meter cable</source>
+            <translation>Mittarin kaapeli</translation>
+        </message>
+        <message>
+            <source>The serial port of the meter cable cannot be opened: this user account has no permission to use it.
+
+Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</source>
+            <translation>Mittarin kaapelin sarjaporttia ei voi avata: tällä käyttäjätilillä ei ole oikeutta käyttää sitä.
+
+Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän käyttää mittarin kaapelia, ja irrota kaapeli ja kytke se uudelleen. Tai pyydä ylläpitäjää lisäämään tämä tili dialout-ryhmään ja kirjaudu sitten uudelleen sisään.</translation>
         </message>
     </context>
     <context>

@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>Time Sync</source>
-            <translation>Sincronizza ora</translation>
+            <translation>Sincronizza orario</translation>
         </message>
         <message>
             <source>Please press the power button, after checking the power of glucose meter is turned off.</source>
@@ -46,6 +46,68 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>Impossibile leggere il glucometro. Sollevarlo dal lettore NFC e appoggiarlo di nuovo.</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Impossibile salvare le misurazioni di questo scaricamento perché un altro programma sta usando il database.</translation>
+        </message>
+        <message>
+            <source>Close the other program, then download the meter again.</source>
+            <translation>Chiudere l&apos;altro programma, quindi scaricare di nuovo il glucometro.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
+            <translation>Impossibile salvare le misurazioni di questo scaricamento perché non è possibile scrivere nel file del database (è di sola lettura).</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
+            <translation>Rendere scrivibile il file del database (rivolgersi a chi gestisce questo computer), quindi scaricare di nuovo il glucometro.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
+            <translation>Impossibile salvare le misurazioni di questo scaricamento perché nel database questo glucometro risulta assegnato a più di un paziente e non è chiaro a chi appartengano le misurazioni.</translation>
+        </message>
+        <message>
+            <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
+            <translation>Far rimuovere il glucometro dal paziente a cui non appartiene (rivolgersi a chi gestisce il database), quindi scaricare di nuovo il glucometro.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database reported an error.</source>
+            <translation>Impossibile salvare le misurazioni di questo scaricamento perché il database ha segnalato un errore.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
+            <translation>Verificare che il disco abbia spazio libero e che il file del database sia al suo posto, quindi scaricare di nuovo il glucometro.</translation>
+        </message>
+        <message>
+            <source>They are still on the meter, and nothing of this download was stored.</source>
+            <translation>Le misurazioni sono ancora nel glucometro e nulla di questo scaricamento è stato salvato.</translation>
+        </message>
+        <message>
+            <source>The meter&apos;s clock looks wrong: a reading of this download is dated %1, which cannot be right. The readings were stored with the dates the meter gave them.</source>
+            <translation>L&apos;orologio del glucometro sembra errato: una misurazione di questo scaricamento è datata %1, il che non può essere corretto. Le misurazioni sono state salvate con le date fornite dal glucometro.</translation>
+        </message>
+        <message>
+            <source>Set the meter&apos;s clock to this computer&apos;s time now (Time Sync)?</source>
+            <translation>Impostare ora l&apos;orologio del glucometro sull&apos;ora di questo computer (Sincronizza orario)?</translation>
+        </message>
+        <message>
+            <source>Readings not stored</source>
+            <translation>Misurazioni non salvate</translation>
+        </message>
+        <message>
+            <source>Meter clock</source>
+            <translation>Orologio del glucometro</translation>
+        </message>
+        <message>
+            <source>Meter cable</source>
+            <translation>Cavo del glucometro</translation>
+        </message>
+        <message>
+            <source>The serial port of the meter cable cannot be opened: this user account has no permission to use it.
+
+Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</source>
+            <translation>Impossibile aprire la porta seriale del cavo del glucometro: questo account utente non ha il permesso di usarla.
+
+Installare il pacchetto del programma, la cui regola per i dispositivi consente all&apos;utente connesso di usare il cavo del glucometro, quindi scollegare e ricollegare il cavo. In alternativa, chiedere all&apos;amministratore di aggiungere l&apos;account al gruppo dialout e accedere di nuovo.</translation>
         </message>
     </context>
     <context>

@@ -46,6 +46,68 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>혈당측정기를 읽을 수 없습니다. NFC 리더기에서 들어 올린 다음 다시 올려 놓으십시오.</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>다른 프로그램이 데이터베이스를 사용 중이므로 이번 다운로드의 측정값을 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Close the other program, then download the meter again.</source>
+            <translation>다른 프로그램을 닫은 후 혈당측정기에서 다시 다운로드하십시오.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
+            <translation>데이터베이스 파일에 쓸 수 없으므로(읽기 전용) 이번 다운로드의 측정값을 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
+            <translation>데이터베이스 파일을 쓰기 가능하게 설정한 후(이 컴퓨터의 관리자에게 문의하십시오) 혈당측정기에서 다시 다운로드하십시오.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
+            <translation>데이터베이스에 이 혈당측정기가 두 명 이상의 환자에게 등록되어 있어 누구의 측정값인지 알 수 없으므로 이번 다운로드의 측정값을 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
+            <translation>이 혈당측정기를 해당되지 않는 환자에게서 제거하도록 한 후(데이터베이스 관리자에게 문의하십시오) 혈당측정기에서 다시 다운로드하십시오.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database reported an error.</source>
+            <translation>데이터베이스에서 오류가 발생하여 이번 다운로드의 측정값을 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
+            <translation>디스크에 여유 공간이 있는지, 데이터베이스 파일이 제자리에 있는지 확인한 후 혈당측정기에서 다시 다운로드하십시오.</translation>
+        </message>
+        <message>
+            <source>They are still on the meter, and nothing of this download was stored.</source>
+            <translation>측정값은 혈당측정기에 그대로 남아 있으며, 이번 다운로드의 측정값은 하나도 저장되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The meter&apos;s clock looks wrong: a reading of this download is dated %1, which cannot be right. The readings were stored with the dates the meter gave them.</source>
+            <translation>혈당측정기의 시계가 잘못된 것 같습니다. 이번 다운로드의 측정값 중 하나의 날짜가 %1(으)로 되어 있으며, 이는 올바른 날짜일 수 없습니다. 측정값은 혈당측정기가 제공한 날짜로 저장되었습니다.</translation>
+        </message>
+        <message>
+            <source>Set the meter&apos;s clock to this computer&apos;s time now (Time Sync)?</source>
+            <translation>혈당측정기의 시계를 지금 이 컴퓨터의 시간으로 맞추시겠습니까(시간 동기화)?</translation>
+        </message>
+        <message>
+            <source>Readings not stored</source>
+            <translation>측정값이 저장되지 않음</translation>
+        </message>
+        <message>
+            <source>Meter clock</source>
+            <translation>혈당측정기 시계</translation>
+        </message>
+        <message>
+            <source>Meter cable</source>
+            <translation>혈당측정기 케이블</translation>
+        </message>
+        <message>
+            <source>The serial port of the meter cable cannot be opened: this user account has no permission to use it.
+
+Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</source>
+            <translation>혈당측정기 케이블의 직렬 포트를 열 수 없습니다. 이 사용자 계정에는 포트 사용 권한이 없습니다.
+
+로그인한 사용자가 혈당측정기 케이블을 사용할 수 있게 하는 장치 규칙이 포함된 프로그램 패키지를 설치한 다음 케이블을 뽑았다가 다시 꽂으십시오. 또는 관리자에게 이 계정을 dialout 그룹에 추가해 달라고 요청한 다음 다시 로그인하십시오.</translation>
         </message>
     </context>
     <context>

@@ -46,6 +46,68 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>Blodsockermätaren kunde inte läsas. Lyft den från NFC-läsaren och lägg på den igen.</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom ett annat program använder databasen.</translation>
+        </message>
+        <message>
+            <source>Close the other program, then download the meter again.</source>
+            <translation>Stäng det andra programmet och hämta sedan från blodsockermätaren igen.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom det inte går att skriva till databasfilen (den är skrivskyddad).</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
+            <translation>Gör databasfilen skrivbar (fråga den som sköter datorn) och hämta sedan från blodsockermätaren igen.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom databasen anger den här blodsockermätaren för mer än en patient, så det är oklart vems mätvärden det är.</translation>
+        </message>
+        <message>
+            <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
+            <translation>Se till att blodsockermätaren tas bort från den patient den inte tillhör (fråga den som sköter databasen) och hämta sedan från blodsockermätaren igen.</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database reported an error.</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom databasen rapporterade ett fel.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
+            <translation>Kontrollera att disken har ledigt utrymme och att databasfilen finns på sin plats, och hämta sedan från blodsockermätaren igen.</translation>
+        </message>
+        <message>
+            <source>They are still on the meter, and nothing of this download was stored.</source>
+            <translation>Mätvärdena finns kvar i blodsockermätaren, och inget från den här hämtningen har sparats.</translation>
+        </message>
+        <message>
+            <source>The meter&apos;s clock looks wrong: a reading of this download is dated %1, which cannot be right. The readings were stored with the dates the meter gave them.</source>
+            <translation>Blodsockermätarens klocka verkar gå fel: ett mätvärde i den här hämtningen är daterat %1, vilket inte kan stämma. Mätvärdena sparades med de datum som blodsockermätaren angav.</translation>
+        </message>
+        <message>
+            <source>Set the meter&apos;s clock to this computer&apos;s time now (Time Sync)?</source>
+            <translation>Vill du ställa blodsockermätarens klocka efter den här datorns tid nu (tidssynkronisering)?</translation>
+        </message>
+        <message>
+            <source>Readings not stored</source>
+            <translation>Mätvärden inte sparade</translation>
+        </message>
+        <message>
+            <source>Meter clock</source>
+            <translation>Blodsockermätarens klocka</translation>
+        </message>
+        <message>
+            <source>Meter cable</source>
+            <translation>Mätarkabel</translation>
+        </message>
+        <message>
+            <source>The serial port of the meter cable cannot be opened: this user account has no permission to use it.
+
+Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</source>
+            <translation>Mätarkabelns serieport kan inte öppnas: det här användarkontot saknar behörighet att använda den.
+
+Installera programmets paket, vars enhetsregel låter den inloggade användaren använda mätarkabeln, och dra sedan ur kabeln och anslut den igen. Eller be administratören lägga till kontot i gruppen dialout och logga sedan in igen.</translation>
         </message>
     </context>
     <context>

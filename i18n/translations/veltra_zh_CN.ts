@@ -46,6 +46,68 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>无法读取血糖仪。请将血糖仪从NFC读卡器上拿开，然后重新放上。</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>另一个程序正在使用数据库，因此无法保存本次下载的测量值。</translation>
+        </message>
+        <message>
+            <source>Close the other program, then download the meter again.</source>
+            <translation>请关闭该程序，然后重新从血糖仪下载。</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
+            <translation>数据库文件无法写入（只读），因此无法保存本次下载的测量值。</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
+            <translation>请将数据库文件设为可写（可向本计算机的管理人员求助），然后重新从血糖仪下载。</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
+            <translation>数据库中此血糖仪登记在多名患者名下，无法确定测量值属于哪位患者，因此无法保存本次下载的测量值。</translation>
+        </message>
+        <message>
+            <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
+            <translation>请将此血糖仪从其不属于的患者名下移除（可向数据库的管理人员求助），然后重新从血糖仪下载。</translation>
+        </message>
+        <message>
+            <source>The readings of this download could not be stored because the database reported an error.</source>
+            <translation>数据库报告了错误，因此无法保存本次下载的测量值。</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
+            <translation>请检查磁盘是否有可用空间、数据库文件是否在原位置，然后重新从血糖仪下载。</translation>
+        </message>
+        <message>
+            <source>They are still on the meter, and nothing of this download was stored.</source>
+            <translation>测量值仍保存在血糖仪中，本次下载的内容均未保存。</translation>
+        </message>
+        <message>
+            <source>The meter&apos;s clock looks wrong: a reading of this download is dated %1, which cannot be right. The readings were stored with the dates the meter gave them.</source>
+            <translation>血糖仪的时钟似乎有误：本次下载中有一个测量值的日期为%1，这不可能正确。测量值已按血糖仪提供的日期保存。</translation>
+        </message>
+        <message>
+            <source>Set the meter&apos;s clock to this computer&apos;s time now (Time Sync)?</source>
+            <translation>现在将血糖仪的时钟设为本计算机的时间吗（时间同步）？</translation>
+        </message>
+        <message>
+            <source>Readings not stored</source>
+            <translation>测量值未保存</translation>
+        </message>
+        <message>
+            <source>Meter clock</source>
+            <translation>血糖仪时钟</translation>
+        </message>
+        <message>
+            <source>Meter cable</source>
+            <translation>血糖仪数据线</translation>
+        </message>
+        <message>
+            <source>The serial port of the meter cable cannot be opened: this user account has no permission to use it.
+
+Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</source>
+            <translation>无法打开血糖仪数据线的串口：此用户帐户没有使用权限。
+
+请安装本程序的软件包（其设备规则允许已登录用户使用血糖仪数据线），然后拔下数据线再重新插上。或者请管理员将此帐户加入 dialout 组，然后重新登录。</translation>
         </message>
     </context>
     <context>

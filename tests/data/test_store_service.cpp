@@ -15,79 +15,10 @@ TPacketRecords Download(std::initializer_list<TPacketRecord> records) {
     return list;
 }
 
-// A meter whose last values are those of a download that was stored before.
-TDevice MeterAfter(const TPacketRecords& stored) {
-    TDevice meter;
-    meter.ID = 1;
-    meter.UserID = 1;
-    meter.LastValues = stored.LastValues();
-    return meter;
-}
-
 const TPacketRecords Stored =
     Download({Rec("2020-03-05 07:00:00.000", 100), Rec("2020-03-05 08:00:00.000", 110),
               Rec("2020-03-05 09:00:00.000", 120, 16), Rec("2020-03-05 10:00:00.000", 130),
               Rec("2020-03-05 11:00:00.000", 140), Rec("2020-03-05 12:00:00.000", 150)});
-
-struct TResumeCase {
-    const char* Name;
-    TPacketRecords Stored;
-    TPacketRecords Download;
-    int Expected;
-};
-
-TEST(ResumeIndex, FindsTheFirstRecordNotStoredYet) {
-    const auto& s = Stored.Records;
-    const TResumeCase cases[] = {
-        {"empty download", Stored, Download({}), 0},
-        {"meter without last values", Download({}), Stored, 0},
-        {"same download again", Stored, Stored, 6},
-        {"two new records", Stored,
-         Download({s[0], s[1], s[2], s[3], s[4], s[5], Rec("2020-03-06 07:00:00.000", 90),
-                   Rec("2020-03-06 08:00:00.000", 95)}),
-         6},
-        {"memory cleared", Stored,
-         Download({Rec("2020-04-01 07:00:00.000", 100), Rec("2020-04-01 08:00:00.000", 101)}), 0},
-        // the last-values items reach past the end of this download: the unchecked ones count as matched
-        {"items past the end", Stored, Download({s[0], s[1], s[2]}), 1 + 5},
-        {"same minute told apart by value",
-         Download({Rec("2020-03-05 07:00:00.000", 100), Rec("2020-03-05 07:00:00.000", 101)}),
-         Download({Rec("2020-03-05 07:00:00.000", 100), Rec("2020-03-05 07:00:00.000", 101),
-                   Rec("2020-03-05 07:00:00.000", 102)}),
-         2},
-        {"same minute told apart by event", Download({Rec("2020-03-05 07:00:00.000", 100, 16)}),
-         Download({Rec("2020-03-05 07:00:00.000", 100, 32), Rec("2020-03-05 07:00:00.000", 100, 16),
-                   Rec("2020-03-05 08:00:00.000", 100)}),
-         2},
-        // items carry 999 for values above 998; without the cap the whole memory would be stored again
-        {"value above 998", Download({s[0], Rec("2020-03-05 07:30:00.000", 1200)}),
-         Download({s[0], Rec("2020-03-05 07:30:00.000", 1200), s[1]}), 2},
-        {"event above 99", Download({s[0], Rec("2020-03-05 07:30:00.000", 80, 130)}),
-         Download({s[0], Rec("2020-03-05 07:30:00.000", 80, 130), s[1]}), 2},
-        {"differing seconds do not match", Download({s[0]}), Download({Rec("2020-03-05 07:00:30.000", 100)}),
-         0},
-    };
-    for (const TResumeCase& c : cases) {
-        const TDevice meter = MeterAfter(c.Stored);
-        EXPECT_EQ(TDB::ResumeIndex(&meter, c.Download), c.Expected) << c.Name;
-    }
-    EXPECT_EQ(TDB::ResumeIndex(nullptr, Stored), 0);
-}
-
-TEST(ResumeIndex, MalformedLastValuesAreAClearError) {
-    TDevice meter;
-    for (const char* lastValues :
-         {"2020030507001001", "202003050700100,202003050800110", "202013450700100000"}) {
-        meter.LastValues = QLatin1String(lastValues);
-        EXPECT_THROW(TDB::ResumeIndex(&meter, Stored), ELastValues) << lastValues;
-    }
-    meter.LastValues = QStringLiteral("2020030507001001");
-    try {
-        TDB::ResumeIndex(&meter, Stored);
-    } catch (const ELastValues& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Error parameter \"AValues\"'s Length is diffrent"));
-    }
-}
 
 class StoreService : public DatabaseTest {
 protected:
@@ -204,12 +135,17 @@ TEST_F(StoreService, MetersByIdentityAndTheirPatients) {
     EXPECT_FALSE(FDB->DeviceUserExists(&orphan));
     EXPECT_FALSE(FDB->DeviceExists(QStringLiteral("C30003"), meter)); // deleted with its missing patient
 
-    NewMeter(anna.ID, "A10042");
+    const TUser bo = NewPatient("Bo");
+    NewMeter(bo.ID, "A10042");
     try {
         FDB->DeviceExists(QStringLiteral("A10042"), meter);
         ADD_FAILURE() << "two meters of one identity were accepted";
-    } catch (const EDmsError& e) {
+    } catch (const EDuplicateDevice& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Not expected multiple result rows "));
+        EXPECT_EQ(e.UserIDs, (std::vector<int>{anna.ID, bo.ID}));
+        const TStoreFailure failure = TStoreFailure::Of(e);
+        EXPECT_EQ(failure.Kind, TStoreFailure::sfDuplicateDevice);
+        EXPECT_TRUE(failure.Detail.contains(QStringLiteral("A10042"))) << failure.Detail.toStdString();
     }
 }
 
@@ -257,7 +193,13 @@ TEST_F(StoreService, DownloadThatFailsPartWayIsNotStoredAtAll) {
     // the meter's own save fails after every reading was written
     ExecSql(DbFile(), QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON [devices] "
                                      "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"));
-    EXPECT_THROW(FDB->DevicePacketSync(meter, Stored), EDmsError);
+    try {
+        FDB->DevicePacketSync(meter, Stored);
+        ADD_FAILURE() << "no error";
+    } catch (const EDmsError& e) {
+        EXPECT_EQ(TStoreFailure::Of(e).Kind, TStoreFailure::sfOther);
+        EXPECT_TRUE(TStoreFailure::Of(e).Detail.contains(QStringLiteral("disk trouble"))) << e.what();
+    }
     EXPECT_EQ(StoredValues(anna.ID), (std::vector<int>{100}));
     EXPECT_EQ(std::tuple(meter.LastValues, meter.SyncDate, meter.ObjStatus),
               std::tuple(before.LastValues, before.SyncDate, before.ObjStatus));
@@ -290,6 +232,7 @@ TEST_F(StoreService, LockedDatabaseFailsTheOperationClearlyAndLosesNothing) {
         ADD_FAILURE() << "no error";
     } catch (const EDmsError& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("locked by another program"))) << e.what();
+        EXPECT_EQ(TStoreFailure::Of(e).Kind, TStoreFailure::sfLocked);
     }
     other.Exec(QStringLiteral("ROLLBACK"));
     EXPECT_TRUE(meter.LastValues.isEmpty());

@@ -64,7 +64,9 @@ TEST_F(StoreStart, OldestSchemaGetsEveryUpgradeColumnInOrderAndKeepsItsRows) {
     ExecSql(File(), Fixture(QStringLiteral("schema_oldest.sql")));
     const qint64 version = SchemaVersion();
     TDB db(FSettings);
-    EXPECT_EQ(SchemaVersion(), version + 13); // steps 1-9 and the four columns of step 10
+    // steps 1-9, the four columns of step 10, and the index of readings by meter
+    EXPECT_EQ(SchemaVersion(), version + 14);
+    EXPECT_FALSE(SqlOfTable("glucosesByDevice").isEmpty());
     for (const TTableDef* table : TSchema::Tables())
         EXPECT_EQ(Columns(table->Name), DefinedColumns(*table)) << table->Name;
     EXPECT_EQ(db.Option().ID, 1);
@@ -84,7 +86,7 @@ TEST_F(StoreStart, MeterTableWithAlarmValuesGetsOnlyTheTwoSwitchesInOrder) {
     ExecSql(File(), Fixture(QStringLiteral("schema_before_alarms.sql")));
     const qint64 version = SchemaVersion();
     { TDB db(FSettings); }
-    EXPECT_EQ(SchemaVersion(), version + 2);
+    EXPECT_EQ(SchemaVersion(), version + 2 + 1); // and the index of readings by meter
     EXPECT_TRUE(
         SqlOfTable("devices").endsWith(QStringLiteral("[hypo] TEXT, [hypoEnable] TEXT, [hyperEnable] TEXT)")))
         << SqlOfTable("devices").toStdString();
@@ -95,7 +97,7 @@ TEST_F(StoreStart, ColumnsDeclaredWithoutBracketsAreMissedByTheCheckAndTheAddFai
     EXPECT_FALSE(TSqlLiteUtil::ColumnExists(File(), QStringLiteral("users"), QStringLiteral("phonenumber")));
     const qint64 version = SchemaVersion();
     TDB db(FSettings);
-    EXPECT_EQ(SchemaVersion(), version);
+    EXPECT_EQ(SchemaVersion(), version + 1) << "only the index of readings by meter was added";
     TUser user;
     user.Phonenumber = QStringLiteral("555-0100");
     db.Update(user);

@@ -49,6 +49,23 @@ TEST(GlucoseDecoding, ReadingsEndOldestFirstWhateverTheArrivalOrder) {
     }
 }
 
+// The sort by date must not lose the meter's own order: a clock reset puts readings out of date order.
+TEST(GlucoseDecoding, DecodingOrderSurvivesTheSortByDate) {
+    auto values = [](const IMeasurementList& list, const std::vector<int>& order) {
+        QStringList v;
+        for (int i : order)
+            v << list.Datas(i).Value(QStringLiteral("Value"));
+        return v.join(u' ');
+    };
+    TCP210xGlucoseList list;
+    // arriving newest first: 103 was taken last, after its clock was set back
+    list.LoadFromBytes({Glucose(1, 7, 103), Glucose(2, 9, 102), Glucose(2, 8, 101)}, 0);
+    EXPECT_EQ(values(list, {0, 1, 2}), QStringLiteral("103 101 102")) << "by date";
+    EXPECT_EQ(values(list, list.DecodeOrder()), QStringLiteral("101 102 103"));
+    list.LoadFromBytes({Glucose(1, 8, 100), Glucose(1, 9, 110)}, 0);
+    EXPECT_EQ(values(list, list.DecodeOrder()), QStringLiteral("110 100")) << "blocks decoded last to first";
+}
+
 TEST(GlucoseDecoding, KeysProgressAndErrors) {
     TCP210xGlucoseList list;
     QList<std::pair<bool, qint64>> progress;

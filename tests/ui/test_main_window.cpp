@@ -1,5 +1,7 @@
 #include "app/v.Main.h"
 #include "core/mEvents.h"
+#include "core/mvw.MessageDlg.h"
+#include "data/mSqlite.h"
 #include "data/svc.DB.h"
 #include "device/discovery/mVirtualDevice.h"
 #include "support/NfcSim.h"
@@ -131,6 +133,96 @@ TEST_F(MainWindowTest, TimeSyncAsksForTheDateDialog) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 5000));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonCp210xTimeSync")), Qt::LeftButton);
     EXPECT_EQ(asked, 1);
+}
+
+// What the window tells about downloads; message boxes are answered by the test.
+class MainWindowMessages : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        TMessageDlg::AnswerWith();
+        TUser patient;
+        FDB->Update(patient);
+        FPatient = patient.ID;
+        TDevice meter;
+        meter.UserID = patient.ID;
+        meter.DeviceIDCode = QStringLiteral("0B0C0F00112233445566778899AABBCCDDEEFF");
+        FDB->Update(meter);
+    }
+    void TearDown() override {
+        TMessageDlg::StopAnswering();
+        MainWindowTest::TearDown();
+    }
+    int Stored() { return int(FDB->UserGlucoses(FPatient).size()); }
+    int FPatient = 0;
+};
+
+TEST_F(MainWindowMessages, DownloadThatCannotBeStoredIsExplainedAndTheNextOneStores) {
+    TvMain window;
+    window.show();
+    auto other = std::make_unique<TSqlConnection>(DbFile(), TSqlConnection::TOpenMode::ReadWrite, 100);
+    other->Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    TMeterOptions options;
+    options.Readings = GenerateMeterReadings(5);
+    options.Repeat = true;
+    TPluggedMeter cable(options);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !TMessageDlg::Shown().isEmpty(); }, 10000));
+    const TMessageDlg::TShown box = TMessageDlg::Shown().first();
+    EXPECT_EQ(box.Caption, QStringLiteral("Readings not stored"));
+    EXPECT_EQ(box.Icon, QMessageBox::Warning);
+    for (const char* part : {"because another program is using the database",
+                             "They are still on the meter, and nothing of this download was stored.",
+                             "Close the other program, then download the meter again.", "db.s3db"})
+        EXPECT_TRUE(box.Text.contains(QLatin1String(part))) << box.Text.toStdString();
+    other.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored() == 5; }, 10000))
+        << "the download after the lock stores all";
+}
+
+TEST_F(MainWindowMessages, EachCauseHasItsOwnExplanation) {
+    QStringList texts;
+    for (const auto kind : {TStoreFailure::sfLocked, TStoreFailure::sfReadOnly,
+                            TStoreFailure::sfDuplicateDevice, TStoreFailure::sfOther}) {
+        const QString text = TvMain::StoreFailedText({kind, QStringLiteral("detail %1").arg(int(kind))});
+        EXPECT_TRUE(text.contains(QStringLiteral("still on the meter"))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("detail %1").arg(int(kind)))) << text.toStdString();
+        texts << text.section(QStringLiteral("\n\n"), 0, 1);
+    }
+    texts.removeDuplicates();
+    EXPECT_EQ(texts.size(), 4) << "why and what to do differ by cause";
+}
+
+TEST_F(MainWindowMessages, ReadingsWithAWrongClockOfferTheTimeSync) {
+    int dateDialogs = 0;
+    MsgRouter().OnRequest(ev::enDeviceWriteDateDlgOpen, [&] { return ++dateDialogs > 0; });
+    TvMain window;
+    window.show();
+    // a meter whose clock runs a day ahead: three readings, then two more
+    QList<TMeterReading> ahead = GenerateMeterReadings(5);
+    for (int i = 0; i < ahead.size(); ++i)
+        ahead[i].Date = QDateTime::currentDateTime().addDays(1).addSecs(i * 600);
+    TMeterOptions options;
+    options.Repeat = true;
+    options.Transfers = {{ahead.mid(0, 3), -1}, {ahead, -1}, {ahead, -1}};
+    TMessageDlg::AnswerWith({QMessageBox::No, QMessageBox::Yes});
+    TPluggedMeter cable(options);
+    ASSERT_TRUE(QTest::qWaitFor([] { return TMessageDlg::Shown().size() >= 2; }, 10000));
+    for (const TMessageDlg::TShown& question : TMessageDlg::Shown()) {
+        EXPECT_EQ(question.Caption, QStringLiteral("Meter clock"));
+        EXPECT_EQ(question.Buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(question.Default, QMessageBox::No);
+        EXPECT_TRUE(question.Text.contains(ahead[0].Date.toString(QStringLiteral("yyyy-MM-dd"))))
+            << question.Text.toStdString();
+    }
+    EXPECT_TRUE(
+        TMessageDlg::Shown()[0].Text.contains(ahead[0].Date.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    EXPECT_TRUE(
+        TMessageDlg::Shown()[1].Text.contains(ahead[3].Date.toString(QStringLiteral("yyyy-MM-dd HH:mm"))))
+        << "the second download brought readings 4 and 5";
+    EXPECT_EQ(Stored(), 5) << "the readings are stored with the meter's dates";
+    EXPECT_EQ(dateDialogs, 1) << "only Yes starts the Time Sync";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cable.Meter().Clock().isValid(); }, 10000));
+    EXPECT_LT(qAbs(cable.Meter().Clock().secsTo(QDateTime::currentDateTime())), 120);
 }
 
 } // namespace

@@ -178,7 +178,9 @@ QByteArray TVirtualMeter::SearchFrame() const {
 QByteArray TVirtualMeter::IdentityFrame(quint8 model) const {
     QByteArray f;
     f.append(char(TypeByte())).append(char(model)).append('\0').append(char(0x30));
-    const int count = FOptions.AnnouncedCount >= 0 ? FOptions.AnnouncedCount : int(FOptions.Readings.size());
+    const int count = FOptions.AnnouncedCount >= 0 ? FOptions.AnnouncedCount
+                      : FScript                    ? int(FScript->Memory.size())
+                                                   : int(FOptions.Readings.size());
     PutWord(f, count);
     std::lock_guard lock(FLock);
     f.append(QByteArray::fromHex(FID.toLatin1()).leftJustified(3, '\0', true));
@@ -335,7 +337,8 @@ void TVirtualMeter::Run() {
     try {
         do {
             Transfer();
-        } while (FOptions.Repeat && !FStop && State() == TState::Ended);
+        } while (FOptions.Repeat && !FStop && State() == TState::Ended &&
+                 (FOptions.Transfers.isEmpty() || Downloads() < FOptions.Transfers.size()));
     } catch (const std::exception& e) {
         SetState(TState::Failed, QString::fromUtf8(e.what()));
     }
@@ -344,6 +347,10 @@ void TVirtualMeter::Run() {
 }
 
 void TVirtualMeter::Transfer() {
+    // the memory of this download when the meter plays a life
+    FScript = FOptions.Transfers.isEmpty()
+                  ? nullptr
+                  : &FOptions.Transfers[std::min<qsizetype>(Downloads(), FOptions.Transfers.size() - 1)];
     SetState(TState::Searching);
     if (FOptions.LoneZero)
         WriteBytes("\0", 1);
@@ -371,11 +378,16 @@ void TVirtualMeter::Transfer() {
                         QStringLiteral("the host did not answer the identification"));
     if (IsReceived(answer)) {
         SetState(TState::Sending);
-        QList<TMeterReading> readings = FOptions.Readings;
+        QList<TMeterReading> readings = FScript ? FScript->Memory : FOptions.Readings;
+        const int stopAfter = FScript ? FScript->StopAfter : FOptions.StopAfter;
+        {
+            std::lock_guard lock(FLock);
+            ++FDownloads;
+        }
         if (FOptions.NewestFirst)
             std::reverse(readings.begin(), readings.end());
         for (int i = 0; i < readings.size(); ++i) {
-            if (i == FOptions.StopAfter)
+            if (i == stopAfter)
                 return SetState(TState::Stopped);
             SendFrame(ReadingFrame(readings[i]));
             {

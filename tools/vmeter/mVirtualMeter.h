@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/vmeter/mMeterFixture.h"
+#include "tools/vmeter/mMeterHistory.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -43,6 +44,11 @@ struct TMeterOptions {
     int SearchIntervalMs = 100; // between search frames while nobody answers
     int AnswerTimeoutMs = 5000; // how long to wait for the host during a transfer
     bool Repeat = false;        // search again after a transfer
+
+    // A meter whose memory changes between downloads (a life played by TMeterHistory): the n-th
+    // download of this run sends Transfers[n] in place of Readings and StopAfter; after the last
+    // one the meter stops searching. Empty: Readings at every download.
+    QList<TMeterTransfer> Transfers;
 };
 
 // Bytes the garbage option sends by default: line noise that includes CR, LF, XON, XOFF and a
@@ -76,6 +82,7 @@ public:
     int ReadingsSent() const { return Guarded(FSent); }
     int ReadingsAcknowledged() const { return Guarded(FAcked); }
     int Transfers() const { return Guarded(FTransfers); } // transfers ended with an end frame
+    int Downloads() const { return Guarded(FDownloads); } // transfers that began sending readings
     // What the host wrote: the identity now stored and the clock the host set (invalid if none).
     QString ID() const { return Guarded(FID); }
     QString IDCode() const { return Guarded(FIDCode); }
@@ -132,6 +139,8 @@ private:
     int FSent = 0;
     int FAcked = 0;
     int FTransfers = 0;
+    int FDownloads = 0;                      // downloads begun, for Transfers
+    const TMeterTransfer* FScript = nullptr; // the scripted download under way (meter thread)
     QString FID, FIDCode;
     QDateTime FClock;
     QList<QByteArray> FHostFrames;

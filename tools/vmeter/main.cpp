@@ -78,6 +78,18 @@ TMeterOptions OptionsFrom(const QCommandLineParser& p) {
     o.Repeat = p.isSet("repeat");
     if (p.isSet("timeout"))
         o.AnswerTimeoutMs = Number(p.value("timeout"), "--timeout");
+    if (p.isSet("history")) {
+        // a file, or the script itself
+        QString script = p.value("history");
+        if (QFile file(script); file.open(QIODevice::ReadOnly))
+            script = QString::fromUtf8(file.readAll());
+        const TMeterHistory history = TMeterHistory::Parse(script);
+        if (history.Downloads().isEmpty())
+            throw std::runtime_error("--history has no download");
+        o.Transfers = history.Transfers();
+        o.NewestFirst = history.NewestFirst() || o.NewestFirst;
+        o.Repeat = true;
+    }
     return o;
 }
 
@@ -124,10 +136,17 @@ int main(int argc, char** argv) {
         {"link", "Also make a symbolic link to the port at this path.", "path"},
         {"plug", "Announce the port as a plugged meter cable, so a running Veltra DMS finds it."},
         {"timeout", "Milliseconds to wait for the host during a transfer.", "ms"},
+        {"history",
+         "Play a meter's life: a script (or a file of one) of readings, clock changes, cleared or full "
+         "memory "
+         "and downloads; each download of the script is one transfer (see docs/vmeter.md).",
+         "script"},
     });
     p.process(app);
     try {
-        TVirtualMeter meter(OptionsFrom(p));
+        const TMeterOptions options = OptionsFrom(p);
+        const int scripted = int(options.Transfers.size());
+        TVirtualMeter meter(options);
         meter.Start();
         if (p.isSet("link")) {
             QFile::remove(p.value("link"));
@@ -144,8 +163,13 @@ int main(int argc, char** argv) {
         std::signal(SIGINT, Interrupted);
         std::signal(SIGTERM, Interrupted);
         // with --repeat the meter serves transfer after transfer until it is interrupted
-        while (!g_interrupted &&
-               (!meter.WaitDone(500) || (p.isSet("repeat") && meter.State() == TVirtualMeter::TState::Ended)))
+        // a life ends after its last download, or where its cable is pulled
+        auto lifeGoesOn = [&] {
+            return scripted > 0 && meter.State() == TVirtualMeter::TState::Ended &&
+                   meter.Downloads() < scripted;
+        };
+        while (!g_interrupted && (!meter.WaitDone(500) || lifeGoesOn() ||
+                                  (p.isSet("repeat") && meter.State() == TVirtualMeter::TState::Ended)))
             QThread::msleep(200);
         plugged.reset(); // the cable is pulled before the meter goes
         meter.Stop();
