@@ -115,10 +115,10 @@ TPacketSyncPlan TPacketSyncPlan::Make(const TInput& in) {
     // Which way the meter sends its memory: the way its dates mostly rise; failing that (one
     // minute, or a clock that went back as often as forward) the way that continues the stored
     // readings; failing that the decoding order.
-    const bool falling = MostlyFalling(in.Records, forward);
-    const bool rising = MostlyFalling(in.Records, backward);
-    if (falling != rising) {
-        plan.Reversed = falling;
+    const bool falls = MostlyFalling(in.Records, forward);
+    const bool rises = MostlyFalling(in.Records, backward);
+    if (falls || rises) {
+        plan.Reversed = falls;
     } else if (!window.empty()) {
         const std::vector<TReadingKey> tail(window.end() - std::ptrdiff_t(std::min(window.size(), size_t(n))),
                                             window.end());
