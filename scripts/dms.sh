@@ -15,7 +15,7 @@ packages=(
   libgl-dev libvulkan-dev
   libsqlite3-dev libssl-dev libudev-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev file
   xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-liberation2
 )
 
