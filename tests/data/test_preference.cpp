@@ -123,37 +123,44 @@ TEST_F(Preferences, ViewModelPropertiesWorkOnTheOptionsRow) {
 TEST_F(Preferences, ARefusedSaveKeepsMemoryAndFileInStep) {
     OptionViewModel vm;
     int languageEvents = 0;
+    QStringList told;
     MsgRouter().On(ev::enLanguageChanged, [&] { ++languageEvents; });
-    const std::pair<const char*, std::function<void()>> changes[] = {
+    MsgRouter().On(ev::enOptionNotSaved, [&] { told << MsgRouter().Value<QString>(); });
+    // the view-model's setters tell a refused save; the model below raises it
+    const std::pair<const char*, std::function<bool()>> changes[] = {
         {"language",
          [&] {
-             vm.SetLanguage(1035);
+             return vm.SetLanguage(1035);
          }},
         {"chart layout",
          [&] {
-             vm.SetChartLayout(clTab);
+             return vm.SetChartLayout(clTab);
          }},
         {"auto range",
          [&] {
-             vm.SetXAxisAutorange(true);
+             return vm.SetXAxisAutorange(true);
          }},
         {"embedded font",
          [] {
-             modelOf<TPreferencePDF>().SetEmbeddedFont(true);
+             try {
+                 modelOf<TPreferencePDF>().SetEmbeddedFont(true);
+                 return true;
+             } catch (const EOptionNotSaved& e) {
+                 EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The setting could not be saved")));
+                 return false;
+             }
          }},
     };
     {
         // another program holds the file
         TSqlConnection other(DbFile(), TSqlConnection::TOpenMode::ReadWrite, 100);
         other.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
-        for (const auto& [what, change] : changes) {
-            try {
-                change();
-                ADD_FAILURE() << what << " reported no failure";
-            } catch (const EOptionNotSaved& e) {
-                EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The setting could not be saved"))) << what;
-            }
-        }
+        for (const auto& [what, change] : changes)
+            EXPECT_FALSE(change()) << what << " reported no failure";
+        ASSERT_EQ(told.size(), 3);
+        for (const QString& text : told)
+            EXPECT_TRUE(text.startsWith(QStringLiteral("The setting could not be saved")))
+                << text.toStdString();
         EXPECT_EQ(vm.Language(), 1033);
         EXPECT_EQ(vm.ChartLayout(), clSingle);
         EXPECT_FALSE(vm.XAxisAutorange());
@@ -166,7 +173,7 @@ TEST_F(Preferences, ARefusedSaveKeepsMemoryAndFileInStep) {
 
     // once the file is free, the same changes are saved and seen by the next start
     for (const auto& [what, change] : changes)
-        EXPECT_NO_THROW(change()) << what;
+        EXPECT_TRUE(change()) << what;
     EXPECT_EQ(std::pair(languageEvents, FLayoutEvents), std::pair(1, 1));
     CloseDatabase();
     OpenDatabase();

@@ -18,6 +18,7 @@ const QString MeterIDCode = QStringLiteral("00112233445566778899AABBCCDDEEFF");
 // session of the main view-model and the database file.
 class SessionTest : public DatabaseTest {
 protected:
+    std::shared_ptr<ILog> MakeLog() override { return FLog; }
     void SetUp() override {
         DatabaseTest::SetUp();
         for (const char* name :
@@ -53,6 +54,7 @@ protected:
 
     QStringList FEvents;
     std::shared_ptr<IGlucoseAdater> FDownload;
+    std::shared_ptr<TCaptureLog> FLog = std::make_shared<TCaptureLog>();
 };
 
 TEST_F(SessionTest, KnownMeterStoresOnlyNewReadingsUnderItsPatient) {
@@ -65,12 +67,12 @@ TEST_F(SessionTest, KnownMeterStoresOnlyNewReadingsUnderItsPatient) {
         EXPECT_EQ(Main().Glucoses()->Count(), 12);
         EXPECT_EQ(Main().Sequence().Current(), hsNone);
 
-        // the meter downloads again: nothing new to store
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cable.Meter().Transfers() >= 2; }, 10000));
-        QTest::qWait(100);
+        // the meter downloads again: nothing new to store (the host has taken the second download
+        // when the third has ended)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cable.Meter().Transfers() >= 3; }, 10000));
         EXPECT_EQ(Stored(patient), 12);
     }
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Main().CP210xConnected(); }, 5000));
     TPluggedMeter cable(Meter(15));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cable.Meter().Transfers() >= 1; }, 10000));
     ASSERT_TRUE(WaitFor(QStringLiteral("enGlucoseTimeLineDraw"), 3));
@@ -188,8 +190,7 @@ TEST_F(SessionTest, UndecodableDownloadEndsAsFailedAndStoresNothing) {
     options.Readings[2].Date = QDateTime(); // the meter's memory holds a reading with month 0
     TPluggedMeter cable(options);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Main().CP210xConnected(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cable.Meter().Transfers() >= 1; }, 10000));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FLog->Count(QStringLiteral("OnEndTrans")) >= 1; }, 10000));
     EXPECT_TRUE(FEvents.isEmpty()) << "nothing published";
     EXPECT_FALSE(Socket().Packets());
     EXPECT_EQ(Main().Sequence().PosByIdx(), 0) << "the session starts over";

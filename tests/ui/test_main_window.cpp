@@ -16,8 +16,34 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
+
+// Root opens any file whatever its mode: while this lives, the calling thread does not (the
+// program opens its ports on the UI thread, which is the test's).
+class TWithoutFileOverride {
+public:
+    TWithoutFileOverride() { Change(false); }
+    ~TWithoutFileOverride() { Change(true); }
+
+private:
+    static void Change(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        if (syscall(SYS_capget, &header, data) != 0)
+            return;
+        for (unsigned cap : {unsigned(CAP_DAC_OVERRIDE), unsigned(CAP_DAC_READ_SEARCH)}) {
+            const quint32 bit = 1u << (cap % 32);
+            data[cap / 32].effective = on ? data[cap / 32].effective | (data[cap / 32].permitted & bit)
+                                          : data[cap / 32].effective & ~bit;
+        }
+        syscall(SYS_capset, &header, data);
+    }
+};
 
 class MainWindowTest : public DatabaseTest {};
 
@@ -223,6 +249,42 @@ TEST_F(MainWindowMessages, ReadingsWithAWrongClockOfferTheTimeSync) {
     EXPECT_EQ(dateDialogs, 1) << "only Yes starts the Time Sync";
     ASSERT_TRUE(QTest::qWaitFor([&] { return cable.Meter().Clock().isValid(); }, 10000));
     EXPECT_LT(qAbs(cable.Meter().Clock().secsTo(QDateTime::currentDateTime())), 120);
+}
+
+TEST_F(MainWindowMessages, ACablePortThisAccountMayNotOpenIsExplained) {
+    TvMain window;
+    window.show();
+    TMeterOptions options;
+    options.Readings = GenerateMeterReadings(3);
+    TVirtualMeter meter(options);
+    meter.Start();
+    ASSERT_EQ(::chmod(meter.PortName().toLocal8Bit().constData(), 0), 0);
+    TWithoutFileOverride asUser;
+    TVirtualDeviceRegistration cable(QStringLiteral("locked-meter"), TVirtualDeviceKind::vdCP210x,
+                                     meter.PortName(), QStringLiteral("Virtual meter"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !TMessageDlg::Shown().isEmpty(); }, 10000));
+    const TMessageDlg::TShown& shown = TMessageDlg::Shown().first();
+    EXPECT_EQ(shown.Caption, QStringLiteral("Meter cable"));
+    EXPECT_TRUE(shown.Text.contains(QStringLiteral("no permission"))) << shown.Text.toStdString();
+    EXPECT_TRUE(shown.Text.contains(QStringLiteral("dialout group")));
+    EXPECT_TRUE(shown.Text.contains(QString(meter.PortName()).remove(QStringLiteral("/dev/"))))
+        << "the port is named: " << shown.Text.toStdString();
+    EXPECT_EQ(Stored(), 0);
+}
+
+class OptionViewModel : public TvmHasOption {};
+
+TEST_F(MainWindowMessages, ASettingTheDatabaseRefusedIsExplained) {
+    TvMain window;
+    window.show();
+    OptionViewModel options;
+    TSqlConnection other(DbFile(), TSqlConnection::TOpenMode::ReadWrite, 100);
+    other.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_FALSE(options.SetChartLayout(clTab));
+    ASSERT_EQ(TMessageDlg::Shown().size(), 1);
+    EXPECT_EQ(TMessageDlg::Shown()[0].Caption, QStringLiteral("Preferences"));
+    EXPECT_TRUE(TMessageDlg::Shown()[0].Text.startsWith(QStringLiteral("The setting could not be saved")));
+    EXPECT_EQ(options.ChartLayout(), clSingle);
 }
 
 } // namespace
