@@ -1,5 +1,6 @@
 // Storing a download against a bare insert loop, and loading every patient with relations
 // against a bare SELECT of the same rows. Run: bench_data [--benchmark_filter=...]
+#include "benchmarks/BenchMemory.h"
 #include "data/mSqlite.h"
 #include "data/svc.DB.h"
 
@@ -215,30 +216,6 @@ BENCHMARK(BM_DevicePacketSyncKnownMeter)->Unit(benchmark::kMillisecond)->MinTime
 BENCHMARK(BM_BareInsertLoop)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_UsersWithRelations)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareSelect)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// Peak resident memory of one call above what was resident before it (kernel high-water mark,
-// reset through clear_refs).
-long PeakKiB(const std::function<void()>& work) {
-    malloc_trim(0);
-    auto readKiB = [](const char* key) {
-        FILE* f = std::fopen("/proc/self/status", "r");
-        char line[256];
-        long value = -1;
-        while (f && std::fgets(line, sizeof line, f))
-            if (std::strncmp(line, key, std::strlen(key)) == 0)
-                value = std::atol(line + std::strlen(key));
-        if (f)
-            std::fclose(f);
-        return value;
-    };
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
-    const long before = readKiB("VmRSS:");
-    work();
-    return readKiB("VmHWM:") - before;
-}
 
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:

@@ -1,6 +1,7 @@
 // The all-patients spreadsheet of 10,000 and 1,000,000 readings (100 patients) against writing
 // the same bytes with a plain buffered loop, and the export's peak memory at three sizes.
 // Run: bench_export [--benchmark_filter=...]; the files go to the temporary folder (about 1 GB each).
+#include "benchmarks/BenchMemory.h"
 #include "core/mClock.h"
 #include "data/mSqlite.h"
 #include "data/svc.DB.h"
@@ -194,30 +195,6 @@ bool SameBytes(const QString& a, const QString& b) {
         if (fa.read(1 << 20) != fb.read(1 << 20))
             return false;
     return true;
-}
-
-// Peak resident memory of one call above what was resident before it (the kernel's high-water
-// mark, reset through clear_refs).
-long PeakKiB(const std::function<void()>& work) {
-    malloc_trim(0);
-    auto readKiB = [](const char* key) {
-        FILE* f = std::fopen("/proc/self/status", "r");
-        char line[256];
-        long value = -1;
-        while (f && std::fgets(line, sizeof line, f))
-            if (std::strncmp(line, key, std::strlen(key)) == 0)
-                value = std::atol(line + std::strlen(key));
-        if (f)
-            std::fclose(f);
-        return value;
-    };
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
-    const long before = readKiB("VmRSS:");
-    work();
-    return readKiB("VmHWM:") - before;
 }
 
 class TRatioReporter : public benchmark::ConsoleReporter {
