@@ -2,10 +2,15 @@
 
 #include "core/mLog.h"
 #include "core/mPreferenceStore.h"
+#include "glucose/m.Preference.h"
+#include "view/v.Glucose.Logbook.h"
+#include "view/v.Glucose.SingleView.h"
+#include "view/v.Glucose.TabView.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QInputDialog>
@@ -13,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -151,6 +157,9 @@ void TvMain::FormCreate() {
     vm().OnLangChange = [this] {
         UpdateYoutubeButton();
     };
+    vm().OnGlucoseLoaed = [this] {
+        PlaceReadings();
+    };
     UpdateYoutubeButton();
     UpdateMeterStrip();
 }
@@ -217,6 +226,37 @@ std::unique_ptr<TDB> StartDataStore(const TDBSettings& settings) {
 
 int TvMain::FittedWidth(int windowWidth, int primaryScreenWidth) {
     return primaryScreenWidth < windowWidth ? primaryScreenWidth - 10 : windowWidth;
+}
+
+void TvMain::PlaceReadings() {
+    auto* logbook = TvForm::GetFormsFromClass<TvGlucoseLogbook>();
+    TvForm* host = modelOf<TPreferenceChart>().Layout() == clTab
+                       ? static_cast<TvForm*>(TvForm::GetFormsFromClass<TvGlucoseTabView>())
+                       : static_cast<TvForm*>(TvForm::GetFormsFromClass<TvGlucoseSingleView>());
+    if (!logbook || !host)
+        return; // the resident views were not created
+    if (!FReadingsPage) {
+        // the logbook on the left at its preferred width, the chart and statistics taking the rest
+        auto* splitter = new QSplitter(Qt::Horizontal, FClientArea);
+        splitter->setObjectName(QStringLiteral("ReadingsPage"));
+        splitter->setChildrenCollapsible(false);
+        auto* panelLogBook = new QWidget(splitter);
+        panelLogBook->setObjectName(QStringLiteral("PanelLogBook"));
+        panelLogBook->setMinimumWidth(260);
+        auto* panelView = new QWidget(splitter);
+        panelView->setObjectName(QStringLiteral("PanelView"));
+        splitter->setStretchFactor(1, 1);
+        splitter->setSizes({373, std::max(FClientArea->width() - 373, 400)});
+        auto* grid = new QGridLayout(FClientArea);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->addWidget(splitter, 0, 0);
+        FReadingsPage = splitter;
+    }
+    TvForm::PlaceOn(logbook, FReadingsPage->findChild<QWidget*>(QStringLiteral("PanelLogBook")));
+    if (host->isHidden() || !host->parentWidget())
+        TvForm::PlaceOn(host, FReadingsPage->findChild<QWidget*>(QStringLiteral("PanelView")));
+    FReadingsPage->show();
+    FReadingsPage->raise();
 }
 
 void TvMain::UpdateYoutubeButton() {

@@ -47,6 +47,8 @@ private:
     void Retranslate();
     void UpdateYoutubeButton();
     void UpdateMeterStrip();
+    // Shows the logbook beside the chart layout host in the client area.
+    void PlaceReadings();
 
     QFrame* PanelTalvex = nullptr;
     QLabel* ImageLogo = nullptr;
@@ -62,6 +64,7 @@ private:
     QToolButton* ButtonOrvHome = nullptr;
     QToolButton* ButtonOrvYoutube = nullptr;
     QToolButton* ButtonBug = nullptr;
+    QWidget* FReadingsPage = nullptr;
     bool FShown = false;
     bool FLoginFailed = false;
 };

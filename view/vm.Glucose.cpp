@@ -177,7 +177,8 @@ QString TvmGlucose::TimeStr(const QDateTime& value) const {
     const QString pattern = FmtSettings().ShortTimeFormat;
     if (pattern.isEmpty())
         return QLocale().toString(value, QLocale::ShortFormat);
-    return value.toString(pattern);
+    // the language's own words for the half of the day (오후, PM)
+    return Ti18n::CultureLocale(Ti18n::CurrentLanguageIndex()).toString(value, pattern);
 }
 
 QString TvmGlucose::HypoStr() const {
