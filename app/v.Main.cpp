@@ -242,11 +242,10 @@ void TvMain::PlaceReadings() {
         splitter->setChildrenCollapsible(false);
         auto* panelLogBook = new QWidget(splitter);
         panelLogBook->setObjectName(QStringLiteral("PanelLogBook"));
-        panelLogBook->setMinimumWidth(260);
+        panelLogBook->setMinimumWidth(340);
         auto* panelView = new QWidget(splitter);
         panelView->setObjectName(QStringLiteral("PanelView"));
         splitter->setStretchFactor(1, 1);
-        splitter->setSizes({373, std::max(FClientArea->width() - 373, 400)});
         auto* grid = new QGridLayout(FClientArea);
         grid->setContentsMargins(0, 0, 0, 0);
         grid->addWidget(splitter, 0, 0);
@@ -257,6 +256,11 @@ void TvMain::PlaceReadings() {
         TvForm::PlaceOn(host, FReadingsPage->findChild<QWidget*>(QStringLiteral("PanelView")));
     FReadingsPage->show();
     FReadingsPage->raise();
+    // the logbook at its preferred 373 pixels unless the chart would get less than it needs
+    auto* splitter = static_cast<QSplitter*>(FReadingsPage);
+    const int total = FClientArea->width() - splitter->handleWidth();
+    const int view = std::max(splitter->widget(1)->minimumSizeHint().width(), total - 373);
+    splitter->setSizes({total - view, view});
 }
 
 void TvMain::UpdateYoutubeButton() {

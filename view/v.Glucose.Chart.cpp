@@ -9,6 +9,7 @@
 #include <QCategoryAxis>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
+#include <QGridLayout>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
@@ -234,6 +235,8 @@ void TvGlucoseChart::FormCreate() {
     });
     connect(ui->ButtonTabView, &QToolButton::toggled, this,
             [this](bool down) { vm().SetChartLayout(down ? clTab : clSingle); });
+    static_cast<QGridLayout*>(ui->PanelTop->layout())->setColumnStretch(1, 1);
+    static_cast<QHBoxLayout*>(ui->PanelTarget->layout())->insertStretch(0);
     RefreshToggles();
     RefreshAxisBandLabels();
     Retranslate();
@@ -457,6 +460,36 @@ bool TvGlucoseChart::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return Tv<TvmGlucoseChart>::eventFilter(watched, event);
+}
+
+void TvGlucoseChart::resizeEvent(QResizeEvent* event) {
+    Tv<TvmGlucoseChart>::resizeEvent(event);
+    ArrangeTopBar();
+}
+
+void TvGlucoseChart::ArrangeTopBar() {
+    auto* grid = static_cast<QGridLayout*>(ui->PanelTop->layout());
+    int needed =
+        grid->contentsMargins().left() + grid->contentsMargins().right() + 4 * grid->horizontalSpacing();
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->FrameDateNavigator), static_cast<QWidget*>(ui->LabelPeriod),
+          static_cast<QWidget*>(ui->PanelTarget), static_cast<QWidget*>(ui->ButtonXAxisAutoRange),
+          static_cast<QWidget*>(ui->ButtonTabView)})
+        needed += w->sizeHint().width();
+    const bool twoLines = width() < needed;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(ui->LabelPeriod), &row, &column, &rowSpan, &columnSpan);
+    if (twoLines == (row == 1))
+        return;
+    grid->removeWidget(ui->LabelPeriod);
+    grid->removeWidget(ui->PanelTarget);
+    if (twoLines) {
+        grid->addWidget(ui->LabelPeriod, 1, 0);
+        grid->addWidget(ui->PanelTarget, 1, 1); // one cell: a spanning item may get less than its minimum
+    } else {
+        grid->addWidget(ui->LabelPeriod, 0, 1);
+        grid->addWidget(ui->PanelTarget, 0, 2);
+    }
 }
 
 void TvGlucoseChart::Retranslate() {

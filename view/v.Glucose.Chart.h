@@ -46,6 +46,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate();
@@ -61,6 +62,8 @@ private:
     void RefreshToggles();
     QImage ChartBmp();
     void Retranslate();
+    // A narrow chart shows the period and the target range on a line of their own under the navigator.
+    void ArrangeTopBar();
 
     std::unique_ptr<Ui::TvGlucoseChart> ui;
     QChart* FChart = nullptr;

@@ -74,6 +74,9 @@ void TvGlucoseLogbook::FormCreate() {
     grid->verticalHeader()->setDefaultSectionSize(24);
     QHeaderView* header = grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
+    // the marker image needs less room than the texts
+    header->setSectionResizeMode(TGlucoseLogbookModel::colEvent, QHeaderView::Fixed);
+    header->resizeSection(TGlucoseLogbookModel::colEvent, 64);
     header->setHighlightSections(false);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
