@@ -76,14 +76,11 @@ QString TGlucoseLogbookModel::DateText(int reading) const {
 }
 
 qint64 TGlucoseLogbookModel::DateKeyOfDay(qint64 day) const {
-    if (auto it = FDateKeys.find(day); it != FDateKeys.end())
-        return it->second;
     const QDate date = TDayTime::ToDateTime(double(day)).date();
     bool ok = false;
     qint64 key = DigitsOf(DateKey(FVm.DateStr(date), FVm.DateFmt()), ok);
     if (!ok) // a pattern of the platform's own: the calendar order
         key = qint64(date.year()) * 10000 + date.month() * 100 + date.day();
-    FDateKeys.emplace(day, key);
     return key;
 }
 
@@ -153,13 +150,11 @@ void TGlucoseLogbookModel::Refill() {
     FOrder.resize(size_t(count));
     std::iota(FOrder.begin(), FOrder.end(), 0);
     FRowOf = FOrder;
-    FDateKeys.clear();
     FSortColumn = -1;
     endResetModel();
 }
 
 void TGlucoseLogbookModel::RefreshTexts() {
-    FDateKeys.clear(); // the date pattern may have changed
     if (!FOrder.empty())
         Q_EMIT dataChanged(index(0, 0), index(int(FOrder.size()) - 1, colCount - 1));
 }
@@ -173,42 +168,57 @@ void TGlucoseLogbookModel::sort(int column, Qt::SortOrder order) {
         return;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
 
-    // Each row's key for the column; rows with equal keys keep the order of their moments.
+    // One 64-bit key per row: the column's value, then the reading's moment, so that rows with
+    // equal values keep the order of their moments; equal moments go by reading index.
     struct TItem {
         qint64 Key;
-        double Day;
         int Reading;
     };
+    constexpr qint64 MSecsPerDay = 86400000;
+    qint64 firstDay = 0, lastDay = 0;
+    for (size_t r = 0; r < FRows.size(); ++r) {
+        const qint64 day = TDayTime::DayOf(FRows[r].Day);
+        firstDay = r == 0 ? day : std::min(firstDay, day);
+        lastDay = r == 0 ? day : std::max(lastDay, day);
+    }
+    // the date key of each calendar day, made once per day
+    std::vector<qint64> dayKeys;
+    if (column == colDate || column == colDateKey)
+        dayKeys.resize(size_t(lastDay - firstDay + 1), -1);
     std::vector<TItem> items(FOrder.size());
     for (size_t r = 0; r < items.size(); ++r) {
         const int reading = FOrder[r];
         const TRow& row = FRows[size_t(reading)];
+        const qint64 day = TDayTime::DayOf(row.Day);
+        const qint64 msecs = std::clamp<qint64>(qint64((row.Day - double(day)) * double(MSecsPerDay) + 0.5),
+                                                0, MSecsPerDay - 1);
+        const qint64 stamp = (day - firstDay) * MSecsPerDay + msecs; // below 2^42 for 130 years
         qint64 key = 0;
         switch (column) {
         case colDate:
-        case colDateKey:
-            key = DateKeyOfDay(TDayTime::DayOf(row.Day));
+        case colDateKey: {
+            qint64& dayKey = dayKeys[size_t(day - firstDay)];
+            if (dayKey < 0)
+                dayKey = DateKeyOfDay(day);
+            key = dayKey * MSecsPerDay + msecs;
             break;
+        }
         case colTime:
-            key = qint64((row.Day - double(TDayTime::DayOf(row.Day))) * 86400000.0 + 0.5);
+            key = (msecs << 26) + (day - firstDay);
             break;
         case colEvent: {
             const int marker = MarkerOf(row.Event);
-            key = marker < 0 ? NoMarkerRank : marker;
+            key = (qint64(marker < 0 ? NoMarkerRank : marker) << 50) + stamp;
             break;
         }
         case colValue:
-            key = row.Value;
+            key = (std::clamp<qint64>(row.Value, -(1 << 20), 1 << 20) << 42) + stamp;
             break;
         }
-        items[r] = TItem{key, row.Day, reading};
+        items[r] = TItem{key, reading};
     }
     const auto less = [](const TItem& a, const TItem& b) {
-        if (a.Key != b.Key)
-            return a.Key < b.Key;
-        if (a.Day != b.Day)
-            return a.Day < b.Day;
-        return a.Reading < b.Reading;
+        return a.Key != b.Key ? a.Key < b.Key : a.Reading < b.Reading;
     };
     if (order == Qt::AscendingOrder)
         std::sort(items.begin(), items.end(), less);

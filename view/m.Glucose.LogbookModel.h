@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
-#include <unordered_map>
 #include <vector>
 
 class TvmGlucose;
@@ -54,15 +53,15 @@ private:
         int Value = 0;
         int Event = 0;
     };
+    // The sort key of a calendar day's date text, as a number.
     qint64 DateKeyOfDay(qint64 day) const;
     QString DateText(int reading) const;
 
     const TvmGlucose& FVm;
     QStringList FHeader;
-    std::vector<TRow> FRows;                              // by reading index
-    std::vector<int> FOrder;                              // row -> reading
-    std::vector<int> FRowOf;                              // reading -> row
-    mutable std::unordered_map<qint64, qint64> FDateKeys; // calendar day -> sort key of its date text
+    std::vector<TRow> FRows; // by reading index
+    std::vector<int> FOrder; // row -> reading
+    std::vector<int> FRowOf; // reading -> row
     int FSortColumn = -1;
     Qt::SortOrder FSortOrder = Qt::DescendingOrder;
 };

@@ -13,7 +13,6 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScatterSeries>
 #include <QValueAxis>
 #include <cmath>
 
@@ -83,6 +82,69 @@ private:
     QColor FColour;
 };
 
+// The readings of the page as a line through coloured points, drawn in one item: filling it is a copy
+// of the page, and each point takes its colour from its own reading when it is drawn.
+class TChartTimeLine : public QGraphicsItem {
+public:
+    TChartTimeLine(QChart* chart, QCategoryAxis* axisX, QValueAxis* axisY, std::function<int(int)> kindOf)
+        : QGraphicsItem(chart), FChart(chart), FAxisX(axisX), FAxisY(axisY), FKindOf(std::move(kindOf)) {
+        setZValue(16); // above the band, below the annotation
+    }
+
+    // The page's items, oldest first.
+    void SetItems(TPageList::TItems page) {
+        FItems.assign(page.rbegin(), page.rend());
+        update();
+    }
+    const std::vector<TPageItem>& Items() const { return FItems; }
+    int KindOf(const TPageItem& item) const { return FKindOf(item.Index); }
+
+    // Where a value is drawn, in the chart's coordinates.
+    QPointF Map(double x, double y) const {
+        const QRectF plot = FChart->plotArea();
+        const double spanX = FAxisX->max() - FAxisX->min(), spanY = FAxisY->max() - FAxisY->min();
+        return {plot.left() + (spanX > 0 ? (x - FAxisX->min()) / spanX * plot.width() : 0),
+                plot.bottom() - (spanY > 0 ? (y - FAxisY->min()) / spanY * plot.height() : 0)};
+    }
+    void PlotChanged() {
+        prepareGeometryChange();
+        update();
+    }
+
+    QRectF boundingRect() const override {
+        return FChart->plotArea().adjusted(-PointSize, -PointSize, PointSize, PointSize);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (FItems.empty())
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setClipRect(boundingRect());
+        QPolygonF line;
+        line.reserve(qsizetype(FItems.size()));
+        for (const TPageItem& item : FItems)
+            line << Map(item.Date, item.Value);
+        painter->setPen(QPen(LineColour, 1));
+        painter->drawPolyline(line);
+        painter->setPen(Qt::NoPen);
+        for (size_t k = 0; k < FItems.size(); ++k) {
+            QColor colour = PointColours[KindOf(FItems[k])];
+            colour.setAlphaF(PointOpacity);
+            painter->setBrush(colour);
+            painter->drawEllipse(line[qsizetype(k)], PointSize / 2.0, PointSize / 2.0);
+        }
+        painter->restore();
+    }
+
+private:
+    QChart* FChart;
+    QCategoryAxis* FAxisX;
+    QValueAxis* FAxisY;
+    std::function<int(int)> FKindOf;
+    std::vector<TPageItem> FItems;
+};
+
 TvGlucoseChart::TvGlucoseChart(QWidget* parent)
     : Tv<TvmGlucoseChart>(parent), ui(std::make_unique<Ui::TvGlucoseChart>()) {
     ui->setupUi(this);
@@ -146,27 +208,14 @@ void TvGlucoseChart::FormCreate() {
     FBand->setBrush(QColor(191, 255, 223));
     FBand->setPen(QPen(QColor(25, 25, 25, 110), 1, Qt::DashLine));
     FBand->setBorderColor(QColor(25, 25, 25, 110));
-    FLine = new QLineSeries;
-    FLine->setPen(QPen(LineColour, 1));
     FChart->addSeries(FBand);
-    FChart->addSeries(FLine);
-    for (size_t kind = 0; kind < FPoints.size(); ++kind) {
-        auto* points = new QScatterSeries;
-        points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        points->setMarkerSize(PointSize);
-        QColor colour = PointColours[kind];
-        colour.setAlphaF(PointOpacity);
-        points->setColor(colour);
-        points->setBorderColor(Qt::transparent);
-        points->setPen(Qt::NoPen);
-        FPoints[kind] = points;
-        FChart->addSeries(points);
-    }
     for (QAbstractSeries* series : FChart->series()) {
         series->attachAxis(FAxisX);
         series->attachAxis(FAxisY);
     }
 
+    FTimeLine = new TChartTimeLine(FChart, FAxisX, FAxisY,
+                                   [this](int index) { return int(vm().PointKindOf(index)); });
     FChartView = new QChartView(FChart, ui->PanelChart);
     FChartView->setObjectName(QStringLiteral("ChartView"));
     FChartView->setRenderHint(QPainter::Antialiasing);
@@ -179,12 +228,12 @@ void TvGlucoseChart::FormCreate() {
     auto* layout = new QVBoxLayout(ui->PanelChart);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FChartView);
-    FAnnotation = new TChartAnnotation;
-    FChart->scene()->addItem(FAnnotation);
+    FAnnotation = new TChartAnnotation(FChart);
     FAnnotation->hide();
     ui->PanelChart->hide();
     // the explained point moves with the plot when the chart is resized or moved to another host
     connect(FChart, &QChart::plotAreaChanged, this, [this] {
+        FTimeLine->PlotChanged();
         if (FAnnotation->isVisible())
             Explain(vm().AnnotationIdx(), FBoxRight);
     });
@@ -259,6 +308,10 @@ void TvGlucoseChart::RefreshAxisBandLabels() {
     FBandHigh->replace(QList<QPointF>{{left, high}, {right, high}});
     ui->LabelTargetGlucose->setText(QStringLiteral("%1 ~ %2").arg(vm().HypoStr(), vm().HyperStr()));
     ui->LabelGlucoseUnit->setText(vm().GlucoseUnitStr());
+    // the bar makes room for longer texts even while the chart is not shown
+    ui->LabelTargetGlucose->updateGeometry();
+    ui->LabelGlucoseUnit->updateGeometry();
+    ui->PanelTarget->updateGeometry();
     FChart->setLocale(Ti18n::CultureLocale(Ti18n::CurrentLanguageIndex()));
 }
 
@@ -292,18 +345,22 @@ void TvGlucoseChart::ShowPage() {
 }
 
 void TvGlucoseChart::FillSeries() {
-    const TPageList::TItems items = Navigator()->PageItems();
-    QList<QPointF> line;
-    std::array<QList<QPointF>, 4> points;
-    line.reserve(qsizetype(items.size()));
-    for (auto it = items.rbegin(); it != items.rend(); ++it) { // oldest first
-        const QPointF p(it->Date, it->Value);
-        line.append(p);
-        points[size_t(vm().PointKindOf(it->Index))].append(p);
-    }
-    FLine->replace(line);
-    for (size_t kind = 0; kind < points.size(); ++kind)
-        FPoints[kind]->replace(points[kind]);
+    FTimeLine->SetItems(Navigator()->PageItems());
+}
+
+QList<QPointF> TvGlucoseChart::Points() const {
+    QList<QPointF> points;
+    for (const TPageItem& item : FTimeLine->Items())
+        points << QPointF(item.Date, item.Value);
+    return points;
+}
+
+QList<QPointF> TvGlucoseChart::Points(int kind) const {
+    QList<QPointF> points;
+    for (const TPageItem& item : FTimeLine->Items())
+        if (FTimeLine->KindOf(item) == kind)
+            points << QPointF(item.Date, item.Value);
+    return points;
 }
 
 void TvGlucoseChart::SetTimeAxis(double from, double to) {
@@ -315,6 +372,7 @@ void TvGlucoseChart::SetTimeAxis(double from, double to) {
         FAxisX->remove(label);
     FAxisX->setRange(min, max);
     FAxisX->setStartValue(min);
+    FTimeLine->PlotChanged();
     const double span = max - min;
     // the labels must differ, even when an hour comes twice
     int serial = 0;
@@ -361,13 +419,15 @@ void TvGlucoseChart::SetValueAxisMax() {
     FAxisY->setLabelFormat(step == std::floor(step) ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
     // room for the points on the edges: above and a little below
     FAxisY->setRange(-max * 0.006, max * 1.04);
+    FTimeLine->PlotChanged();
+    if (FAnnotation->isVisible())
+        Explain(vm().AnnotationIdx(), FBoxRight);
 }
 
 void TvGlucoseChart::Explain(int index, bool boxRight) {
     if (index < 0 || index > vm().Count() - 1)
         return;
-    const QPointF point =
-        FChart->mapToPosition(QPointF(vm().DayTimeOf(index), vm().GetValueToChartX(index)), FLine);
+    const QPointF point = FTimeLine->Map(vm().DayTimeOf(index), vm().GetValueToChartX(index));
     const QString text = QStringLiteral("%1 %2\r\n%3 %4")
                              .arg(vm().GetDateStr(index), vm().GetTimeStr(index), vm().GetValueStr(index),
                                   vm().GetEventStr(index));
@@ -391,7 +451,7 @@ void TvGlucoseChart::MouseMoved(const QPoint& position) {
     // in the order of the series (oldest first): the first of equally near points wins
     const TPageList::TItems items = Navigator()->PageItems();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const QPointF p = FChart->mapToPosition(QPointF(it->Date, it->Value), FLine);
+        const QPointF p = FChart->mapToScene(FTimeLine->Map(it->Date, it->Value));
         const qint64 d = qRound64(std::hypot(p.x() - scene.x(), p.y() - scene.y()));
         if (d < best) {
             best = d;
@@ -414,9 +474,8 @@ QString TvGlucoseChart::AnnotationText() const {
 }
 
 QPoint TvGlucoseChart::PointPosition(int readingIndex) const {
-    const QPointF scene = FChart->mapToPosition(
-        QPointF(vm().DayTimeOf(readingIndex), vm().GetValueToChartX(readingIndex)), FLine);
-    return FChartView->mapFromScene(scene);
+    const QPointF inChart = FTimeLine->Map(vm().DayTimeOf(readingIndex), vm().GetValueToChartX(readingIndex));
+    return FChartView->mapFromScene(FChart->mapToScene(inChart));
 }
 
 QImage TvGlucoseChart::ChartBmp() {

@@ -5,15 +5,13 @@
 
 #include <QChart>
 #include <QChartView>
-#include <array>
 #include <memory>
 
 class QAreaSeries;
 class QCategoryAxis;
-class QLineSeries;
-class QScatterSeries;
 class QValueAxis;
 class TChartAnnotation;
+class TChartTimeLine;
 class TfrDateNavigator;
 namespace Ui {
 class TvGlucoseChart;
@@ -33,15 +31,18 @@ public:
     QChartView* ChartView() const { return FChartView; }
     QChart* Chart() const { return FChart; }
     QValueAxis* ValueAxis() const { return FAxisY; }
-    // The points of one colour class (TvmGlucoseChart::TPointKind) and the line through all of them.
-    QScatterSeries* Points(int kind) const { return FPoints[size_t(kind)]; }
-    QLineSeries* Line() const { return FLine; }
+    // The points of the page shown (day-time, chart value), oldest first, and those of one colour
+    // class (TvmGlucoseChart::TPointKind) as they are drawn now.
+    QList<QPointF> Points() const;
+    QList<QPointF> Points(int kind) const;
     QAreaSeries* Band() const { return FBand; }
     // Whether the annotation is up, and its text.
     bool AnnotationVisible() const;
     QString AnnotationText() const;
     // Where a reading of the page shown is drawn, in the chart view's coordinates.
     QPoint PointPosition(int readingIndex) const;
+    // Fills the time line with the page shown; the points are coloured when they are drawn.
+    void FillSeries();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -53,7 +54,6 @@ private:
     void RefreshAxisBandLabels();
     void FullRedraw();
     void ShowPage();
-    void FillSeries();
     void SetTimeAxis(double from, double to);
     void SetValueAxisMax();
     // Explains a reading; the box goes to the top-right corner when the mouse is near its usual place.
@@ -70,10 +70,9 @@ private:
     QChartView* FChartView = nullptr;
     QValueAxis* FAxisY = nullptr;
     QCategoryAxis* FAxisX = nullptr;
-    QLineSeries* FLine = nullptr;
-    std::array<QScatterSeries*, 4> FPoints{};
-    QLineSeries* FBandLow = nullptr;
-    QLineSeries* FBandHigh = nullptr;
+    TChartTimeLine* FTimeLine = nullptr;
+    class QLineSeries* FBandLow = nullptr;
+    class QLineSeries* FBandHigh = nullptr;
     QAreaSeries* FBand = nullptr;
     TChartAnnotation* FAnnotation = nullptr;
     double FAxisMax = -1;      // the value-axis maximum last set

@@ -86,8 +86,9 @@ void TvGlucoseLogbook::FormCreate() {
         QStringLiteral("QHeaderView::section { background: white; color: black; border: none;"
                        " border-bottom: 1px solid rgb(240, 236, 236); padding: 5px 0px;"
                        " font-weight: 600; }"));
-    grid->setStyleSheet(QStringLiteral("QTableView { background: white; selection-background-color: "
-                                       "rgb(205, 225, 247); selection-color: black; }"));
+    grid->setStyleSheet(
+        QStringLiteral("QTableView { background: white; outline: 0; selection-background-color: "
+                       "rgb(205, 225, 247); selection-color: black; }"));
     connect(header, &QHeaderView::sectionClicked, this, &TvGlucoseLogbook::HeaderClick);
     grid->installEventFilter(this);
     // a click tells the chart even when the row was current already; keys move the current row

@@ -28,6 +28,7 @@ namespace {
 
 // Screenshots of a 2x screen carry their scale in the name.
 QString Shot(QWidget* widget, const QString& name) {
+    QApplication::processEvents(); // layouts settle as they do in the event loop
     return SaveScreenshot(widget, qApp->devicePixelRatio() > 1 ? name + QStringLiteral("@2x") : name);
 }
 
@@ -183,14 +184,14 @@ TEST_F(ReadingViewTest, ChartShowsTheNewestPageColouredPerReading) {
     EXPECT_EQ(Child<QLabel>(FChart.get(), "LabelPagePos")->text(), QStringLiteral("7/7"));
     EXPECT_EQ(Child<QLabel>(FChart.get(), "LabelPeriod")->text(), QStringLiteral("2024/04/08 ~ 2024/04/14"));
     EXPECT_EQ(vmOf<TvmGlucoseChart>().Period().Min, QDateTime(QDate(2024, 4, 8), QTime(7, 20)));
-    EXPECT_EQ(FChart->Line()->count(), 28);
+    EXPECT_EQ(FChart->Points().size(), 28);
     int points = 0;
     for (int kind = 0; kind < 4; ++kind)
-        points += FChart->Points(kind)->count();
+        points += FChart->Points(kind).size();
     EXPECT_EQ(points, 28);
-    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkControl)->count(), 0);
+    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkControl).size(), 0);
     for (int kind = 0; kind < 3; ++kind)
-        for (const QPointF& p : FChart->Points(kind)->points()) {
+        for (const QPointF& p : FChart->Points(kind)) {
             const float value = float(p.y());
             const int expected = value < 70    ? TvmGlucoseChart::pkBelow
                                  : value > 180 ? TvmGlucoseChart::pkAbove
@@ -204,7 +205,7 @@ TEST_F(ReadingViewTest, ChartShowsTheNewestPageColouredPerReading) {
     // the control-solution test of 11 March, on its own colour whatever its value
     navigator->LoadPageFromIndex(41);
     EXPECT_EQ(Child<QLabel>(FChart.get(), "LabelPagePos")->text(), QStringLiteral("3/7"));
-    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkControl)->count(), 1);
+    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkControl).size(), 1);
     Shot(FPage.get(), QStringLiteral("readings_single_layout_page2"));
 }
 
@@ -270,11 +271,11 @@ TEST_F(ReadingViewTest, APatientsReadingsOutOfTimeOrderArePagedAndColouredFromTh
     PublishPatient(StorePatient(stored, 70, 180));
     TfrDateNavigator* navigator = FChart->Navigator();
     ASSERT_EQ(navigator->List().Count(), 2);
-    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkInRange)->count(), 5);
-    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkAbove)->count(), 0);
+    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkInRange).size(), 5);
+    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkAbove).size(), 0);
     Child<QToolButton>(FChart.get(), "ButtonPrior")->click();
-    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkAbove)->count(), 5);
-    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkInRange)->count(), 0);
+    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkAbove).size(), 5);
+    EXPECT_EQ(FChart->Points(TvmGlucoseChart::pkInRange).size(), 0);
     MouseTo(FChart->ChartView()->viewport(), FChart->PointPosition(7));
     EXPECT_EQ(vmOf<TvmGlucoseChart>().AnnotationIdx(), 7);
     EXPECT_TRUE(FChart->AnnotationText().startsWith(QStringLiteral("2024/01/03 ")));
@@ -341,7 +342,7 @@ TEST_F(ReadingViewTest, NavigatorPagesTheFirstSecondEighthAndNinthOfJanuary) {
     EXPECT_TRUE(Child<QToolButton>(navigator, "ButtonPrior")->isEnabled());
     EXPECT_FALSE(Child<QToolButton>(navigator, "ButtonNext")->isEnabled());
     EXPECT_FALSE(Child<QToolButton>(navigator, "ButtonLast")->isEnabled());
-    EXPECT_EQ(FChart->Line()->count(), 2);
+    EXPECT_EQ(FChart->Points().size(), 2);
     TPublished<TPeriod> periods(ev::enGlucoseChartPeriodChange);
     Child<QToolButton>(navigator, "ButtonPrior")->click();
     EXPECT_EQ(Child<QLabel>(navigator, "LabelPagePos")->text(), QStringLiteral("1/2"));

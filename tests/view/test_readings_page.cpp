@@ -40,7 +40,7 @@ TEST_F(ReadingsPageTest, ADownloadShowsInTheLogbookAndTheChart) {
     EXPECT_TRUE(window.ClientArea()->isAncestorOf(&chart));
     EXPECT_GE(chart.width(), chart.minimumSizeHint().width()) << "the chart's bar is not squeezed";
     EXPECT_EQ(logbook.Model()->ReadingOfRow(0), 59) << "the newest reading on top";
-    EXPECT_GT(chart.Line()->count(), 0);
+    EXPECT_GT(chart.Points().size(), 0);
     EXPECT_EQ(chart.Navigator()->List().Index(), chart.Navigator()->List().Count() - 1);
     SaveScreenshot(&window, QStringLiteral("main_window_download"));
     for (const char* name : {"LabelTargetGlucose", "LabelGlucoseUnit", "LabelPeriod", "FrameDateNavigator"}) {
