@@ -52,6 +52,7 @@ public:
         FColour = colour;
     }
     const QString& Text() const { return FText; }
+    const QRectF& Box() const { return FBox; }
 
     QRectF boundingRect() const override {
         return FBox.united(QRectF(FPoint - QPointF(7, 7), QSizeF(14, 14))).adjusted(-2, -2, 2, 2);
@@ -471,6 +472,10 @@ bool TvGlucoseChart::AnnotationVisible() const {
 
 QString TvGlucoseChart::AnnotationText() const {
     return FAnnotation->Text();
+}
+
+QRectF TvGlucoseChart::AnnotationBox() const {
+    return FAnnotation->Box();
 }
 
 QPoint TvGlucoseChart::PointPosition(int readingIndex) const {

@@ -39,6 +39,8 @@ public:
     // Whether the annotation is up, and its text.
     bool AnnotationVisible() const;
     QString AnnotationText() const;
+    // The annotation's box, in the chart's coordinates.
+    QRectF AnnotationBox() const;
     // Where a reading of the page shown is drawn, in the chart view's coordinates.
     QPoint PointPosition(int readingIndex) const;
     // Fills the time line with the page shown; the points are coloured when they are drawn.

@@ -244,7 +244,26 @@ TEST_F(ReadingViewTest, TheMouseExplainsTheNearestReadingAndAClickFindsItInTheLo
                                             .arg(chart.GetTimeStr(reading), chart.GetValueStr(reading)));
     Shot(FPage.get(), QStringLiteral("readings_single_layout_annotation"));
 
+    EXPECT_EQ(FChart->AnnotationBox().left(), 45) << "the box sits top left";
+    EXPECT_GE(FChart->AnnotationBox().width(), 190);
+
+    // the mouse where the box would be: the box moves to the top right, explaining the oldest reading
+    const QPoint corner(30, 20);
+    int nearest = -1;
+    double best = 1e9;
+    for (const TPageItem& item : FChart->Navigator()->PageItems()) {
+        const QPoint p = FChart->PointPosition(item.Index) - corner;
+        if (std::hypot(p.x(), p.y()) < best) {
+            best = std::hypot(p.x(), p.y());
+            nearest = item.Index;
+        }
+    }
+    MouseTo(viewport, corner);
+    EXPECT_EQ(chart.AnnotationIdx(), nearest);
+    EXPECT_GT(FChart->AnnotationBox().left(), FChart->ChartView()->width() / 2);
+
     TPublished<int> toLogbook(ev::enGlucoseChartIdxChange);
+    MouseTo(viewport, FChart->PointPosition(reading));
     MouseTo(viewport, FChart->PointPosition(reading), QEvent::MouseButtonPress);
     ASSERT_EQ(toLogbook.Values, std::vector<int>{reading});
     EXPECT_EQ(FLogbook->Model()->ReadingOfRow(Grid()->currentIndex().row()), reading);
