@@ -31,17 +31,26 @@ void TPageList::Clear() {
 }
 
 void TPageList::Clac() {
-    Clear();
+    FStarts.clear();
+    FMaxValues.clear();
+    FPageOf.clear();
+    FIndex = 0;
     const size_t n = FBuffer.size();
-    if (n == 0)
+    if (n == 0) {
+        FItems.clear();
         return;
+    }
     const qint64 span = std::max(FPagePeriod, 1) - 1;
 
-    // Counting pass, oldest to newest. It also finds out whether the items came in time order.
+    // Counting pass, oldest to newest: an item opens a page when more than P - 1 whole days lie
+    // between the midnight of the page's first item and the item. For a later item the difference is
+    // not negative, so that is the item lying at or past first midnight + P (one comparison; the
+    // subtraction of a whole number of days is exact). The pass also finds out whether the items came
+    // in time order.
     std::vector<TPageItem> sorted;
     const TPageItem* b = FBuffer.data();
     int pages = 1;
-    double anchor = Midnight(b[0].Date);
+    double opensNext = Midnight(b[0].Date) + double(span + 1);
     for (size_t i = 1; i < n; ++i) {
         if (b[i].Date < b[i - 1].Date) {
             if (sorted.empty()) { // page them in time order, each keeping its reading index
@@ -50,37 +59,40 @@ void TPageList::Clac() {
                                  [](const TPageItem& x, const TPageItem& y) { return x.Date < y.Date; });
                 b = sorted.data();
                 pages = 1;
-                anchor = Midnight(b[0].Date);
+                opensNext = Midnight(b[0].Date) + double(span + 1);
                 i = 0;
             }
             continue;
         }
-        if (DaysBetween(anchor, b[i].Date) > span) {
+        if (b[i].Date >= opensNext) {
+            Q_ASSERT(DaysBetween(opensNext - double(span + 1), b[i].Date) > span);
             ++pages;
-            anchor = Midnight(b[i].Date);
+            opensNext = Midnight(b[i].Date) + double(span + 1);
         }
     }
 
-    // Filling pass, newest to oldest: a page takes older items while they lie within the period
-    // that ends on the day of its newest item.
-    FItems.resize(n);
+    // Filling pass, newest to oldest: a page takes older items while no more than P - 1 whole days
+    // lie between an item's midnight and the page's newest item, that is while the item lies at or
+    // after the midnight of the newest item's day less P - 1 days.
+    FItems.resize(n); // the room of the last pages is kept: the items are written once
+    TPageItem* out = FItems.data();
     FStarts.reserve(size_t(pages) + 1);
     FMaxValues.reserve(size_t(pages));
     FStarts.push_back(0);
-    double newest = b[n - 1].Date;
     double max = b[n - 1].Value;
-    FItems[0] = b[n - 1];
+    double keepsFrom = Midnight(b[n - 1].Date) - double(span);
+    out[0] = b[n - 1];
     for (size_t k = 1; k < n; ++k) {
         const TPageItem& item = b[n - 1 - k];
-        if (DaysBetween(Midnight(item.Date), newest) > span) {
+        if (item.Date < keepsFrom) {
             FStarts.push_back(int(k));
             FMaxValues.push_back(max);
-            newest = item.Date;
+            keepsFrom = Midnight(item.Date) - double(span);
             max = item.Value;
         } else if (item.Value > max) {
             max = item.Value;
         }
-        FItems[k] = item;
+        out[k] = item;
     }
     FStarts.push_back(int(n));
     FMaxValues.push_back(max);

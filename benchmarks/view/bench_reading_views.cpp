@@ -183,7 +183,7 @@ void BM_PageBuilding(benchmark::State& state) {
     state.counters["pages"] = list.Count();
     Report(state, subject, baseline);
 }
-BENCHMARK(BM_PageBuilding)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_PageBuilding)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The chart's time line filled for one page (of a week, and of 90 days), against copying the page's
 // points into a plain vector.
