@@ -23,23 +23,18 @@ void TPageList::SetCapacity(int capacity) {
 }
 
 void TPageList::Clear() {
-    FItems.clear();
     FStarts.clear();
     FMaxValues.clear();
     FPageOf.clear();
+    FItems = nullptr;
     FIndex = 0;
 }
 
 void TPageList::Clac() {
-    FStarts.clear();
-    FMaxValues.clear();
-    FPageOf.clear();
-    FIndex = 0;
+    Clear();
     const size_t n = FBuffer.size();
-    if (n == 0) {
-        FItems.clear();
+    if (n == 0)
         return;
-    }
     const qint64 span = std::max(FPagePeriod, 1) - 1;
 
     // Counting pass, oldest to newest: an item opens a page when more than P - 1 whole days lie
@@ -47,17 +42,16 @@ void TPageList::Clac() {
     // not negative, so that is the item lying at or past first midnight + P (one comparison; the
     // subtraction of a whole number of days is exact). The pass also finds out whether the items came
     // in time order.
-    std::vector<TPageItem> sorted;
     const TPageItem* b = FBuffer.data();
     int pages = 1;
     double opensNext = Midnight(b[0].Date) + double(span + 1);
     for (size_t i = 1; i < n; ++i) {
         if (b[i].Date < b[i - 1].Date) {
-            if (sorted.empty()) { // page them in time order, each keeping its reading index
-                sorted = FBuffer;
-                std::stable_sort(sorted.begin(), sorted.end(),
+            if (b == FBuffer.data()) { // page them in time order, each keeping its reading index
+                FSorted = FBuffer;
+                std::stable_sort(FSorted.begin(), FSorted.end(),
                                  [](const TPageItem& x, const TPageItem& y) { return x.Date < y.Date; });
-                b = sorted.data();
+                b = FSorted.data();
                 pages = 1;
                 opensNext = Midnight(b[0].Date) + double(span + 1);
                 i = 0;
@@ -70,34 +64,43 @@ void TPageList::Clac() {
             opensNext = Midnight(b[i].Date) + double(span + 1);
         }
     }
+    if (b != FSorted.data())
+        FSorted.clear();
+    FItems = b;
 
     // Filling pass, newest to oldest: a page takes older items while no more than P - 1 whole days
     // lie between an item's midnight and the page's newest item, that is while the item lies at or
-    // after the midnight of the newest item's day less P - 1 days.
-    FItems.resize(n); // the room of the last pages is kept: the items are written once
-    TPageItem* out = FItems.data();
-    FStarts.reserve(size_t(pages) + 1);
-    FMaxValues.reserve(size_t(pages));
-    FStarts.push_back(0);
+    // after the midnight of the newest item's day less P - 1 days. The pages are views over the items
+    // in time order: the pass only marks where each begins and keeps its largest value.
+    // The counting pass said how many pages there are: marks and maxima go straight into their
+    // places, with no call in the loop (a call would push the running maximum out to memory).
+    std::vector<int> starts(size_t(pages), 0); // newest page first; page k's first item
+    std::vector<double> maxima(size_t(pages), 0);
+    size_t marked = 0;
     double max = b[n - 1].Value;
     double keepsFrom = Midnight(b[n - 1].Date) - double(span);
-    out[0] = b[n - 1];
-    for (size_t k = 1; k < n; ++k) {
-        const TPageItem& item = b[n - 1 - k];
-        if (item.Date < keepsFrom) {
-            FStarts.push_back(int(k));
-            FMaxValues.push_back(max);
-            keepsFrom = Midnight(item.Date) - double(span);
-            max = item.Value;
-        } else if (item.Value > max) {
-            max = item.Value;
+    for (size_t k = n - 1; k-- > 0;) {
+        const double date = b[k].Date, value = b[k].Value;
+        if (date < keepsFrom) {
+            if (marked + 1 < starts.size()) {
+                starts[marked] = int(k) + 1;
+                maxima[marked] = max;
+            }
+            ++marked;
+            keepsFrom = Midnight(date) - double(span);
+            max = value;
+        } else {
+            max = value > max ? value : max;
         }
-        out[k] = item;
     }
+    // both passes measure calendar days and are both the fewest pages that cover the items
+    Q_ASSERT(marked + 1 == size_t(pages));
+    maxima[std::min(marked, maxima.size() - 1)] = max;
+    FMaxValues.assign(maxima.rbegin(), maxima.rend());
+    FStarts.reserve(starts.size() + 1);
+    FStarts.push_back(0);
+    FStarts.insert(FStarts.end(), starts.rbegin() + 1, starts.rend());
     FStarts.push_back(int(n));
-    FMaxValues.push_back(max);
-    // Both passes measure calendar days and are both the fewest pages that cover the items.
-    Q_ASSERT(Count() == pages);
     FIndex = 0;
 }
 
@@ -112,15 +115,13 @@ void TPageList::SetIndex(int index) {
 TPageList::TItems TPageList::GetItems(int page) const {
     if (page < 0 || page >= Count())
         return {};
-    const int run = Count() - 1 - page;
-    return TItems(FItems.data() + FStarts[size_t(run)],
-                  size_t(FStarts[size_t(run) + 1] - FStarts[size_t(run)]));
+    return TItems(FItems + FStarts[size_t(page)], FItems + FStarts[size_t(page) + 1]);
 }
 
 double TPageList::MaxValueOf(int page) const {
     if (page < 0 || page >= Count())
         return 0;
-    return FMaxValues[size_t(Count() - 1 - page)];
+    return FMaxValues[size_t(page)];
 }
 
 double TPageList::MaxValue() const {
@@ -128,12 +129,13 @@ double TPageList::MaxValue() const {
 }
 
 int TPageList::PageOfIndex(int readingIndex) const {
-    if (readingIndex < 0 || FItems.empty())
+    if (readingIndex < 0 || Count() == 0)
         return -1;
     if (FPageOf.empty()) {
         int top = 0;
-        for (const TPageItem& item : FItems)
-            top = std::max(top, item.Index);
+        for (int page = 0; page < Count(); ++page)
+            for (const TPageItem& item : GetItems(page))
+                top = std::max(top, item.Index);
         FPageOf.assign(size_t(top) + 1, -1);
         for (int page = 0; page < Count(); ++page)
             for (const TPageItem& item : GetItems(page))

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <span>
+#include <iterator>
 #include <vector>
 
 // One reading as the date navigator pages it.
@@ -11,6 +12,31 @@ struct TPageItem {
     double Value = 0; // in the display unit
 };
 
+// The items of one page, newest first, viewed in place over the items in time order.
+class TPageItems {
+public:
+    using iterator = std::reverse_iterator<const TPageItem*>;
+
+    TPageItems() = default;
+    // The page's items in time order, oldest first.
+    TPageItems(const TPageItem* oldest, const TPageItem* pastNewest) : FFirst(oldest), FLast(pastNewest) {}
+
+    iterator begin() const { return iterator(FLast); }
+    iterator end() const { return iterator(FFirst); }
+    // Oldest first.
+    const TPageItem* rbegin() const { return FFirst; }
+    const TPageItem* rend() const { return FLast; }
+    size_t size() const { return size_t(FLast - FFirst); }
+    bool empty() const { return FFirst == FLast; }
+    const TPageItem& front() const { return FLast[-1]; } // the newest
+    const TPageItem& back() const { return *FFirst; }    // the oldest
+    const TPageItem& operator[](size_t k) const { return FLast[-1 - std::ptrdiff_t(k)]; }
+
+private:
+    const TPageItem* FFirst = nullptr;
+    const TPageItem* FLast = nullptr;
+};
+
 // Readings cut into pages of at most PagePeriod calendar days. Every page ends on the day of its
 // newest reading, the newest page on the day of the newest reading; days without readings make no
 // page. Items are added in any order and paged in ascending time (a patient's readings from several
@@ -18,12 +44,19 @@ struct TPageItem {
 // index. Pages are numbered oldest first; inside a page the items run newest first.
 class TPageList {
 public:
-    using TItems = std::span<const TPageItem>;
+    using TItems = TPageItems;
 
-    void Add(const TPageItem& item) { FBuffer.push_back(item); }
-    void Add(int index, double value, double date) { FBuffer.push_back(TPageItem{index, date, value}); }
-    // Empties the buffer (the pages stay until the next Clac).
-    void ClearBuffer() { FBuffer.clear(); }
+    // Adding or emptying the buffer drops the pages (they are views over it) until the next Clac.
+    void Add(const TPageItem& item) {
+        if (!FStarts.empty())
+            Clear();
+        FBuffer.push_back(item);
+    }
+    void Add(int index, double value, double date) { Add(TPageItem{index, date, value}); }
+    void ClearBuffer() {
+        Clear();
+        FBuffer.clear();
+    }
     int Capacity() const { return int(FBuffer.capacity()); }
     void SetCapacity(int capacity);
     int BufferCount() const { return int(FBuffer.size()); }
@@ -60,11 +93,12 @@ public:
 
 private:
     std::vector<TPageItem> FBuffer;
-    // All items newest first; page p (oldest first) is the run of page number Count() - 1 - p.
-    std::vector<TPageItem> FItems;
-    std::vector<int> FStarts;         // run r covers FItems[FStarts[r], FStarts[r + 1])
-    std::vector<double> FMaxValues;   // by run
-    mutable std::vector<int> FPageOf; // reading index -> page, built on first use
+    // The buffer in time order, when it did not come so.
+    std::vector<TPageItem> FSorted;
+    const TPageItem* FItems = nullptr; // the items in time order: the buffer or FSorted
+    std::vector<int> FStarts;          // page p covers FItems[FStarts[p], FStarts[p + 1])
+    std::vector<double> FMaxValues;    // by page
+    mutable std::vector<int> FPageOf;  // reading index -> page, built on first use
     int FPagePeriod = 14;
     int FIndex = 0;
 };
