@@ -88,7 +88,8 @@ void TvGlucoseLogbook::FormCreate() {
                        " font-weight: 600; }"));
     grid->setStyleSheet(
         QStringLiteral("QTableView { background: white; outline: 0; selection-background-color: "
-                       "rgb(205, 225, 247); selection-color: black; }"));
+                       "rgb(205, 225, 247); selection-color: black; }"
+                       "QTableView::item:focus { border: 0px; background: rgb(205, 225, 247); }"));
     connect(header, &QHeaderView::sectionClicked, this, &TvGlucoseLogbook::HeaderClick);
     grid->installEventFilter(this);
     // a click tells the chart even when the row was current already; keys move the current row
