@@ -3,10 +3,15 @@
 #include "core/mLog.h"
 #include "core/mPreferenceStore.h"
 #include "core/mvw.MessageDlg.h"
+#include "glucose/m.Preference.h"
+#include "view/v.Glucose.Logbook.h"
+#include "view/v.Glucose.SingleView.h"
+#include "view/v.Glucose.TabView.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QInputDialog>
@@ -14,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -168,6 +174,7 @@ TvMain::~TvMain() {
         vm().OnClockSuspect = nullptr;
         vm().OnPortDenied = nullptr;
         vm().OnOptionNotSaved = nullptr;
+        vm().OnGlucoseLoaed = nullptr;
     }
 }
 
@@ -192,6 +199,9 @@ void TvMain::FormCreate() {
     };
     vm().OnDeviceReadFailed = [this] {
         ShowDeviceReadFailed();
+    };
+    vm().OnGlucoseLoaed = [this] {
+        PlaceReadings();
     };
     UpdateYoutubeButton();
     UpdateMeterStrip();
@@ -334,6 +344,41 @@ void TvMain::AskTimeSync(const TPacketSyncResult& result) {
     FMessageOpen = false;
     if (sync)
         vm().OpenDateSyncDlg();
+}
+
+void TvMain::PlaceReadings() {
+    auto* logbook = TvForm::GetFormsFromClass<TvGlucoseLogbook>();
+    TvForm* host = modelOf<TPreferenceChart>().Layout() == clTab
+                       ? static_cast<TvForm*>(TvForm::GetFormsFromClass<TvGlucoseTabView>())
+                       : static_cast<TvForm*>(TvForm::GetFormsFromClass<TvGlucoseSingleView>());
+    if (!logbook || !host)
+        return; // the resident views were not created
+    if (!FReadingsPage) {
+        // the logbook on the left at its preferred width, the chart and statistics taking the rest
+        auto* splitter = new QSplitter(Qt::Horizontal, FClientArea);
+        splitter->setObjectName(QStringLiteral("ReadingsPage"));
+        splitter->setChildrenCollapsible(false);
+        auto* panelLogBook = new QWidget(splitter);
+        panelLogBook->setObjectName(QStringLiteral("PanelLogBook"));
+        panelLogBook->setMinimumWidth(340);
+        auto* panelView = new QWidget(splitter);
+        panelView->setObjectName(QStringLiteral("PanelView"));
+        splitter->setStretchFactor(1, 1);
+        auto* grid = new QGridLayout(FClientArea);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->addWidget(splitter, 0, 0);
+        FReadingsPage = splitter;
+    }
+    TvForm::PlaceOn(logbook, FReadingsPage->findChild<QWidget*>(QStringLiteral("PanelLogBook")));
+    if (host->isHidden() || !host->parentWidget())
+        TvForm::PlaceOn(host, FReadingsPage->findChild<QWidget*>(QStringLiteral("PanelView")));
+    FReadingsPage->show();
+    FReadingsPage->raise();
+    // the logbook at its preferred 373 pixels unless the chart would get less than it needs
+    auto* splitter = static_cast<QSplitter*>(FReadingsPage);
+    const int total = FClientArea->width() - splitter->handleWidth();
+    const int view = std::max(splitter->widget(1)->minimumSizeHint().width(), total - 373);
+    splitter->setSizes({total - view, view});
 }
 
 void TvMain::UpdateYoutubeButton() {

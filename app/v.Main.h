@@ -64,6 +64,8 @@ private:
     // A warning with OK, unless another message of the window is open.
     void ShowMessage(const QString& caption, const QString& text);
     void AskTimeSync(const TPacketSyncResult& result);
+    // Shows the logbook beside the chart layout host in the client area.
+    void PlaceReadings();
 
     QFrame* PanelTalvex = nullptr;
     QLabel* ImageLogo = nullptr;
@@ -81,6 +83,7 @@ private:
     QToolButton* ButtonOrvHome = nullptr;
     QToolButton* ButtonOrvYoutube = nullptr;
     QToolButton* ButtonBug = nullptr;
+    QWidget* FReadingsPage = nullptr;
     bool FShown = false;
     bool FLoginFailed = false;
     bool FMessageOpen = false; // a meter that downloads again meanwhile gets no second box

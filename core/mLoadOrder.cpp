@@ -4,6 +4,10 @@
 #include "core/vm.Main.h"
 #include "device/m.DeviceSocket.h"
 #include "glucose/m.Preference.h"
+#include "view/vm.Glucose.Chart.h"
+#include "view/vm.Glucose.Logbook.h"
+#include "view/vm.Glucose.SingleView.h"
+#include "view/vm.Glucose.TabView.h"
 
 TLoadOrder ProgramLoadOrder() {
     return {[](TGenericClassList& models) {
@@ -13,5 +17,10 @@ TLoadOrder ProgramLoadOrder() {
             },
             [](TGenericClassList& vms) {
                 vms.Add(std::make_shared<TvmMain>());
+                vms.Add(std::make_shared<TvmGlucose>());
+                vms.Add(std::make_shared<TvmGlucoseLogbook>());
+                vms.Add(std::make_shared<TvmGlucoseChart>());
+                vms.Add(std::make_shared<TvmGlucoseSingleView>());
+                vms.Add(std::make_shared<TvmGlucoseTabView>());
             }};
 }

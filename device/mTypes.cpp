@@ -83,14 +83,21 @@ bool Digits(QStringView text, int from, int count, int& value) {
 }
 } // namespace
 
-std::optional<QDateTime> ParseDateTimeText(QStringView text) {
+std::optional<TDateTimeFields> ParseDateTimeFields(QStringView text) {
     int year, month, day, hour, minute, second, msec;
     if (text.size() < 23 || !Digits(text, 0, 4, year) || !Digits(text, 5, 2, month) ||
         !Digits(text, 8, 2, day) || !Digits(text, 11, 2, hour) || !Digits(text, 14, 2, minute) ||
         !Digits(text, 17, 2, second) || !Digits(text, 20, 3, msec) || !QDate::isValid(year, month, day) ||
         !QTime::isValid(hour, minute, second, msec))
         return std::nullopt;
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec));
+    return TDateTimeFields{QDate(year, month, day), QTime(hour, minute, second, msec)};
+}
+
+std::optional<QDateTime> ParseDateTimeText(QStringView text) {
+    const std::optional<TDateTimeFields> fields = ParseDateTimeFields(text);
+    if (!fields)
+        return std::nullopt;
+    return QDateTime(fields->Date, fields->Time);
 }
 
 QDateTime TextToDateTime(const QString& text) {

@@ -78,3 +78,10 @@ QString DateTimeToText(const QDateTime& dateTime);
 QDateTime TextToDateTime(const QString& text);
 // The same, read strictly by position: nothing unless every field is digits and a real date and time.
 std::optional<QDateTime> ParseDateTimeText(QStringView text);
+// The fields of the same strict reading without making a local date-time of them (which costs a
+// time-zone look-up): for lists of many thousand readings.
+struct TDateTimeFields {
+    QDate Date;
+    QTime Time;
+};
+std::optional<TDateTimeFields> ParseDateTimeFields(QStringView text);

@@ -61,6 +61,10 @@ Ti18n::~Ti18n() {
         FInstance = nullptr;
 }
 
+QLocale Ti18n::CultureLocale(int languageIndex) {
+    return LocaleOf(languageIndex);
+}
+
 QString Ti18n::CatalogCode(int languageIndex) {
     return QLatin1String(CultureOf(languageIndex).Catalog);
 }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QObject>
 #include <QTranslator>
 #include <memory>
@@ -75,6 +76,8 @@ public:
     // A stored-form pattern ("yyyy/mm/dd", "hh:nn") as a QDateTime pattern.
     static QString QtPattern(const QString& pattern);
     static QString CatalogCode(int languageIndex);
+    // The culture of a language index (an unknown index is English's): month names, formats.
+    static QLocale CultureLocale(int languageIndex);
 
 private:
     static Ti18n* FInstance;

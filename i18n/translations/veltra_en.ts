@@ -194,4 +194,184 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>The file %1 could not be written: %2</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucose</name>
+        <message>
+            <source>Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseLogbook</name>
+        <message>
+            <source>DATE</source>
+            <translation>DATE</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>TIME</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>Event</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Glucose</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseChart</name>
+        <message>
+            <source>No data to view</source>
+            <translation>No data to view</translation>
+        </message>
+        <message>
+            <source>There is no data to display.</source>
+            <translation>There is no data to display.</translation>
+        </message>
+        <message>
+            <source>Auto range</source>
+            <translation>Auto range</translation>
+        </message>
+        <message>
+            <source>Tab view</source>
+            <translation>Tab view</translation>
+        </message>
+        <message>
+            <source>Change the target range</source>
+            <translation>Change the target range</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDateNavigator</name>
+        <message>
+            <source>Oldest page</source>
+            <translation>Oldest page</translation>
+        </message>
+        <message>
+            <source>Older page</source>
+            <translation>Older page</translation>
+        </message>
+        <message>
+            <source>Newer page</source>
+            <translation>Newer page</translation>
+        </message>
+        <message>
+            <source>Newest page</source>
+            <translation>Newest page</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>Page</translation>
+        </message>
+        <message>
+            <source>Shorter period</source>
+            <translation>Shorter period</translation>
+        </message>
+        <message>
+            <source>Longer period</source>
+            <translation>Longer period</translation>
+        </message>
+        <message>
+            <source>Choose the number of days per page</source>
+            <translation>Choose the number of days per page</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Day</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfmDateTalvexPeriodDlg</name>
+        <message>
+            <source>Period dialog</source>
+            <translation>Period dialog</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Period</translation>
+        </message>
+        <message>
+            <source>3 Day</source>
+            <translation>3 Day</translation>
+        </message>
+        <message>
+            <source>7 Day</source>
+            <translation>7 Day</translation>
+        </message>
+        <message>
+            <source>14 Day</source>
+            <translation>14 Day</translation>
+        </message>
+        <message>
+            <source>30 Day</source>
+            <translation>30 Day</translation>
+        </message>
+        <message>
+            <source>90 Day</source>
+            <translation>90 Day</translation>
+        </message>
+        <message>
+            <source>Custom :</source>
+            <translation>Custom :</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDate</name>
+        <message>
+            <source>Year</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Month</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Day</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseTabView</name>
+        <message>
+            <source>Graph</source>
+            <translation>Graph</translation>
+        </message>
+        <message>
+            <source>Analysis Matrix</source>
+            <translation>Analysis Matrix</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseAnalysisPlaceholder</name>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistics</translation>
+        </message>
+    </context>
 </TS>

@@ -194,4 +194,184 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Tiedostoa %1 ei voitu kirjoittaa: %2</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucose</name>
+        <message>
+            <source>Unknown</source>
+            <translation>Tuntematon</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseLogbook</name>
+        <message>
+            <source>DATE</source>
+            <translation>PÄIVÄMÄÄRÄ</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>AIKA</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>Ateriamerkintä</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Mittaus</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Päivämäärä</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Aika</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Verensokeri</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseChart</name>
+        <message>
+            <source>No data to view</source>
+            <translation>Ei näytettäviä tietoja</translation>
+        </message>
+        <message>
+            <source>There is no data to display.</source>
+            <translation>Näytettäviä tietoja ei ole.</translation>
+        </message>
+        <message>
+            <source>Auto range</source>
+            <translation>Automaattinen asteikko</translation>
+        </message>
+        <message>
+            <source>Tab view</source>
+            <translation>Välilehtinäkymä</translation>
+        </message>
+        <message>
+            <source>Change the target range</source>
+            <translation>Muuta tavoitealuetta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDateNavigator</name>
+        <message>
+            <source>Oldest page</source>
+            <translation>Vanhin sivu</translation>
+        </message>
+        <message>
+            <source>Older page</source>
+            <translation>Edellinen sivu</translation>
+        </message>
+        <message>
+            <source>Newer page</source>
+            <translation>Seuraava sivu</translation>
+        </message>
+        <message>
+            <source>Newest page</source>
+            <translation>Uusin sivu</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>Sivu</translation>
+        </message>
+        <message>
+            <source>Shorter period</source>
+            <translation>Lyhyempi jakso</translation>
+        </message>
+        <message>
+            <source>Longer period</source>
+            <translation>Pidempi jakso</translation>
+        </message>
+        <message>
+            <source>Choose the number of days per page</source>
+            <translation>Valitse päivien määrä sivulla</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>päivää</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfmDateTalvexPeriodDlg</name>
+        <message>
+            <source>Period dialog</source>
+            <translation>Jakson valinta</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Jakso</translation>
+        </message>
+        <message>
+            <source>3 Day</source>
+            <translation>3 päivää</translation>
+        </message>
+        <message>
+            <source>7 Day</source>
+            <translation>7 päivää</translation>
+        </message>
+        <message>
+            <source>14 Day</source>
+            <translation>14 päivää</translation>
+        </message>
+        <message>
+            <source>30 Day</source>
+            <translation>30 päivää</translation>
+        </message>
+        <message>
+            <source>90 Day</source>
+            <translation>90 päivää</translation>
+        </message>
+        <message>
+            <source>Custom :</source>
+            <translation>Mukautettu:</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>päivää</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDate</name>
+        <message>
+            <source>Year</source>
+            <translation>Vuosi</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Kuukausi</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Päivä</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseTabView</name>
+        <message>
+            <source>Graph</source>
+            <translation>Kaavio</translation>
+        </message>
+        <message>
+            <source>Analysis Matrix</source>
+            <translation>Tilastotaulukko</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseAnalysisPlaceholder</name>
+        <message>
+            <source>Statistics</source>
+            <translation>Tilastot</translation>
+        </message>
+    </context>
 </TS>

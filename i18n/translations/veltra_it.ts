@@ -194,4 +194,184 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Impossibile scrivere il file %1: %2</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucose</name>
+        <message>
+            <source>Unknown</source>
+            <translation>Sconosciuto</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseLogbook</name>
+        <message>
+            <source>DATE</source>
+            <translation>DATA</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>ORA</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>Indicatore pasto</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Misurazione</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Glicemia</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseChart</name>
+        <message>
+            <source>No data to view</source>
+            <translation>Nessun dato da visualizzare</translation>
+        </message>
+        <message>
+            <source>There is no data to display.</source>
+            <translation>Non ci sono dati da visualizzare.</translation>
+        </message>
+        <message>
+            <source>Auto range</source>
+            <translation>Scala automatica</translation>
+        </message>
+        <message>
+            <source>Tab view</source>
+            <translation>Vista a schede</translation>
+        </message>
+        <message>
+            <source>Change the target range</source>
+            <translation>Modifica intervallo obiettivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDateNavigator</name>
+        <message>
+            <source>Oldest page</source>
+            <translation>Pagina più vecchia</translation>
+        </message>
+        <message>
+            <source>Older page</source>
+            <translation>Pagina precedente</translation>
+        </message>
+        <message>
+            <source>Newer page</source>
+            <translation>Pagina successiva</translation>
+        </message>
+        <message>
+            <source>Newest page</source>
+            <translation>Pagina più recente</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>Pagina</translation>
+        </message>
+        <message>
+            <source>Shorter period</source>
+            <translation>Periodo più breve</translation>
+        </message>
+        <message>
+            <source>Longer period</source>
+            <translation>Periodo più lungo</translation>
+        </message>
+        <message>
+            <source>Choose the number of days per page</source>
+            <translation>Scegliere il numero di giorni per pagina</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>giorni</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfmDateTalvexPeriodDlg</name>
+        <message>
+            <source>Period dialog</source>
+            <translation>Selezione periodo</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Periodo</translation>
+        </message>
+        <message>
+            <source>3 Day</source>
+            <translation>3 giorni</translation>
+        </message>
+        <message>
+            <source>7 Day</source>
+            <translation>7 giorni</translation>
+        </message>
+        <message>
+            <source>14 Day</source>
+            <translation>14 giorni</translation>
+        </message>
+        <message>
+            <source>30 Day</source>
+            <translation>30 giorni</translation>
+        </message>
+        <message>
+            <source>90 Day</source>
+            <translation>90 giorni</translation>
+        </message>
+        <message>
+            <source>Custom :</source>
+            <translation>Personalizzato:</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>giorni</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDate</name>
+        <message>
+            <source>Year</source>
+            <translation>Anno</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mese</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Giorno</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseTabView</name>
+        <message>
+            <source>Graph</source>
+            <translation>Grafico</translation>
+        </message>
+        <message>
+            <source>Analysis Matrix</source>
+            <translation>Tabella statistiche</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseAnalysisPlaceholder</name>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiche</translation>
+        </message>
+    </context>
 </TS>

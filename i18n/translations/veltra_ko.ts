@@ -194,4 +194,184 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>%1 파일을 쓸 수 없습니다: %2</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucose</name>
+        <message>
+            <source>Unknown</source>
+            <translation>알 수 없음</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseLogbook</name>
+        <message>
+            <source>DATE</source>
+            <translation>날짜</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>시간</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>식사 표시</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>측정값</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>날짜</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>시간</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>혈당</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseChart</name>
+        <message>
+            <source>No data to view</source>
+            <translation>표시할 데이터 없음</translation>
+        </message>
+        <message>
+            <source>There is no data to display.</source>
+            <translation>표시할 데이터가 없습니다.</translation>
+        </message>
+        <message>
+            <source>Auto range</source>
+            <translation>자동 범위</translation>
+        </message>
+        <message>
+            <source>Tab view</source>
+            <translation>탭 보기</translation>
+        </message>
+        <message>
+            <source>Change the target range</source>
+            <translation>목표 범위 변경</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDateNavigator</name>
+        <message>
+            <source>Oldest page</source>
+            <translation>가장 오래된 페이지</translation>
+        </message>
+        <message>
+            <source>Older page</source>
+            <translation>이전 페이지</translation>
+        </message>
+        <message>
+            <source>Newer page</source>
+            <translation>다음 페이지</translation>
+        </message>
+        <message>
+            <source>Newest page</source>
+            <translation>최신 페이지</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>페이지</translation>
+        </message>
+        <message>
+            <source>Shorter period</source>
+            <translation>기간 줄이기</translation>
+        </message>
+        <message>
+            <source>Longer period</source>
+            <translation>기간 늘리기</translation>
+        </message>
+        <message>
+            <source>Choose the number of days per page</source>
+            <translation>페이지당 일수를 선택하십시오</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>일</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfmDateTalvexPeriodDlg</name>
+        <message>
+            <source>Period dialog</source>
+            <translation>기간 설정</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>기간</translation>
+        </message>
+        <message>
+            <source>3 Day</source>
+            <translation>3일</translation>
+        </message>
+        <message>
+            <source>7 Day</source>
+            <translation>7일</translation>
+        </message>
+        <message>
+            <source>14 Day</source>
+            <translation>14일</translation>
+        </message>
+        <message>
+            <source>30 Day</source>
+            <translation>30일</translation>
+        </message>
+        <message>
+            <source>90 Day</source>
+            <translation>90일</translation>
+        </message>
+        <message>
+            <source>Custom :</source>
+            <translation>사용자 지정:</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>일</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDate</name>
+        <message>
+            <source>Year</source>
+            <translation>연도</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>월</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>일</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseTabView</name>
+        <message>
+            <source>Graph</source>
+            <translation>그래프</translation>
+        </message>
+        <message>
+            <source>Analysis Matrix</source>
+            <translation>통계 표</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseAnalysisPlaceholder</name>
+        <message>
+            <source>Statistics</source>
+            <translation>통계</translation>
+        </message>
+    </context>
 </TS>

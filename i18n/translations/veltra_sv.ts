@@ -194,4 +194,184 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Filen %1 kunde inte skrivas: %2</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucose</name>
+        <message>
+            <source>Unknown</source>
+            <translation>Okänd</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseLogbook</name>
+        <message>
+            <source>DATE</source>
+            <translation>DATUM</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>TID</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>Måltidsmarkering</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Mätvärde</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Tid</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Blodsocker</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseChart</name>
+        <message>
+            <source>No data to view</source>
+            <translation>Inga data att visa</translation>
+        </message>
+        <message>
+            <source>There is no data to display.</source>
+            <translation>Det finns inga data att visa.</translation>
+        </message>
+        <message>
+            <source>Auto range</source>
+            <translation>Automatisk skala</translation>
+        </message>
+        <message>
+            <source>Tab view</source>
+            <translation>Flikvy</translation>
+        </message>
+        <message>
+            <source>Change the target range</source>
+            <translation>Ändra målområde</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDateNavigator</name>
+        <message>
+            <source>Oldest page</source>
+            <translation>Äldsta sidan</translation>
+        </message>
+        <message>
+            <source>Older page</source>
+            <translation>Föregående sida</translation>
+        </message>
+        <message>
+            <source>Newer page</source>
+            <translation>Nästa sida</translation>
+        </message>
+        <message>
+            <source>Newest page</source>
+            <translation>Senaste sidan</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>Sida</translation>
+        </message>
+        <message>
+            <source>Shorter period</source>
+            <translation>Kortare period</translation>
+        </message>
+        <message>
+            <source>Longer period</source>
+            <translation>Längre period</translation>
+        </message>
+        <message>
+            <source>Choose the number of days per page</source>
+            <translation>Välj antal dagar per sida</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>dagar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfmDateTalvexPeriodDlg</name>
+        <message>
+            <source>Period dialog</source>
+            <translation>Välj period</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Period</translation>
+        </message>
+        <message>
+            <source>3 Day</source>
+            <translation>3 dagar</translation>
+        </message>
+        <message>
+            <source>7 Day</source>
+            <translation>7 dagar</translation>
+        </message>
+        <message>
+            <source>14 Day</source>
+            <translation>14 dagar</translation>
+        </message>
+        <message>
+            <source>30 Day</source>
+            <translation>30 dagar</translation>
+        </message>
+        <message>
+            <source>90 Day</source>
+            <translation>90 dagar</translation>
+        </message>
+        <message>
+            <source>Custom :</source>
+            <translation>Anpassad:</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>dagar</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDate</name>
+        <message>
+            <source>Year</source>
+            <translation>År</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Månad</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dag</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseTabView</name>
+        <message>
+            <source>Graph</source>
+            <translation>Diagram</translation>
+        </message>
+        <message>
+            <source>Analysis Matrix</source>
+            <translation>Statistiktabell</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseAnalysisPlaceholder</name>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistik</translation>
+        </message>
+    </context>
 </TS>

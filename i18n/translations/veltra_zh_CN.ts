@@ -194,4 +194,184 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>无法写入文件 %1：%2</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucose</name>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseLogbook</name>
+        <message>
+            <source>DATE</source>
+            <translation>日期</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>餐时标记</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>测量值</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>日期</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>血糖</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseChart</name>
+        <message>
+            <source>No data to view</source>
+            <translation>无可显示的数据</translation>
+        </message>
+        <message>
+            <source>There is no data to display.</source>
+            <translation>没有可显示的数据。</translation>
+        </message>
+        <message>
+            <source>Auto range</source>
+            <translation>自动范围</translation>
+        </message>
+        <message>
+            <source>Tab view</source>
+            <translation>选项卡视图</translation>
+        </message>
+        <message>
+            <source>Change the target range</source>
+            <translation>更改目标范围</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDateNavigator</name>
+        <message>
+            <source>Oldest page</source>
+            <translation>最早一页</translation>
+        </message>
+        <message>
+            <source>Older page</source>
+            <translation>上一页</translation>
+        </message>
+        <message>
+            <source>Newer page</source>
+            <translation>下一页</translation>
+        </message>
+        <message>
+            <source>Newest page</source>
+            <translation>最新一页</translation>
+        </message>
+        <message>
+            <source>Page</source>
+            <translation>页</translation>
+        </message>
+        <message>
+            <source>Shorter period</source>
+            <translation>缩短时间段</translation>
+        </message>
+        <message>
+            <source>Longer period</source>
+            <translation>延长时间段</translation>
+        </message>
+        <message>
+            <source>Choose the number of days per page</source>
+            <translation>选择每页天数</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>天</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfmDateTalvexPeriodDlg</name>
+        <message>
+            <source>Period dialog</source>
+            <translation>时间段设置</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>时间段</translation>
+        </message>
+        <message>
+            <source>3 Day</source>
+            <translation>3天</translation>
+        </message>
+        <message>
+            <source>7 Day</source>
+            <translation>7天</translation>
+        </message>
+        <message>
+            <source>14 Day</source>
+            <translation>14天</translation>
+        </message>
+        <message>
+            <source>30 Day</source>
+            <translation>30天</translation>
+        </message>
+        <message>
+            <source>90 Day</source>
+            <translation>90天</translation>
+        </message>
+        <message>
+            <source>Custom :</source>
+            <translation>自定义：</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>天</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrDate</name>
+        <message>
+            <source>Year</source>
+            <translation>年</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>月</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>日</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseTabView</name>
+        <message>
+            <source>Graph</source>
+            <translation>图表</translation>
+        </message>
+        <message>
+            <source>Analysis Matrix</source>
+            <translation>统计表</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseAnalysisPlaceholder</name>
+        <message>
+            <source>Statistics</source>
+            <translation>统计</translation>
+        </message>
+    </context>
 </TS>

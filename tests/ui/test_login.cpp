@@ -1,6 +1,7 @@
 // The start-up gates of the main window: the password login and the data store's messages.
 #include "app/v.Main.h"
 #include "data/mHash.h"
+#include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -11,55 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-// Answers the next modal dialog once it is up: types into an input dialog and accepts, or
-// cancels; closes a message box and keeps its text.
-class TModalAnswer {
-public:
-    enum TKind { Type, Cancel, CloseMessage };
-
-    TModalAnswer(TKind kind, QString text = {}) : FKind(kind), FText(std::move(text)) { Arm(); }
-
-    bool Seen() const { return FSeen; }
-    const QString& Caption() const { return FCaption; }
-    const QString& Label() const { return FLabel; }
-    bool Masked() const { return FMasked; }
-
-private:
-    void Arm() {
-        QTimer::singleShot(10, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || (FKind == CloseMessage) != bool(qobject_cast<QMessageBox*>(modal))) {
-                if (++FTries < 100)
-                    Arm();
-                return;
-            }
-            FSeen = true;
-            FCaption = modal->windowTitle();
-            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
-                FLabel = input->labelText();
-                FMasked = input->textEchoMode() == QLineEdit::Password;
-                if (FKind == Type) {
-                    input->setTextValue(FText);
-                    input->accept();
-                } else {
-                    input->reject();
-                }
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                FLabel = box->text();
-                box->accept();
-            }
-        });
-    }
-
-    TKind FKind;
-    QString FText;
-    int FTries = 0;
-    bool FSeen = false;
-    bool FMasked = false;
-    QString FCaption;
-    QString FLabel;
-};
 
 class LoginTest : public DatabaseTest {
 protected:

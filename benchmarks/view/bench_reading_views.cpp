@@ -1,0 +1,231 @@
+// A patient with 100,000 readings on screen. Each benchmark times the program's work and a baseline
+// on the same data in the same run and reports their ratio:
+//   logbook: filling the rows from the patient's stored readings and sorting a column, against
+//            std::sort of the same records;
+//   pages:   cutting ten years of readings into pages of a week, against one pass over them;
+//   series:  filling the chart's series for one page, against copying its points into a vector.
+// Run: QT_QPA_PLATFORM=offscreen bench_reading_views [--benchmark_filter=...]
+#include "core/mEvents.h"
+#include "core/mLoadOrder.h"
+#include "core/mPreferenceStore.h"
+#include "core/mProgram.h"
+#include "data/m.Measurements.Glucose.Adapter.h"
+#include "data/svc.DB.h"
+#include "i18n/svc.i18n.h"
+#include "view/frDateNavigator.h"
+#include "view/m.Glucose.LogbookModel.h"
+#include "view/mPageList.h"
+#include "view/v.Glucose.Chart.h"
+#include "view/vm.Glucose.Logbook.h"
+
+#include <QApplication>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <random>
+
+namespace {
+
+constexpr int ReadingCount = 100'000;
+constexpr int Years = 10;
+
+using TClock = std::chrono::steady_clock;
+double Seconds(TClock::time_point from) {
+    return std::chrono::duration<double>(TClock::now() - from).count();
+}
+
+// Ten years of readings, several a day at irregular times, with every marker and range class.
+std::vector<TGlucose> TenYears() {
+    std::vector<TGlucose> readings;
+    std::mt19937 random(12);
+    const QDateTime start(QDate(2014, 1, 1), QTime(0, 0));
+    const qint64 span = qint64(Years) * 365 * 86400;
+    std::vector<qint64> seconds(ReadingCount);
+    for (qint64& s : seconds)
+        s = qint64(random() % quint64(span));
+    std::sort(seconds.begin(), seconds.end());
+    const int events[] = {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02, 0x40};
+    for (qint64 s : seconds) {
+        TGlucose& g = readings.emplace_back();
+        g.Value = 40 + int(random() % 400);
+        g.Event = events[random() % std::size(events)];
+        g.Date = StoredTime::Text(start.addSecs(s));
+    }
+    return readings;
+}
+
+// The program loaded with a database that holds one patient with the readings, whose readings
+// have been announced as the main view-model announces them.
+struct TPatientOnScreen {
+    QTemporaryDir Dir;
+    std::unique_ptr<TDB> DB;
+    std::unique_ptr<Ti18n> I18n;
+
+    TPatientOnScreen() {
+        TProgram::Load(ProgramLoadOrder());
+        TDBSettings settings;
+        settings.FileName = Dir.filePath(QStringLiteral("db.s3db"));
+        settings.LogFolder = Dir.path();
+        settings.SystemLanguageCode = QStringLiteral("en_US");
+        DB = std::make_unique<TDB>(settings);
+        BindPreferences(*DB);
+        I18n = std::make_unique<Ti18n>();
+        TUser patient;
+        patient.Hypo = 70;
+        patient.Hyper = 180;
+        patient.Glucoses = TenYears();
+        DB->UserUpdate(patient);
+        MsgRouter().Notify(ev::enUserAssigned, patient.ID);
+        std::shared_ptr<IGlucoseAdater> source = std::make_shared<TGlucoseDbAdater>(patient.ID);
+        MsgRouter().Notify(ev::enGlucoseFromUser, source);
+    }
+    ~TPatientOnScreen() {
+        I18n.reset();
+        DB.reset();
+        TProgram::Unload();
+    }
+};
+
+// Made on first use, ended before the application object.
+std::unique_ptr<TPatientOnScreen> GPatient;
+
+TPatientOnScreen& Patient() {
+    if (!GPatient)
+        GPatient = std::make_unique<TPatientOnScreen>();
+    return *GPatient;
+}
+
+void Report(benchmark::State& state, double subject, double baseline) {
+    const double n = double(state.iterations());
+    state.counters["program_ms"] = 1000 * subject / n;
+    state.counters["baseline_ms"] = 1000 * baseline / n;
+    state.counters["ratio"] = baseline > 0 ? subject / baseline : 0;
+}
+
+// The logbook of 100,000 readings: rows filled from the source and sorted by a column (the date
+// with the key of the month-first pattern, or the value), against std::sort of the same records.
+void BM_LogbookFillAndSort(benchmark::State& state) {
+    Patient();
+    const int column = int(state.range(0));
+    auto& vm = vmOf<TvmGlucoseLogbook>();
+    TDB::Instance().Option().DateFormat = 1;
+    Ti18n::Instance()->LocalInfosAssign();
+    struct TRecord {
+        int Index;
+        double Day;
+        int Value;
+        int Event;
+    };
+    std::vector<TRecord> records;
+    for (int i = 0; i < vm.Count(); ++i)
+        records.push_back({i, vm.GetDayTime(i), vm.GetValue(i), vm.GetEvent(i)});
+    std::shuffle(records.begin(), records.end(), std::mt19937(3)); // as the rows stand before a sort
+    double subject = 0, baseline = 0;
+    for (auto _ : state) {
+        TGlucoseLogbookModel model(vm);
+        auto start = TClock::now();
+        model.Refill();
+        model.sort(column, Qt::DescendingOrder);
+        subject += Seconds(start);
+        benchmark::DoNotOptimize(model.ReadingOfRow(0));
+
+        std::vector<TRecord> copy = records;
+        start = TClock::now();
+        if (column == TGlucoseLogbookModel::colValue)
+            std::sort(copy.begin(), copy.end(), [](const TRecord& a, const TRecord& b) {
+                return a.Value != b.Value ? a.Value > b.Value : a.Day > b.Day;
+            });
+        else
+            std::sort(copy.begin(), copy.end(),
+                      [](const TRecord& a, const TRecord& b) { return a.Day > b.Day; });
+        baseline += Seconds(start);
+        benchmark::DoNotOptimize(copy.front().Index);
+    }
+    Report(state, subject, baseline);
+}
+BENCHMARK(BM_LogbookFillAndSort)
+    ->Arg(TGlucoseLogbookModel::colDateKey)
+    ->Arg(TGlucoseLogbookModel::colValue)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// Ten years of readings cut into pages of a week, against one pass that copies every reading once.
+void BM_PageBuilding(benchmark::State& state) {
+    Patient();
+    auto& vm = vmOf<TvmGlucoseChart>();
+    std::vector<TPageItem> items;
+    for (int i : vm.TimeOrder())
+        items.push_back({i, vm.DayTimeOf(i), vm.GetValueToChartX(i)});
+    TPageList list;
+    list.SetPagePeriod(7);
+    for (const TPageItem& item : items)
+        list.Add(item);
+    double subject = 0, baseline = 0;
+    for (auto _ : state) {
+        auto start = TClock::now();
+        list.Clac();
+        subject += Seconds(start);
+        benchmark::DoNotOptimize(list.Count());
+
+        start = TClock::now();
+        std::vector<TPageItem> copy(items.size());
+        double max = 0;
+        for (size_t k = 0; k < items.size(); ++k) {
+            copy[k] = items[items.size() - 1 - k];
+            max = std::max(max, copy[k].Value);
+        }
+        baseline += Seconds(start);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::DoNotOptimize(max);
+    }
+    state.counters["pages"] = list.Count();
+    Report(state, subject, baseline);
+}
+BENCHMARK(BM_PageBuilding)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The chart's time line filled for one page (of a week, and of 90 days), against copying the page's
+// points into a plain vector.
+void BM_ChartSeriesFill(benchmark::State& state) {
+    Patient();
+    TDB::Instance().Option().GlucoseCntPerPeriod = int(state.range(0));
+    TvGlucoseChart chart;
+    chart.resize(900, 400);
+    chart.show();
+    MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
+    QApplication::processEvents();
+    TfrDateNavigator* navigator = chart.Navigator();
+    const TPageList::TItems page = navigator->PageItems();
+    double subject = 0, baseline = 0;
+    for (auto _ : state) {
+        auto start = TClock::now();
+        chart.FillSeries();
+        subject += Seconds(start);
+        benchmark::ClobberMemory();
+
+        start = TClock::now();
+        std::vector<QPointF> copy;
+        copy.reserve(page.size());
+        for (auto it = page.rbegin(); it != page.rend(); ++it)
+            copy.emplace_back(it->Date, it->Value);
+        baseline += Seconds(start);
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.counters["points"] = double(page.size());
+    Report(state, subject, baseline);
+}
+BENCHMARK(BM_ChartSeriesFill)->Arg(7)->Arg(90)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    GPatient.reset();
+    return 0;
+}

@@ -1,0 +1,53 @@
+#include "view/v.Glucose.SingleView.h"
+
+#include "view/v.Glucose.Layout.h"
+#include "view/v.Glucose.TabView.h"
+
+#include "ui_v.Glucose.SingleView.h"
+
+#include <QEvent>
+#include <QSplitter>
+
+TvGlucoseSingleView::TvGlucoseSingleView(QWidget* parent)
+    : Tv<TvmGlucoseSingleView>(parent), ui(std::make_unique<Ui::TvGlucoseSingleView>()) {
+    ui->setupUi(this);
+    FOnPlaceOn = [this] {
+        MoveViews();
+    };
+    vm().OnChange = [this] {
+        GlucoseLayout::TakePlace(this, TvForm::GetFormsFromClass<TvGlucoseTabView>());
+        MoveViews();
+    };
+}
+
+TvGlucoseSingleView::~TvGlucoseSingleView() {
+    vm().OnChange = nullptr;
+}
+
+QWidget* TvGlucoseSingleView::ChartBox() const {
+    return ui->PanelChart;
+}
+
+QWidget* TvGlucoseSingleView::AnalysisBox() const {
+    return ui->PanelAnalysis;
+}
+
+void TvGlucoseSingleView::MoveViews() {
+    GlucoseLayout::MoveViews(ui->PanelChart, ui->PanelAnalysis);
+}
+
+void TvGlucoseSingleView::resizeEvent(QResizeEvent* event) {
+    Tv<TvmGlucoseSingleView>::resizeEvent(event);
+    if (FSplitMoved)
+        return;
+    // the statistics at their preferred 357 pixels while the chart keeps the larger part
+    const int height = ui->SplitterSingle->height();
+    const int analysis = std::min(357, height * 2 / 5);
+    ui->SplitterSingle->setSizes({height - analysis, analysis});
+}
+
+void TvGlucoseSingleView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    Tv<TvmGlucoseSingleView>::changeEvent(event);
+}
