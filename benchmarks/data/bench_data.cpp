@@ -1,6 +1,7 @@
 // Storing a download against a bare insert loop, and loading every patient with relations
 // against a bare SELECT of the same rows. Run: bench_data [--benchmark_filter=...]
 #include "benchmarks/BenchMemory.h"
+#include "benchmarks/BenchRatio.h"
 #include "data/mSqlite.h"
 #include "data/svc.DB.h"
 
@@ -32,30 +33,33 @@ TPacketRecords MakeDownload(int count) {
 }
 
 struct TScratch {
-    QTemporaryDir Dir;
     TDBSettings Settings;
     std::unique_ptr<TDB> DB;
-    explicit TScratch(const char* name) {
-        Settings.FileName = Dir.filePath(QLatin1String(name));
-        Settings.LogFolder = Dir.path();
-        Settings.SystemLanguageCode = QStringLiteral("en_US");
-        DB = std::make_unique<TDB>(Settings);
-    }
 };
 
 // One database service is open at a time: switching to the other store closes the current one.
-std::unique_ptr<TScratch> GStore;
+// The files stay in one folder for the whole run, so a store is filled once however often the
+// shuffled repetitions switch.
+QTemporaryDir& Folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+TScratch GStore;
 std::string GStoreName;
 
 TScratch& Store(const char* name, const std::function<void(TScratch&)>& fill = {}) {
     if (GStoreName != name) {
-        GStore.reset();
-        GStore = std::make_unique<TScratch>(name);
+        GStore.DB.reset();
+        GStore.Settings.FileName = Folder().filePath(QLatin1String(name));
+        GStore.Settings.LogFolder = Folder().path();
+        GStore.Settings.SystemLanguageCode = QStringLiteral("en_US");
+        const bool fresh = !QFile::exists(GStore.Settings.FileName);
+        GStore.DB = std::make_unique<TDB>(GStore.Settings);
         GStoreName = name;
-        if (fill)
-            fill(*GStore);
+        if (fresh && fill)
+            fill(GStore);
     }
-    return *GStore;
+    return GStore;
 }
 
 TScratch& SyncStore() {
@@ -122,16 +126,32 @@ void BM_DevicePacketSyncKnownMeter(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * DownloadSize);
 }
 
+// The same rows through one prepared INSERT. Each round first writes a new meter in its own
+// transaction, as the download does untimed, so both leave the same flushes behind for the timed
+// part to meet.
 void BM_BareInsertLoop(benchmark::State& state) {
-    const QString file = SyncStore().Settings.FileName;
+    TScratch& store = SyncStore();
+    TUser patient;
+    store.DB->Update(patient);
+    int meters = 0;
     for (auto _ : state) {
-        TSqlConnection db(file, TSqlConnection::TOpenMode::ReadWrite, 2000);
+        state.PauseTiming();
+        TDevice meter;
+        meter.UserID = patient.ID;
+        meter.DeviceIDCode = QStringLiteral("B%1").arg(++meters);
+        store.DB->Update(meter);
+        state.ResumeTiming();
+        TSqlConnection db(store.Settings.FileName, TSqlConnection::TOpenMode::ReadWrite, 2000);
         TSqlTransaction transaction(db, true);
         TSqlStatement insert =
             db.Prepare(QStringLiteral("INSERT INTO [glucoses] ([userID], [deviceID], [value], [event], "
                                       "[date]) VALUES (?1, ?2, ?3, ?4, ?5)"));
         for (const TPacketRecord& r : Download().Records) {
-            insert.Bind(1, 1).Bind(2, 1).Bind(3, r.Value.toInt()).Bind(4, r.Event.toInt()).Bind(5, r.Date);
+            insert.Bind(1, patient.ID)
+                .Bind(2, meter.ID)
+                .Bind(3, r.Value.toInt())
+                .Bind(4, r.Event.toInt())
+                .Bind(5, r.Date);
             insert.Execute();
             insert.Reset();
         }
@@ -217,27 +237,13 @@ BENCHMARK(BM_BareInsertLoop)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_UsersWithRelations)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareSelect)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            FTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Ratio(const char* name, const char* over, const char* base) const {
-        if (FTimes.contains(over) && FTimes.contains(base))
-            std::printf("%-50s %.2f\n", name, FTimes.at(over) / FTimes.at(base));
-    }
-
-private:
-    std::map<std::string, double> FTimes;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = WithRepetitions(argc, argv);
+    int count = int(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratio (goal at most 2):\n");
@@ -246,8 +252,8 @@ int main(int argc, char** argv) {
     reporter.Ratio("DevicePacketSync of a known meter / bare insert loop", "BM_DevicePacketSyncKnownMeter",
                    "BM_BareInsertLoop");
     reporter.Ratio("all patients with relations / bare SELECT", "BM_UsersWithRelations", "BM_BareSelect");
-    const std::string filter = argc > 1 ? argv[1] : "";
-    if (filter.empty() || filter.find("Select") != std::string::npos ||
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "." || filter == "all" || filter.find("Select") != std::string::npos ||
         filter.find("Relations") != std::string::npos) {
         const long bare = PeakKiB([] { benchmark::DoNotOptimize(BareSelect()); });
         long loaded = 0;
@@ -260,6 +266,6 @@ int main(int argc, char** argv) {
             "peak memory above start: bare SELECT %ld KiB, all patients with relations %ld KiB (%d rows)\n",
             bare, loaded, Patients * ReadingsPerPatient);
     }
-    GStore.reset();
+    GStore.DB.reset();
     return 0;
 }

@@ -2,6 +2,7 @@
 // the same bytes with a plain buffered loop, and the export's peak memory at three sizes.
 // Run: bench_export [--benchmark_filter=...]; the files go to the temporary folder (about 1 GB each).
 #include "benchmarks/BenchMemory.h"
+#include "benchmarks/BenchRatio.h"
 #include "core/mClock.h"
 #include "data/mSqlite.h"
 #include "data/svc.DB.h"
@@ -196,22 +197,6 @@ bool SameBytes(const QString& a, const QString& b) {
             return false;
     return true;
 }
-
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            FTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Ratio(const char* name, const std::string& over, const std::string& base) const {
-        if (FTimes.contains(over) && FTimes.contains(base))
-            std::printf("%-55s %.2f\n", name, FTimes.at(over) / FTimes.at(base));
-    }
-
-private:
-    std::map<std::string, double> FTimes;
-};
 
 } // namespace
 
