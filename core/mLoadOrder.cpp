@@ -8,6 +8,7 @@
 #include "view/vm.Glucose.Logbook.h"
 #include "view/vm.Glucose.SingleView.h"
 #include "view/vm.Glucose.TabView.h"
+#include "view/vm.User.h"
 
 TLoadOrder ProgramLoadOrder() {
     return {[](TGenericClassList& models) {
@@ -20,6 +21,7 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucose>());
                 vms.Add(std::make_shared<TvmGlucoseLogbook>());
                 vms.Add(std::make_shared<TvmGlucoseChart>());
+                vms.Add(std::make_shared<TvmUser>());
                 vms.Add(std::make_shared<TvmGlucoseSingleView>());
                 vms.Add(std::make_shared<TvmGlucoseTabView>());
             }};
