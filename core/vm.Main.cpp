@@ -448,7 +448,7 @@ void TvmMain::EndReadDvcPreference() {
 }
 
 void TvmMain::PublishDownload() {
-    FGlucoses = std::make_shared<TGlucosePacketAdater>(Socket().Packets());
+    FGlucoses = std::make_shared<TGlucosePacketAdater>(Socket().Packets(), Socket().Info());
     MsgRouter().Notify(ev::enGlucoseFromDevice, FGlucoses);
     MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
 }

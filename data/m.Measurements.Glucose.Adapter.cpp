@@ -19,7 +19,12 @@ void CheckIndex(int index, int count) {
 
 } // namespace
 
-TGlucosePacketAdater::TGlucosePacketAdater(IMeasurementListPtr list) : FList(std::move(list)) {}
+TGlucosePacketAdater::TGlucosePacketAdater(IMeasurementListPtr list, TNameValueList meterInfo)
+    : FList(std::move(list)), FMeterInfo(std::move(meterInfo)) {}
+
+TDevice TGlucosePacketAdater::Meter(int userID) const {
+    return TDevice([this](const QString& name) { return FMeterInfo.Value(name); }, userID);
+}
 
 int TGlucosePacketAdater::GetCount() const {
     return FList ? FList->Count() : 0;

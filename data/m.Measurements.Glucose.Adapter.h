@@ -21,19 +21,25 @@ public:
 };
 using IGlucoseAdaterPtr = std::shared_ptr<IGlucoseAdater>;
 
-// The records of a download, in the measurement list's order.
+// The records of a download, in the measurement list's order, with the identity of the meter
+// they came from: the download can be filed under a patient after the meter was unplugged.
 class TGlucosePacketAdater : public IGlucoseAdater {
 public:
-    explicit TGlucosePacketAdater(IMeasurementListPtr list);
+    explicit TGlucosePacketAdater(IMeasurementListPtr list, TNameValueList meterInfo = {});
     int GetCount() const override;
     int GetValue(int index) const override;
     int GetEvent(int index) const override;
     QDateTime GetDateTime(int index) const override;
     QString GetDate(int index) const override;
 
+    // The meter record for the patient, from the information the meter gave with the download.
+    TDevice Meter(int userID) const;
+    IMeasurementListPtr List() const { return FList; }
+
 private:
     const TNameValueList& Record(int index) const;
     IMeasurementListPtr FList;
+    TNameValueList FMeterInfo;
 };
 
 // A patient's stored readings in the order they were stored; a patient that does not exist
