@@ -4,8 +4,8 @@
 #include "core/mSingleInstance.h"
 #include "device/nfc/mKestrel.Dll.h"
 #include "i18n/svc.i18n.h"
+#include "view/v.Glucose.Analyser.h"
 #include "view/v.Glucose.Chart.h"
-#include "view/v.Glucose.Layout.h"
 #include "view/v.Glucose.Logbook.h"
 #include "view/v.Glucose.SingleView.h"
 #include "view/v.Glucose.TabView.h"
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
         TvGlucoseSingleView singleView;
         TvGlucoseLogbook logbook;
         TvGlucoseChart chart;
-        TvGlucoseAnalysisPlaceholder analysis;
+        TvGlucoseAnalyser analysis;
         mainWindow.Init();
         mainWindow.show();
         result = mainWindow.LoginFailed() ? 1 : QApplication::exec();

@@ -4,6 +4,7 @@
 #include "core/vm.Main.h"
 #include "device/m.DeviceSocket.h"
 #include "glucose/m.Preference.h"
+#include "view/vm.Glucose.Analyser.h"
 #include "view/vm.Glucose.Chart.h"
 #include "view/vm.Glucose.Logbook.h"
 #include "view/vm.Glucose.SingleView.h"
@@ -21,6 +22,7 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucose>());
                 vms.Add(std::make_shared<TvmGlucoseLogbook>());
                 vms.Add(std::make_shared<TvmGlucoseChart>());
+                vms.Add(std::make_shared<TvmGlucoseAnalyser>());
                 vms.Add(std::make_shared<TvmUser>());
                 vms.Add(std::make_shared<TvmGlucoseSingleView>());
                 vms.Add(std::make_shared<TvmGlucoseTabView>());

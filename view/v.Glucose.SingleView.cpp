@@ -40,9 +40,12 @@ void TvGlucoseSingleView::resizeEvent(QResizeEvent* event) {
     Tv<TvmGlucoseSingleView>::resizeEvent(event);
     if (FSplitMoved)
         return;
-    // the statistics at their preferred 357 pixels while the chart keeps the larger part
+    // the statistics as high as their whole table needs, at most 357 pixels, while the chart keeps
+    // at least half
     const int height = ui->SplitterSingle->height();
-    const int analysis = std::min(357, height * 2 / 5);
+    const TvForm* view = GlucoseLayout::AnalysisView();
+    const int wanted = std::min(357, view ? view->sizeHint().height() : 357);
+    const int analysis = std::min(wanted, height / 2);
     ui->SplitterSingle->setSizes({height - analysis, analysis});
 }
 

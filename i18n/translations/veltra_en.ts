@@ -368,10 +368,59 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
     </context>
     <context>
-        <name>TvGlucoseAnalysisPlaceholder</name>
+        <name>TvGlucoseAnalyser</name>
         <message>
-            <source>Statistics</source>
-            <translation>Statistics</translation>
+            <source>Analysis period: </source>
+            <translation>Analysis period: </translation>
+        </message>
+        <message>
+            <source>Readings in the period</source>
+            <translation>Readings in the period</translation>
+        </message>
+        <message>
+            <source>Readings analysed</source>
+            <translation>Readings analysed</translation>
+        </message>
+        <message>
+            <source>Control solution tests, left out of the analysis</source>
+            <translation>Control solution tests, left out of the analysis</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Avg</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>SD</translation>
+        </message>
+        <message>
+            <source>Count of measurement</source>
+            <translation>Count of measurement</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>in-range count</comment>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Count</translation>
         </message>
     </context>
 </TS>

@@ -368,10 +368,59 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
     </context>
     <context>
-        <name>TvGlucoseAnalysisPlaceholder</name>
+        <name>TvGlucoseAnalyser</name>
         <message>
-            <source>Statistics</source>
-            <translation>Tilastot</translation>
+            <source>Analysis period: </source>
+            <translation>Analyysijakso: </translation>
+        </message>
+        <message>
+            <source>Readings in the period</source>
+            <translation>Jakson mittaukset</translation>
+        </message>
+        <message>
+            <source>Readings analysed</source>
+            <translation>Analysoidut mittaukset</translation>
+        </message>
+        <message>
+            <source>Control solution tests, left out of the analysis</source>
+            <translation>Kontrolliliuostestit, jätetty analyysin ulkopuolelle</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Keskiarvo</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Maks</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>Keskihajonta</translation>
+        </message>
+        <message>
+            <source>Count of measurement</source>
+            <translation>Mittausten määrä</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>in-range count</comment>
+            <translation>Tavoite</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Korkea</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Yhteensä</translation>
         </message>
     </context>
 </TS>

@@ -368,10 +368,59 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
     </context>
     <context>
-        <name>TvGlucoseAnalysisPlaceholder</name>
+        <name>TvGlucoseAnalyser</name>
         <message>
-            <source>Statistics</source>
-            <translation>Statistiche</translation>
+            <source>Analysis period: </source>
+            <translation>Periodo di analisi: </translation>
+        </message>
+        <message>
+            <source>Readings in the period</source>
+            <translation>Misurazioni del periodo</translation>
+        </message>
+        <message>
+            <source>Readings analysed</source>
+            <translation>Misurazioni analizzate</translation>
+        </message>
+        <message>
+            <source>Control solution tests, left out of the analysis</source>
+            <translation>Test con soluzione di controllo, esclusi dall&apos;analisi</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Media</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>Deviazione standard</translation>
+        </message>
+        <message>
+            <source>Count of measurement</source>
+            <translation>Numero di misurazioni</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Ipo</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>in-range count</comment>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Iper</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Totale</translation>
         </message>
     </context>
 </TS>

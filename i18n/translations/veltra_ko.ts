@@ -368,10 +368,59 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
     </context>
     <context>
-        <name>TvGlucoseAnalysisPlaceholder</name>
+        <name>TvGlucoseAnalyser</name>
         <message>
-            <source>Statistics</source>
-            <translation>통계</translation>
+            <source>Analysis period: </source>
+            <translation>분석 기간: </translation>
+        </message>
+        <message>
+            <source>Readings in the period</source>
+            <translation>기간 내 측정값</translation>
+        </message>
+        <message>
+            <source>Readings analysed</source>
+            <translation>분석한 측정값</translation>
+        </message>
+        <message>
+            <source>Control solution tests, left out of the analysis</source>
+            <translation>분석에서 제외한 대조액 검사</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>평균</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>최소</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>최대</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>표준편차</translation>
+        </message>
+        <message>
+            <source>Count of measurement</source>
+            <translation>측정 횟수</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>저혈당</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>in-range count</comment>
+            <translation>목표</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>고혈당</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>합계</translation>
         </message>
     </context>
 </TS>

@@ -368,10 +368,59 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
     </context>
     <context>
-        <name>TvGlucoseAnalysisPlaceholder</name>
+        <name>TvGlucoseAnalyser</name>
         <message>
-            <source>Statistics</source>
-            <translation>Statistik</translation>
+            <source>Analysis period: </source>
+            <translation>Analysperiod: </translation>
+        </message>
+        <message>
+            <source>Readings in the period</source>
+            <translation>Mätvärden i perioden</translation>
+        </message>
+        <message>
+            <source>Readings analysed</source>
+            <translation>Analyserade mätvärden</translation>
+        </message>
+        <message>
+            <source>Control solution tests, left out of the analysis</source>
+            <translation>Tester med kontrollösning, utelämnade ur analysen</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Medelvärde</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>Standardavvikelse</translation>
+        </message>
+        <message>
+            <source>Count of measurement</source>
+            <translation>Antal mätvärden</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>in-range count</comment>
+            <translation>Mål</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Högt</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Totalt</translation>
         </message>
     </context>
 </TS>

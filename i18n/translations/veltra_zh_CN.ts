@@ -368,10 +368,59 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
     </context>
     <context>
-        <name>TvGlucoseAnalysisPlaceholder</name>
+        <name>TvGlucoseAnalyser</name>
         <message>
-            <source>Statistics</source>
-            <translation>统计</translation>
+            <source>Analysis period: </source>
+            <translation>分析期间：</translation>
+        </message>
+        <message>
+            <source>Readings in the period</source>
+            <translation>期间内的测量值</translation>
+        </message>
+        <message>
+            <source>Readings analysed</source>
+            <translation>已分析的测量值</translation>
+        </message>
+        <message>
+            <source>Control solution tests, left out of the analysis</source>
+            <translation>未纳入分析的质控液测试</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>平均值</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>最小值</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>最大值</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>标准差</translation>
+        </message>
+        <message>
+            <source>Count of measurement</source>
+            <translation>测量次数</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>低血糖</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>in-range count</comment>
+            <translation>目标</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>高血糖</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>合计</translation>
         </message>
     </context>
 </TS>

@@ -5,8 +5,8 @@
 #include "i18n/svc.i18n.h"
 #include "support/TestSupport.h"
 #include "view/ReadingSources.h"
+#include "view/v.Glucose.Analyser.h"
 #include "view/v.Glucose.Chart.h"
-#include "view/v.Glucose.Layout.h"
 #include "view/v.Glucose.Logbook.h"
 #include "view/v.Glucose.SingleView.h"
 #include "view/v.Glucose.TabView.h"
@@ -33,7 +33,7 @@ protected:
         FSingle = std::make_unique<TvGlucoseSingleView>();
         FLogbook = std::make_unique<TvGlucoseLogbook>();
         FChart = std::make_unique<TvGlucoseChart>();
-        FAnalysis = std::make_unique<TvGlucoseAnalysisPlaceholder>();
+        FAnalysis = std::make_unique<TvGlucoseAnalyser>();
         FPage = std::make_unique<QWidget>();
         FPage->resize(1106, 640);
         auto* layout = new QHBoxLayout(FPage.get());
@@ -108,7 +108,7 @@ protected:
     std::unique_ptr<TvGlucoseSingleView> FSingle;
     std::unique_ptr<TvGlucoseLogbook> FLogbook;
     std::unique_ptr<TvGlucoseChart> FChart;
-    std::unique_ptr<TvGlucoseAnalysisPlaceholder> FAnalysis;
+    std::unique_ptr<TvGlucoseAnalyser> FAnalysis;
 };
 
 // What the router carries of one event, as the view-models publish it.

@@ -6,8 +6,8 @@
 #include "tools/vmeter/mMeterFixture.h"
 #include "view/frDateNavigator.h"
 #include "view/m.Glucose.LogbookModel.h"
+#include "view/v.Glucose.Analyser.h"
 #include "view/v.Glucose.Chart.h"
-#include "view/v.Glucose.Layout.h"
 #include "view/v.Glucose.Logbook.h"
 #include "view/v.Glucose.SingleView.h"
 #include "view/v.Glucose.TabView.h"
@@ -26,7 +26,7 @@ TEST_F(ReadingsPageTest, ADownloadShowsInTheLogbookAndTheChart) {
     TvGlucoseSingleView singleView;
     TvGlucoseLogbook logbook;
     TvGlucoseChart chart;
-    TvGlucoseAnalysisPlaceholder analysis;
+    TvGlucoseAnalyser analysis;
     window.show();
     EXPECT_FALSE(logbook.isVisible()) << "nothing to show before a download";
 
