@@ -4,10 +4,13 @@
 #include "core/vm.Main.h"
 #include "device/m.DeviceSocket.h"
 #include "glucose/m.Preference.h"
+#include "view/vm.About.h"
 #include "view/vm.Glucose.Chart.h"
 #include "view/vm.Glucose.Logbook.h"
 #include "view/vm.Glucose.SingleView.h"
 #include "view/vm.Glucose.TabView.h"
+#include "view/vm.User.EditDlg.h"
+#include "view/vm.User.Info.h"
 #include "view/vm.User.h"
 
 TLoadOrder ProgramLoadOrder() {
@@ -22,6 +25,9 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucoseLogbook>());
                 vms.Add(std::make_shared<TvmGlucoseChart>());
                 vms.Add(std::make_shared<TvmUser>());
+                vms.Add(std::make_shared<TvmUserInfo>());
+                vms.Add(std::make_shared<TvmAbout>());
+                vms.Add(std::make_shared<TvmUserEditDlg>());
                 vms.Add(std::make_shared<TvmGlucoseSingleView>());
                 vms.Add(std::make_shared<TvmGlucoseTabView>());
             }};
