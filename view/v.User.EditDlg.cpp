@@ -100,8 +100,10 @@ void TvUserEditDlgBase::Setup(const TControls& controls) {
         C.DiabetesType->setCurrentIndex(C.DiabetesType->findData(m.DiabetesType()));
     if (C.DiabeticSince && user && !user->DiabeticSince.isEmpty())
         C.DiabeticSince->SetDate(m.DiabeticSince().date());
-    C.Hypo->setText(m.Hypo());
-    C.Hyper->setText(m.Hyper());
+    // a patient made just now has no range of its own yet: the default range is offered
+    const bool noRange = user && user->ID == 0 && user->Hypo == 0 && user->Hyper == 0;
+    C.Hypo->setText(noRange ? m.HypoStr() : m.Hypo());
+    C.Hyper->setText(noRange ? m.HyperStr() : m.Hyper());
     C.Unit->setText(m.GlucoseUnitStr());
 
     // 3. key filters: the bounds as the display unit is written, height and weight as decimals

@@ -9,6 +9,10 @@ TvUserInfo::TvUserInfo(QWidget* parent) : Tv<TvmUserInfo>(parent), ui(std::make_
     palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
     palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
     ui->ListBoxDevice->setPalette(palette);
+    // the panel is a white sheet beside the list
+    QPalette sheet = this->palette();
+    sheet.setColor(QPalette::Window, Qt::white);
+    setPalette(sheet);
     vm().OnUserChange = [this] {
         UserChange();
     };
@@ -24,7 +28,8 @@ void TvUserInfo::UserChange() {
     const TvmUserInfo& m = vm();
     ui->LabelUserName->setText(m.FullName());
     ui->LabelLastSync->setText(m.LastUpdateStr());
-    ui->LabelEmail->setText(m.Email());
+    FEmail = m.Email();
+    ShowEmail();
     ui->LabelGender->setText(m.GenderStr());
     ui->LabelBirthdate->setText(m.BirthDateStr());
     // a height or weight never given shows nothing rather than a lone unit
@@ -37,6 +42,19 @@ void TvUserInfo::UserChange() {
     for (int i = 0; i < m.DevicesCount(); ++i)
         ui->ListBoxDevice->addItem(
             QStringLiteral("%1(%2)").arg(m.GetDeviceProductName(i), m.GetDeviceSerialNo(i)));
+}
+
+void TvUserInfo::ShowEmail() {
+    // an address has no place to wrap: what does not fit is elided, the whole stays in the tip
+    QLabel* label = ui->LabelEmail;
+    label->setText(label->fontMetrics().elidedText(FEmail, Qt::ElideRight, label->width()));
+    label->setToolTip(label->text() == FEmail ? QString() : FEmail);
+}
+
+bool TvUserInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->LabelEmail && event->type() == QEvent::Resize)
+        ShowEmail();
+    return Tv<TvmUserInfo>::eventFilter(watched, event);
 }
 
 void TvUserInfo::changeEvent(QEvent* event) {

@@ -19,9 +19,12 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UserChange();
+    void ShowEmail();
 
     std::unique_ptr<Ui::TvUserInfo> ui;
+    QString FEmail;
 };

@@ -186,6 +186,14 @@ TEST_F(UserViewTest, DetailsPanelInKoreanAndFinnish) {
         MsgRouter().Notify(ev::enUserAssigned, id);
         EXPECT_NE(Text(&panel, "CaptionGender"), QStringLiteral("Gender")) << name;
         EXPECT_EQ(Text(&panel, "LabelUserName"), QStringLiteral("AnnaBerg")) << name;
+        // an address too long for the column is elided, never cut off, and whole in the tip
+        auto* email = Child<QLabel>(&panel, "LabelEmail");
+        QApplication::processEvents();
+        EXPECT_LE(email->fontMetrics().horizontalAdvance(email->text()), email->width()) << name;
+        EXPECT_LE(email->geometry().right(), panel.width() - 16) << name;
+        if (email->text() != QStringLiteral("anna.berg@example.org")) {
+            EXPECT_EQ(email->toolTip(), QStringLiteral("anna.berg@example.org")) << name;
+        }
         Shot(&panel, QStringLiteral("user-info-%1").arg(QLatin1String(name)));
     }
 }
@@ -193,11 +201,12 @@ TEST_F(UserViewTest, DetailsPanelInKoreanAndFinnish) {
 // ---------------------------------------------------------------- patient dialogs
 
 TEST_F(UserViewTest, NewPatientNeedsBothNamesBeforeOkIsEnabled) {
-    TUser fresh;
-    fresh.Hypo = 70;
-    fresh.Hyper = 180;
+    FDB->Option().Hypo = 65;
+    FDB->Option().Hyper = 190;
+    TUser fresh; // no range of its own yet
     const bool ok = Request(ev::enUserEditDlgOpen, &fresh, [](QDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("User Infomation"));
+        EXPECT_EQ(Child<QLineEdit>(dialog, "EditHypo")->text(), QStringLiteral("65")) << "the default range";
         auto* okButton = Child<QPushButton>(dialog, "ButtonOk");
         auto* first = Child<TgImgEnable>(dialog, "ImgFirstName");
         EXPECT_FALSE(okButton->isEnabled());
@@ -223,8 +232,8 @@ TEST_F(UserViewTest, NewPatientNeedsBothNamesBeforeOkIsEnabled) {
     EXPECT_EQ(stored->LastName, QStringLiteral("   Berg"));
     EXPECT_EQ(stored->Birthdate, QString()) << "no birth date picked, none stored";
     EXPECT_EQ(stored->DiabeticSince, QString());
-    EXPECT_EQ(stored->Hypo, 70);
-    EXPECT_EQ(stored->Hyper, 180);
+    EXPECT_EQ(stored->Hypo, 65);
+    EXPECT_EQ(stored->Hyper, 190);
 }
 
 TEST_F(UserViewTest, BoundsTypedInMmolLAreStoredInMgdL) {
