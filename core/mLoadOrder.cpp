@@ -4,11 +4,15 @@
 #include "core/vm.Main.h"
 #include "device/m.DeviceSocket.h"
 #include "glucose/m.Preference.h"
+#include "view/vm.About.h"
 #include "view/vm.Glucose.Analyser.h"
 #include "view/vm.Glucose.Chart.h"
 #include "view/vm.Glucose.Logbook.h"
 #include "view/vm.Glucose.SingleView.h"
 #include "view/vm.Glucose.TabView.h"
+#include "view/vm.User.EditDlg.h"
+#include "view/vm.User.Glucose.h"
+#include "view/vm.User.Info.h"
 #include "view/vm.User.h"
 
 TLoadOrder ProgramLoadOrder() {
@@ -24,6 +28,10 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucoseChart>());
                 vms.Add(std::make_shared<TvmGlucoseAnalyser>());
                 vms.Add(std::make_shared<TvmUser>());
+                vms.Add(std::make_shared<TvmUserInfo>());
+                vms.Add(std::make_shared<TvmUserGlucose>());
+                vms.Add(std::make_shared<TvmAbout>());
+                vms.Add(std::make_shared<TvmUserEditDlg>());
                 vms.Add(std::make_shared<TvmGlucoseSingleView>());
                 vms.Add(std::make_shared<TvmGlucoseTabView>());
             }};

@@ -423,4 +423,206 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Count</translation>
         </message>
     </context>
+    <context>
+        <name>TfrDeviceList</name>
+        <message>
+            <source>Product</source>
+            <translation>Product</translation>
+        </message>
+        <message>
+            <source>Serial no</source>
+            <translation>Serial no</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>New</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvAboutDlg</name>
+        <message>
+            <source>About</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>This program is provided by Orvane, Inc.</source>
+            <translation>This program is provided by Orvane, Inc.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvSimpleUserEditDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>First name</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Last name</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Target glucose</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Device list</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>User Information</source>
+            <translation>User Information</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEdigDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>First name</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Last name</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>e-mail</source>
+            <translation>e-mail</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Gender</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Birthdate</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Weight</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>Diabetic type</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>Diabetic since</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Target glucose</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Device list</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>User Infomation</source>
+            <translation>User Infomation</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserInfo</name>
+        <message>
+            <source>e-mail</source>
+            <translation>e-mail</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Gender</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Birthdate</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Weight</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>Diabetic type</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>Diabetic since</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Target glucose</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Device list</translation>
+        </message>
+        <message>
+            <source>Last updated -</source>
+            <translation>Last updated -</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEditDlgBase</name>
+        <message>
+            <source>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</source>
+            <translation>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database file cannot be written (it is read-only).</source>
+            <translation>The patient could not be saved because the database file cannot be written (it is read-only).</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database reported an error.</source>
+            <translation>The patient could not be saved because the database reported an error.</translation>
+        </message>
+        <message>
+            <source>Nothing of this change was stored.</source>
+            <translation>Nothing of this change was stored.</translation>
+        </message>
+        <message>
+            <source>The birth date does not exist. Choose another day.</source>
+            <translation>The birth date does not exist. Choose another day.</translation>
+        </message>
+        <message>
+            <source>The diagnosis date does not exist. Choose another day.</source>
+            <translation>The diagnosis date does not exist. Choose another day.</translation>
+        </message>
+        <message>
+            <source>Enter both bounds of the target range as numbers in %1.</source>
+            <translation>Enter both bounds of the target range as numbers in %1.</translation>
+        </message>
+        <message>
+            <source>Patient not saved</source>
+            <translation>Patient not saved</translation>
+        </message>
+    </context>
 </TS>

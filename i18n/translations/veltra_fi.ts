@@ -423,4 +423,206 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Yhteensä</translation>
         </message>
     </context>
+    <context>
+        <name>TfrDeviceList</name>
+        <message>
+            <source>Product</source>
+            <translation>Tuote</translation>
+        </message>
+        <message>
+            <source>Serial no</source>
+            <translation>Sarjanumero</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Uusi</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvAboutDlg</name>
+        <message>
+            <source>About</source>
+            <translation>Tietoja</translation>
+        </message>
+        <message>
+            <source>This program is provided by Orvane, Inc.</source>
+            <translation>Ohjelman tarjoaa Orvane, Inc.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvSimpleUserEditDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>Etunimi</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Sukunimi</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Tavoiteverensokeri</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Mittarit</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+        <message>
+            <source>User Information</source>
+            <translation>Potilaan tiedot</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEdigDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>Etunimi</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Sukunimi</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+        <message>
+            <source>e-mail</source>
+            <translation>Sähköposti</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Sukupuoli</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Syntymäaika</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Pituus</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Paino</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>Diabetestyyppi</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>Diagnoosipäivä</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Tavoiteverensokeri</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Mittarit</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Puhelin</translation>
+        </message>
+        <message>
+            <source>User Infomation</source>
+            <translation>Potilaan tiedot</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserInfo</name>
+        <message>
+            <source>e-mail</source>
+            <translation>Sähköposti</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Sukupuoli</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Syntymäaika</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Pituus</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Paino</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>Diabetestyyppi</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>Diagnoosipäivä</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Tavoiteverensokeri</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Mittarit</translation>
+        </message>
+        <message>
+            <source>Last updated -</source>
+            <translation>Viimeksi päivitetty -</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEditDlgBase</name>
+        <message>
+            <source>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</source>
+            <translation>Potilaan tietoja ei voitu tallentaa, koska toinen ohjelma käyttää tietokantaa. Sulje toinen ohjelma ja paina sitten OK uudelleen.</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database file cannot be written (it is read-only).</source>
+            <translation>Potilaan tietoja ei voitu tallentaa, koska tietokantatiedostoon ei voi kirjoittaa (se on vain luku -tilassa).</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database reported an error.</source>
+            <translation>Potilaan tietoja ei voitu tallentaa, koska tietokanta ilmoitti virheestä.</translation>
+        </message>
+        <message>
+            <source>Nothing of this change was stored.</source>
+            <translation>Mitään tästä muutoksesta ei tallennettu.</translation>
+        </message>
+        <message>
+            <source>The birth date does not exist. Choose another day.</source>
+            <translation>Syntymäaikaa ei ole olemassa. Valitse toinen päivä.</translation>
+        </message>
+        <message>
+            <source>The diagnosis date does not exist. Choose another day.</source>
+            <translation>Diagnoosipäivää ei ole olemassa. Valitse toinen päivä.</translation>
+        </message>
+        <message>
+            <source>Enter both bounds of the target range as numbers in %1.</source>
+            <translation>Anna tavoitealueen molemmat rajat lukuina yksikössä %1.</translation>
+        </message>
+        <message>
+            <source>Patient not saved</source>
+            <translation>Potilasta ei tallennettu</translation>
+        </message>
+    </context>
 </TS>

@@ -423,4 +423,206 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Totale</translation>
         </message>
     </context>
+    <context>
+        <name>TfrDeviceList</name>
+        <message>
+            <source>Product</source>
+            <translation>Prodotto</translation>
+        </message>
+        <message>
+            <source>Serial no</source>
+            <translation>Numero di serie</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Nuovo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvAboutDlg</name>
+        <message>
+            <source>About</source>
+            <translation>Informazioni</translation>
+        </message>
+        <message>
+            <source>This program is provided by Orvane, Inc.</source>
+            <translation>Programma fornito da Orvane, Inc.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvSimpleUserEditDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Cognome</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Glicemia obiettivo</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Glucometri</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>User Information</source>
+            <translation>Dati del paziente</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEdigDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Cognome</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>e-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Sesso</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Data di nascita</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Altezza</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>Tipo di diabete</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>Data della diagnosi</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Glicemia obiettivo</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Glucometri</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefono</translation>
+        </message>
+        <message>
+            <source>User Infomation</source>
+            <translation>Dati del paziente</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserInfo</name>
+        <message>
+            <source>e-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Sesso</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Data di nascita</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Altezza</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>Tipo di diabete</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>Data della diagnosi</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Glicemia obiettivo</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Glucometri</translation>
+        </message>
+        <message>
+            <source>Last updated -</source>
+            <translation>Ultimo aggiornamento -</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEditDlgBase</name>
+        <message>
+            <source>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</source>
+            <translation>Impossibile salvare i dati del paziente perché un altro programma sta usando il database. Chiudere l’altro programma, quindi premere di nuovo OK.</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database file cannot be written (it is read-only).</source>
+            <translation>Impossibile salvare i dati del paziente perché il file del database non è scrivibile (è di sola lettura).</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database reported an error.</source>
+            <translation>Impossibile salvare i dati del paziente perché il database ha segnalato un errore.</translation>
+        </message>
+        <message>
+            <source>Nothing of this change was stored.</source>
+            <translation>Nessuna parte di questa modifica è stata salvata.</translation>
+        </message>
+        <message>
+            <source>The birth date does not exist. Choose another day.</source>
+            <translation>La data di nascita non esiste. Scegliere un altro giorno.</translation>
+        </message>
+        <message>
+            <source>The diagnosis date does not exist. Choose another day.</source>
+            <translation>La data della diagnosi non esiste. Scegliere un altro giorno.</translation>
+        </message>
+        <message>
+            <source>Enter both bounds of the target range as numbers in %1.</source>
+            <translation>Inserire entrambi i limiti dell’intervallo obiettivo come numeri in %1.</translation>
+        </message>
+        <message>
+            <source>Patient not saved</source>
+            <translation>Paziente non salvato</translation>
+        </message>
+    </context>
 </TS>

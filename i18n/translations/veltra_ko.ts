@@ -423,4 +423,206 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>합계</translation>
         </message>
     </context>
+    <context>
+        <name>TfrDeviceList</name>
+        <message>
+            <source>Product</source>
+            <translation>제품</translation>
+        </message>
+        <message>
+            <source>Serial no</source>
+            <translation>일련번호</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>신규</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvAboutDlg</name>
+        <message>
+            <source>About</source>
+            <translation>정보</translation>
+        </message>
+        <message>
+            <source>This program is provided by Orvane, Inc.</source>
+            <translation>이 프로그램은 Orvane, Inc.에서 제공합니다.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvSimpleUserEditDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>이름</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>성</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>목표 혈당</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>혈당측정기 목록</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>User Information</source>
+            <translation>환자 정보</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEdigDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>이름</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>성</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>e-mail</source>
+            <translation>이메일</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>성별</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>생년월일</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>키</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>체중</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>당뇨 유형</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>진단일</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>목표 혈당</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>혈당측정기 목록</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>전화번호</translation>
+        </message>
+        <message>
+            <source>User Infomation</source>
+            <translation>환자 정보</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserInfo</name>
+        <message>
+            <source>e-mail</source>
+            <translation>이메일</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>성별</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>생년월일</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>키</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>체중</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>당뇨 유형</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>진단일</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>목표 혈당</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>혈당측정기 목록</translation>
+        </message>
+        <message>
+            <source>Last updated -</source>
+            <translation>최종 업데이트 -</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEditDlgBase</name>
+        <message>
+            <source>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</source>
+            <translation>다른 프로그램이 데이터베이스를 사용 중이므로 환자 정보를 저장할 수 없습니다. 다른 프로그램을 닫은 후 확인을 다시 누르십시오.</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database file cannot be written (it is read-only).</source>
+            <translation>데이터베이스 파일에 쓸 수 없으므로(읽기 전용) 환자 정보를 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database reported an error.</source>
+            <translation>데이터베이스에서 오류가 발생하여 환자 정보를 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Nothing of this change was stored.</source>
+            <translation>이번 변경 내용은 전혀 저장되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The birth date does not exist. Choose another day.</source>
+            <translation>존재하지 않는 생년월일입니다. 다른 날짜를 선택하십시오.</translation>
+        </message>
+        <message>
+            <source>The diagnosis date does not exist. Choose another day.</source>
+            <translation>존재하지 않는 진단일입니다. 다른 날짜를 선택하십시오.</translation>
+        </message>
+        <message>
+            <source>Enter both bounds of the target range as numbers in %1.</source>
+            <translation>목표 범위의 하한과 상한을 모두 %1 단위의 숫자로 입력하십시오.</translation>
+        </message>
+        <message>
+            <source>Patient not saved</source>
+            <translation>환자 정보 저장 실패</translation>
+        </message>
+    </context>
 </TS>

@@ -423,4 +423,206 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Totalt</translation>
         </message>
     </context>
+    <context>
+        <name>TfrDeviceList</name>
+        <message>
+            <source>Product</source>
+            <translation>Produkt</translation>
+        </message>
+        <message>
+            <source>Serial no</source>
+            <translation>Serienummer</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Ny</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvAboutDlg</name>
+        <message>
+            <source>About</source>
+            <translation>Om</translation>
+        </message>
+        <message>
+            <source>This program is provided by Orvane, Inc.</source>
+            <translation>Programmet tillhandahålls av Orvane, Inc.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvSimpleUserEditDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>Förnamn</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Efternamn</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Målblodsocker</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Mätare</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>User Information</source>
+            <translation>Patientuppgifter</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEdigDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>Förnamn</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>Efternamn</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>e-mail</source>
+            <translation>E-post</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Kön</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Födelsedatum</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Längd</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Vikt</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>Diabetestyp</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>Diagnosdatum</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Målblodsocker</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Mätare</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>User Infomation</source>
+            <translation>Patientuppgifter</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserInfo</name>
+        <message>
+            <source>e-mail</source>
+            <translation>E-post</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>Kön</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Födelsedatum</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Längd</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Vikt</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>Diabetestyp</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>Diagnosdatum</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>Målblodsocker</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Mätare</translation>
+        </message>
+        <message>
+            <source>Last updated -</source>
+            <translation>Senast uppdaterad -</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEditDlgBase</name>
+        <message>
+            <source>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</source>
+            <translation>Patientuppgifterna kunde inte sparas eftersom ett annat program använder databasen. Stäng det andra programmet och tryck sedan på OK igen.</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database file cannot be written (it is read-only).</source>
+            <translation>Patientuppgifterna kunde inte sparas eftersom databasfilen inte kan skrivas (den är skrivskyddad).</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database reported an error.</source>
+            <translation>Patientuppgifterna kunde inte sparas eftersom databasen rapporterade ett fel.</translation>
+        </message>
+        <message>
+            <source>Nothing of this change was stored.</source>
+            <translation>Inget av den här ändringen sparades.</translation>
+        </message>
+        <message>
+            <source>The birth date does not exist. Choose another day.</source>
+            <translation>Födelsedatumet finns inte. Välj en annan dag.</translation>
+        </message>
+        <message>
+            <source>The diagnosis date does not exist. Choose another day.</source>
+            <translation>Diagnosdatumet finns inte. Välj en annan dag.</translation>
+        </message>
+        <message>
+            <source>Enter both bounds of the target range as numbers in %1.</source>
+            <translation>Ange båda gränserna för målområdet som tal i %1.</translation>
+        </message>
+        <message>
+            <source>Patient not saved</source>
+            <translation>Patienten sparades inte</translation>
+        </message>
+    </context>
 </TS>

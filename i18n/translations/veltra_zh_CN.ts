@@ -423,4 +423,206 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>合计</translation>
         </message>
     </context>
+    <context>
+        <name>TfrDeviceList</name>
+        <message>
+            <source>Product</source>
+            <translation>产品</translation>
+        </message>
+        <message>
+            <source>Serial no</source>
+            <translation>序列号</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvAboutDlg</name>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>This program is provided by Orvane, Inc.</source>
+            <translation>本程序由 Orvane, Inc. 提供。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvSimpleUserEditDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>名</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>姓</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>目标血糖</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>血糖仪列表</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>User Information</source>
+            <translation>患者信息</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEdigDlg</name>
+        <message>
+            <source>First name</source>
+            <translation>名</translation>
+        </message>
+        <message>
+            <source>Last name</source>
+            <translation>姓</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>e-mail</source>
+            <translation>电子邮件</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>性别</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>身高</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>体重</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>糖尿病类型</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>确诊日期</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>目标血糖</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>血糖仪列表</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>电话</translation>
+        </message>
+        <message>
+            <source>User Infomation</source>
+            <translation>患者信息</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserInfo</name>
+        <message>
+            <source>e-mail</source>
+            <translation>电子邮件</translation>
+        </message>
+        <message>
+            <source>Gender</source>
+            <translation>性别</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>身高</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>体重</translation>
+        </message>
+        <message>
+            <source>Diabetic type</source>
+            <translation>糖尿病类型</translation>
+        </message>
+        <message>
+            <source>Diabetic since</source>
+            <translation>确诊日期</translation>
+        </message>
+        <message>
+            <source>Target glucose</source>
+            <translation>目标血糖</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>血糖仪列表</translation>
+        </message>
+        <message>
+            <source>Last updated -</source>
+            <translation>上次更新 -</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserEditDlgBase</name>
+        <message>
+            <source>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</source>
+            <translation>另一个程序正在使用数据库，因此无法保存患者信息。请关闭该程序，然后再次点击“确定”。</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database file cannot be written (it is read-only).</source>
+            <translation>数据库文件无法写入（只读），因此无法保存患者信息。</translation>
+        </message>
+        <message>
+            <source>The patient could not be saved because the database reported an error.</source>
+            <translation>数据库报告了错误，因此无法保存患者信息。</translation>
+        </message>
+        <message>
+            <source>Nothing of this change was stored.</source>
+            <translation>本次更改未保存任何内容。</translation>
+        </message>
+        <message>
+            <source>The birth date does not exist. Choose another day.</source>
+            <translation>该出生日期不存在。请选择其他日期。</translation>
+        </message>
+        <message>
+            <source>The diagnosis date does not exist. Choose another day.</source>
+            <translation>该确诊日期不存在。请选择其他日期。</translation>
+        </message>
+        <message>
+            <source>Enter both bounds of the target range as numbers in %1.</source>
+            <translation>请以 %1 为单位，用数字输入目标范围的上下限。</translation>
+        </message>
+        <message>
+            <source>Patient not saved</source>
+            <translation>患者信息未保存</translation>
+        </message>
+    </context>
 </TS>
