@@ -4,11 +4,6 @@
 #include "core/mSingleInstance.h"
 #include "device/nfc/mKestrel.Dll.h"
 #include "i18n/svc.i18n.h"
-#include "view/v.Glucose.Analyser.h"
-#include "view/v.Glucose.Chart.h"
-#include "view/v.Glucose.Logbook.h"
-#include "view/v.Glucose.SingleView.h"
-#include "view/v.Glucose.TabView.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -44,12 +39,7 @@ int main(int argc, char* argv[]) {
         // translations are loaded before the main window is created
         Ti18n i18n;
         TvMain mainWindow;
-        // the resident views, hidden until placed
-        TvGlucoseTabView tabView;
-        TvGlucoseSingleView singleView;
-        TvGlucoseLogbook logbook;
-        TvGlucoseChart chart;
-        TvGlucoseAnalyser analysis;
+        TResidentViews views;
         mainWindow.Init();
         mainWindow.show();
         result = mainWindow.LoginFailed() ? 1 : QApplication::exec();

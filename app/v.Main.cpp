@@ -4,9 +4,15 @@
 #include "core/mPreferenceStore.h"
 #include "core/mvw.MessageDlg.h"
 #include "glucose/m.Preference.h"
+#include "view/v.AboutDlg.h"
+#include "view/v.Glucose.Analyser.h"
+#include "view/v.Glucose.Chart.h"
 #include "view/v.Glucose.Logbook.h"
 #include "view/v.Glucose.SingleView.h"
 #include "view/v.Glucose.TabView.h"
+#include "view/v.User.EditDlg.h"
+#include "view/v.User.Glucose.h"
+#include "view/v.User.Info.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -175,6 +181,7 @@ TvMain::~TvMain() {
         vm().OnPortDenied = nullptr;
         vm().OnOptionNotSaved = nullptr;
         vm().OnGlucoseLoaed = nullptr;
+        vm().OnPlaceUserList = nullptr;
     }
 }
 
@@ -203,6 +210,9 @@ void TvMain::FormCreate() {
     vm().OnGlucoseLoaed = [this] {
         PlaceReadings();
     };
+    vm().OnPlaceUserList = [this] {
+        PlaceUserList();
+    };
     UpdateYoutubeButton();
     UpdateMeterStrip();
 }
@@ -219,12 +229,20 @@ void TvMain::FormShow() {
     Log().Msg("Main window shown");
     if (Login()) {
         vm().DeviceFind();
+        PlaceUserList();
     } else {
         FLoginFailed = true;
         hide();
     }
-    if (QScreen* primary = QGuiApplication::primaryScreen())
-        resize(FittedWidth(width(), primary->availableGeometry().width()), height());
+    // the whole window, borders included, against the whole primary monitor
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        const int frame = frameGeometry().width() - width();
+        const int fitted = FittedWidth(frameGeometry().width(), primary->geometry().width());
+        resize(fitted - frame, height());
+        QRect placed = frameGeometry();
+        placed.moveCenter(primary->availableGeometry().center());
+        move(placed.topLeft());
+    }
 }
 
 bool TvMain::Login() {
@@ -347,38 +365,27 @@ void TvMain::AskTimeSync(const TPacketSyncResult& result) {
 }
 
 void TvMain::PlaceReadings() {
-    auto* logbook = TvForm::GetFormsFromClass<TvGlucoseLogbook>();
-    TvForm* host = modelOf<TPreferenceChart>().Layout() == clTab
-                       ? static_cast<TvForm*>(TvForm::GetFormsFromClass<TvGlucoseTabView>())
-                       : static_cast<TvForm*>(TvForm::GetFormsFromClass<TvGlucoseSingleView>());
-    if (!logbook || !host)
-        return; // the resident views were not created
-    if (!FReadingsPage) {
-        // the logbook on the left at its preferred width, the chart and statistics taking the rest
-        auto* splitter = new QSplitter(Qt::Horizontal, FClientArea);
-        splitter->setObjectName(QStringLiteral("ReadingsPage"));
-        splitter->setChildrenCollapsible(false);
-        auto* panelLogBook = new QWidget(splitter);
-        panelLogBook->setObjectName(QStringLiteral("PanelLogBook"));
-        panelLogBook->setMinimumWidth(340);
-        auto* panelView = new QWidget(splitter);
-        panelView->setObjectName(QStringLiteral("PanelView"));
-        splitter->setStretchFactor(1, 1);
-        auto* grid = new QGridLayout(FClientArea);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->addWidget(splitter, 0, 0);
-        FReadingsPage = splitter;
-    }
-    TvForm::PlaceOn(logbook, FReadingsPage->findChild<QWidget*>(QStringLiteral("PanelLogBook")));
-    if (host->isHidden() || !host->parentWidget())
-        TvForm::PlaceOn(host, FReadingsPage->findChild<QWidget*>(QStringLiteral("PanelView")));
-    FReadingsPage->show();
-    FReadingsPage->raise();
-    // the logbook at its preferred 373 pixels unless the chart would get less than it needs
-    auto* splitter = static_cast<QSplitter*>(FReadingsPage);
-    const int total = FClientArea->width() - splitter->handleWidth();
-    const int view = std::max(splitter->widget(1)->minimumSizeHint().width(), total - 373);
-    splitter->setSizes({total - view, view});
+    if (auto* page = TvForm::GetFormsFromClass<TvUserGlucose>())
+        TvForm::PlaceOn(page, FClientArea);
+}
+
+void TvMain::PlaceUserList() {}
+
+TResidentViews::TResidentViews()
+    : TabView(std::make_unique<TvGlucoseTabView>()), SingleView(std::make_unique<TvGlucoseSingleView>()),
+      Logbook(std::make_unique<TvGlucoseLogbook>()), Chart(std::make_unique<TvGlucoseChart>()),
+      Analyser(std::make_unique<TvGlucoseAnalyser>()), UserInfo(std::make_unique<TvUserInfo>()),
+      UserGlucose(std::make_unique<TvUserGlucose>()) {
+    TvAboutDlg::Bind();
+    TvUserEditDlgBase::Bind();
+}
+
+TResidentViews::~TResidentViews() {
+    // the views sit inside one another: each is taken out before any is destroyed
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{UserGlucose.get(), UserInfo.get(), Analyser.get(), Chart.get(),
+                                         Logbook.get(), SingleView.get(), TabView.get()})
+        view->setParent(nullptr);
 }
 
 void TvMain::UpdateYoutubeButton() {

@@ -64,8 +64,9 @@ private:
     // A warning with OK, unless another message of the window is open.
     void ShowMessage(const QString& caption, const QString& text);
     void AskTimeSync(const TPacketSyncResult& result);
-    // Shows the logbook beside the chart layout host in the client area.
+    // Shows the patient reading page, or the patient list (reloaded), in the client area.
     void PlaceReadings();
+    void PlaceUserList();
 
     QFrame* PanelTalvex = nullptr;
     QLabel* ImageLogo = nullptr;
@@ -83,10 +84,36 @@ private:
     QToolButton* ButtonOrvHome = nullptr;
     QToolButton* ButtonOrvYoutube = nullptr;
     QToolButton* ButtonBug = nullptr;
-    QWidget* FReadingsPage = nullptr;
     bool FShown = false;
     bool FLoginFailed = false;
     bool FMessageOpen = false; // a meter that downloads again meanwhile gets no second box
+};
+
+class TvGlucoseTabView;
+class TvGlucoseSingleView;
+class TvGlucoseLogbook;
+class TvGlucoseChart;
+class TvGlucoseAnalyser;
+class TvUserInfo;
+class TvUserGlucose;
+
+// The resident views in the order the main routine creates them, hidden until placed, and the
+// dialogs bound to the view-models that open them. Created after the main window and destroyed
+// before it.
+class TResidentViews {
+public:
+    TResidentViews();
+    ~TResidentViews();
+    TResidentViews(const TResidentViews&) = delete;
+    TResidentViews& operator=(const TResidentViews&) = delete;
+
+    std::unique_ptr<TvGlucoseTabView> TabView;
+    std::unique_ptr<TvGlucoseSingleView> SingleView;
+    std::unique_ptr<TvGlucoseLogbook> Logbook;
+    std::unique_ptr<TvGlucoseChart> Chart;
+    std::unique_ptr<TvGlucoseAnalyser> Analyser;
+    std::unique_ptr<TvUserInfo> UserInfo;
+    std::unique_ptr<TvUserGlucose> UserGlucose;
 };
 
 // Opens the database service for the main routine. A file that cannot be used is explained in a

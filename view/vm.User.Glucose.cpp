@@ -71,7 +71,8 @@ bool TvmUserGlucose::FileDownload(TUser& user, const char* dialog) {
     auto meter = std::find_if(user.Devices.begin(), user.Devices.end(),
                               [&](const TDevice& d) { return d.DeviceIDCode == identity; });
     try {
-        if (meter == user.Devices.end() || !TDB::Instance().DevicePacketSync(*meter, TMeasurementRecords(FDownload->List())))
+        if (meter == user.Devices.end() ||
+            !TDB::Instance().DevicePacketSync(*meter, TMeasurementRecords(FDownload->List())))
             throw EDmsError(QStringLiteral("The meter %1 was not saved for the patient.").arg(identity));
     } catch (const EDmsError& e) {
         // the patient and the meter are saved; the readings stay on the meter and come with its

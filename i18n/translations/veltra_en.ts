@@ -625,4 +625,47 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Patient not saved</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserGlucose</name>
+        <message>
+            <source>Create New User</source>
+            <translation>Create New User</translation>
+        </message>
+        <message>
+            <source>Create new user to add the data.</source>
+            <translation>Create new user to add the data.</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>Add to existing user</translation>
+        </message>
+        <message>
+            <source>Add data to an existing user.</source>
+            <translation>Add data to an existing user.</translation>
+        </message>
+        <message>
+            <source>Print current data set as a Report.</source>
+            <translation>Print current data set as a Report.</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a Excel file format.</source>
+            <translation>Export Logbook as a Excel file format.</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a CSV file format.</source>
+            <translation>Export Logbook as a CSV file format.</translation>
+        </message>
+        <message>
+            <source>Delete current data.</source>
+            <translation>Delete current data.</translation>
+        </message>
+        <message>
+            <source>Returned to User List</source>
+            <translation>Returned to User List</translation>
+        </message>
+        <message>
+            <source>There are unsaved changes on this logbook. Continue?</source>
+            <translation>There are unsaved changes on this logbook. Continue?</translation>
+        </message>
+    </context>
 </TS>

@@ -625,4 +625,47 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Potilasta ei tallennettu</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserGlucose</name>
+        <message>
+            <source>Create New User</source>
+            <translation>Uusi potilas</translation>
+        </message>
+        <message>
+            <source>Create new user to add the data.</source>
+            <translation>Luo uusi potilas ja lisää tiedot hänelle.</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>Lisää potilaalle</translation>
+        </message>
+        <message>
+            <source>Add data to an existing user.</source>
+            <translation>Lisää tiedot olemassa olevalle potilaalle.</translation>
+        </message>
+        <message>
+            <source>Print current data set as a Report.</source>
+            <translation>Tulosta nykyiset tiedot raporttina.</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a Excel file format.</source>
+            <translation>Vie päiväkirja Excel-tiedostomuodossa.</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a CSV file format.</source>
+            <translation>Vie päiväkirja CSV-tiedostomuodossa.</translation>
+        </message>
+        <message>
+            <source>Delete current data.</source>
+            <translation>Poista nykyiset tiedot.</translation>
+        </message>
+        <message>
+            <source>Returned to User List</source>
+            <translation>Takaisin potilasluetteloon</translation>
+        </message>
+        <message>
+            <source>There are unsaved changes on this logbook. Continue?</source>
+            <translation>Päiväkirjassa on tallentamattomia muutoksia. Jatketaanko?</translation>
+        </message>
+    </context>
 </TS>

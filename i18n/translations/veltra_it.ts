@@ -625,4 +625,47 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Paziente non salvato</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserGlucose</name>
+        <message>
+            <source>Create New User</source>
+            <translation>Crea nuovo paziente</translation>
+        </message>
+        <message>
+            <source>Create new user to add the data.</source>
+            <translation>Crea un nuovo paziente a cui aggiungere i dati.</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>Aggiungi a paziente esistente</translation>
+        </message>
+        <message>
+            <source>Add data to an existing user.</source>
+            <translation>Aggiunge i dati a un paziente esistente.</translation>
+        </message>
+        <message>
+            <source>Print current data set as a Report.</source>
+            <translation>Stampa i dati correnti come referto.</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a Excel file format.</source>
+            <translation>Esporta il diario in formato Excel.</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a CSV file format.</source>
+            <translation>Esporta il diario in formato CSV.</translation>
+        </message>
+        <message>
+            <source>Delete current data.</source>
+            <translation>Elimina i dati correnti.</translation>
+        </message>
+        <message>
+            <source>Returned to User List</source>
+            <translation>Torna all&apos;elenco pazienti</translation>
+        </message>
+        <message>
+            <source>There are unsaved changes on this logbook. Continue?</source>
+            <translation>Il diario contiene modifiche non salvate. Continuare?</translation>
+        </message>
+    </context>
 </TS>

@@ -625,4 +625,47 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>환자 정보 저장 실패</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserGlucose</name>
+        <message>
+            <source>Create New User</source>
+            <translation>새 환자 만들기</translation>
+        </message>
+        <message>
+            <source>Create new user to add the data.</source>
+            <translation>새 환자를 만들어 데이터를 추가합니다.</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>기존 환자에 추가</translation>
+        </message>
+        <message>
+            <source>Add data to an existing user.</source>
+            <translation>기존 환자에 데이터를 추가합니다.</translation>
+        </message>
+        <message>
+            <source>Print current data set as a Report.</source>
+            <translation>현재 데이터를 보고서로 인쇄합니다.</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a Excel file format.</source>
+            <translation>기록지를 Excel 파일 형식으로 내보냅니다.</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a CSV file format.</source>
+            <translation>기록지를 CSV 파일 형식으로 내보냅니다.</translation>
+        </message>
+        <message>
+            <source>Delete current data.</source>
+            <translation>현재 데이터를 삭제합니다.</translation>
+        </message>
+        <message>
+            <source>Returned to User List</source>
+            <translation>환자 목록으로 돌아가기</translation>
+        </message>
+        <message>
+            <source>There are unsaved changes on this logbook. Continue?</source>
+            <translation>이 기록지에 저장되지 않은 변경 사항이 있습니다. 계속하시겠습니까?</translation>
+        </message>
+    </context>
 </TS>

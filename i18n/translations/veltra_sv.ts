@@ -625,4 +625,47 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Patienten sparades inte</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserGlucose</name>
+        <message>
+            <source>Create New User</source>
+            <translation>Ny patient</translation>
+        </message>
+        <message>
+            <source>Create new user to add the data.</source>
+            <translation>Skapa en ny patient och lägg till data.</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>Lägg till hos patient</translation>
+        </message>
+        <message>
+            <source>Add data to an existing user.</source>
+            <translation>Lägg till data hos en befintlig patient.</translation>
+        </message>
+        <message>
+            <source>Print current data set as a Report.</source>
+            <translation>Skriv ut aktuella data som rapport.</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a Excel file format.</source>
+            <translation>Exportera loggboken i Excel-format.</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a CSV file format.</source>
+            <translation>Exportera loggboken i CSV-format.</translation>
+        </message>
+        <message>
+            <source>Delete current data.</source>
+            <translation>Ta bort aktuella data.</translation>
+        </message>
+        <message>
+            <source>Returned to User List</source>
+            <translation>Tillbaka till patientlistan</translation>
+        </message>
+        <message>
+            <source>There are unsaved changes on this logbook. Continue?</source>
+            <translation>Loggboken har ändringar som inte har sparats. Fortsätta?</translation>
+        </message>
+    </context>
 </TS>

@@ -625,4 +625,47 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>患者信息未保存</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserGlucose</name>
+        <message>
+            <source>Create New User</source>
+            <translation>新建患者</translation>
+        </message>
+        <message>
+            <source>Create new user to add the data.</source>
+            <translation>新建患者并添加数据。</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>添加到已有患者</translation>
+        </message>
+        <message>
+            <source>Add data to an existing user.</source>
+            <translation>将数据添加到已有患者。</translation>
+        </message>
+        <message>
+            <source>Print current data set as a Report.</source>
+            <translation>将当前数据打印为报告。</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a Excel file format.</source>
+            <translation>将记录表导出为 Excel 文件格式。</translation>
+        </message>
+        <message>
+            <source>Export Logbook as a CSV file format.</source>
+            <translation>将记录表导出为 CSV 文件格式。</translation>
+        </message>
+        <message>
+            <source>Delete current data.</source>
+            <translation>删除当前数据。</translation>
+        </message>
+        <message>
+            <source>Returned to User List</source>
+            <translation>返回患者列表</translation>
+        </message>
+        <message>
+            <source>There are unsaved changes on this logbook. Continue?</source>
+            <translation>此记录表有未保存的更改。是否继续？</translation>
+        </message>
+    </context>
 </TS>

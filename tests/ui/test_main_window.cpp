@@ -100,9 +100,10 @@ TEST_F(MainWindowTest, WidthFitsANarrowPrimaryScreen) {
     // the offscreen screen is narrower than the window
     TvMain window;
     window.show();
-    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
-    ASSERT_LT(screen, TvMain::ClientWidth);
-    EXPECT_EQ(window.width(), screen - 10);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_LT(screen.width(), TvMain::ClientWidth);
+    EXPECT_EQ(window.frameGeometry().width(), screen.width() - 10);
+    EXPECT_LE(std::abs(window.frameGeometry().center().x() - screen.center().x()), 1) << "centred";
 }
 
 TEST_F(MainWindowTest, TopBarPublishesAndLinksOpenInTheBrowser) {

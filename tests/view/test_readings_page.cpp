@@ -22,11 +22,9 @@ class ReadingsPageTest : public DatabaseTest {};
 TEST_F(ReadingsPageTest, ADownloadShowsInTheLogbookAndTheChart) {
     Ti18n i18n;
     TvMain window;
-    TvGlucoseTabView tabView;
-    TvGlucoseSingleView singleView;
-    TvGlucoseLogbook logbook;
-    TvGlucoseChart chart;
-    TvGlucoseAnalyser analysis;
+    TResidentViews views;
+    TvGlucoseLogbook& logbook = *views.Logbook;
+    TvGlucoseChart& chart = *views.Chart;
     window.show();
     EXPECT_FALSE(logbook.isVisible()) << "nothing to show before a download";
 
