@@ -8,6 +8,8 @@
 #include "view/vm.Glucose.Logbook.h"
 #include "view/vm.Glucose.SingleView.h"
 #include "view/vm.Glucose.TabView.h"
+#include "view/vm.UserList.Form.h"
+#include "view/vm.UserList.SelectDlg.h"
 
 TLoadOrder ProgramLoadOrder() {
     return {[](TGenericClassList& models) {
@@ -22,5 +24,7 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucoseChart>());
                 vms.Add(std::make_shared<TvmGlucoseSingleView>());
                 vms.Add(std::make_shared<TvmGlucoseTabView>());
+                vms.Add(std::make_shared<TvmUserListForm>());
+                vms.Add(std::make_shared<TvmUserListSelectDlg>());
             }};
 }
