@@ -113,6 +113,7 @@ void TvUserListForm::FormCreate() {
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
     header->setMinimumHeight(RowHeight);
+    header->setMinimumSectionSize(IconColumnWidth);
     header->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: white; color: black; border: none;"
                        " border-bottom: 1px solid rgb(240, 236, 236); padding: 0px 6px; }"));
