@@ -34,7 +34,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
+        // the whole row is selected: no frame around the current cell
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
         const int column = index.column();
         if (column >= TvUserListForm::colOpen && column <= TvUserListForm::colDelete) {
             const bool hot = FView->Hovered() == index;
@@ -120,8 +123,7 @@ void TvUserListForm::FormCreate() {
     grid->setStyleSheet(
         QStringLiteral("QTableView { background: white; outline: 0; selection-background-color: "
                        "rgb(205, 225, 247); selection-color: black; }"
-                       "QTableView::item { padding: 0px 6px; }"
-                       "QTableView::item:focus { border: 0px; background: rgb(205, 225, 247); }"));
+                       "QTableView::item { padding: 0px 6px; }"));
     FModel->setHorizontalHeaderLabels({QString(), QString(), QString(), QString(), QString(),
                                        QStringLiteral("ID"), QStringLiteral("Name"),
                                        QStringLiteral("GlucoseCnt"), QStringLiteral("LastUpdate")});

@@ -64,8 +64,9 @@ void TvUserListSelectDlg::Fill() {
         for (int column = 0; column < 6; ++column) {
             auto* item = new QStandardItem(texts[column]);
             item->setEditable(false);
-            if (column == colCount)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // the figures sit under their headers
+            if (column >= colBirthdate)
+                item->setTextAlignment(Qt::AlignCenter);
             FModel->setItem(i, column, item);
         }
     }
