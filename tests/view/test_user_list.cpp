@@ -266,8 +266,8 @@ TEST_F(UserListTest, SortOrderSurvivesARestart) {
         EXPECT_EQ(item->isChecked(), item->data().toInt() == 1) << item->text().toStdString();
 }
 
-// Sorted by name the third row is Hannah, the third patient stored is Hannah too; sorted by
-// last update the third row is Bob, stored fourth: the row's patient is deleted.
+// Sorted by last update the third row is Bob, the fourth patient stored: the patient shown in the
+// row is the one deleted, not the third in storage order.
 TEST_F(UserListTest, DeleteAsksAndNoKeepsEverythingYesRemovesPatientMetersAndReadings) {
     const std::vector<int> ids = AddFour();
     View();
