@@ -14,6 +14,8 @@
 #include "view/vm.User.Glucose.h"
 #include "view/vm.User.Info.h"
 #include "view/vm.User.h"
+#include "view/vm.UserList.Form.h"
+#include "view/vm.UserList.SelectDlg.h"
 
 TLoadOrder ProgramLoadOrder() {
     return {[](TGenericClassList& models) {
@@ -34,5 +36,7 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmUserEditDlg>());
                 vms.Add(std::make_shared<TvmGlucoseSingleView>());
                 vms.Add(std::make_shared<TvmGlucoseTabView>());
+                vms.Add(std::make_shared<TvmUserListForm>());
+                vms.Add(std::make_shared<TvmUserListSelectDlg>());
             }};
 }

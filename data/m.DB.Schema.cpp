@@ -139,6 +139,7 @@ void TSchema::CreateIndexes(const QString& fileName, int busyTimeoutMs) {
     try {
         TSqlConnection db(fileName, TSqlConnection::TOpenMode::ReadWrite, busyTimeoutMs);
         db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [glucosesByDevice] ON [glucoses] ([deviceID])"));
+        db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [glucosesByUser] ON [glucoses] ([userID])"));
     } catch (const ESqlError& e) {
         Log().Error(QStringLiteral("CreateIndexes: %1").arg(e.Message()));
     }

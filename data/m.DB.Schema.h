@@ -43,8 +43,9 @@ public:
     static const std::vector<TStep>& UpgradeSteps();
     // Runs every step: adds each column that the column check does not find.
     static void Upgrade(const QString& fileName, int busyTimeoutMs);
-    // The readings of one meter are looked up at every download: an index keeps that quick in a
-    // file of many patients. Made when missing; a file that refuses it only stays slower.
+    // The readings of one meter are looked up at every download, and the patient list counts each
+    // patient's readings: indexes keep both quick in a file of many patients. Made when missing; a file that
+    // refuses it only stays slower.
     static void CreateIndexes(const QString& fileName, int busyTimeoutMs);
 };
 

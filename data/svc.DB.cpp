@@ -664,6 +664,52 @@ std::vector<TUser> TDB::Users(bool withRelations) {
     return users;
 }
 
+std::vector<TUserSummary> TDB::UserSummaries() {
+    TSession session(*this, false);
+    std::vector<TUserSummary> list;
+    std::unordered_map<int, TUserSummary*> byID;
+    {
+        std::vector<TUser> users = session.Load<TUser>();
+        list.reserve(users.size());
+        for (TUser& user : users)
+            list.push_back({std::move(user), 0, std::nullopt});
+        byID.reserve(list.size());
+        for (TUserSummary& item : list)
+            byID.emplace(item.User.ID, &item);
+    }
+    // answered from the index on the readings' patient column alone
+    TSqlStatement& counts =
+        session.Statement(QStringLiteral("SELECT [userID], COUNT(*) FROM [glucoses] GROUP BY [userID]"));
+    while (counts.Step())
+        if (auto it = byID.find(counts.Int(0)); it != byID.end())
+            it->second->GlucoseCnt = counts.Int(1);
+    // The latest text of a patient's meters is its latest time as long as every text is a real
+    // date-time in the stored form; one that does not read counts as the current time (the
+    // meters' own rule), so the rare patient with such a text is decided meter by meter.
+    TSqlStatement& latest = session.Statement(QStringLiteral(
+        "SELECT [userID], MAX([syncDate]), SUM(strftime('%Y-%m-%d %H:%M:%f', [syncDate]) IS NOT [syncDate]) "
+        "FROM [devices] WHERE [syncDate] <> '' GROUP BY [userID]"));
+    std::vector<int> irregular;
+    while (latest.Step()) {
+        auto it = byID.find(latest.Int(0));
+        if (it == byID.end())
+            continue;
+        if (latest.Int(2) > 0) {
+            irregular.push_back(it->first);
+            continue;
+        }
+        TDevice meter;
+        meter.SyncDate = latest.Text(1);
+        it->second->LastSync = meter.SyncTime();
+    }
+    for (int userID : irregular) {
+        TUser user;
+        user.Devices = session.Load<TDevice>(QStringLiteral("WHERE [userID] = ?1"), userID);
+        byID.at(userID)->LastSync = user.LatestSyncTime();
+    }
+    return list;
+}
+
 std::vector<TDevice> TDB::Devices(bool withRelations) {
     (void)withRelations;
     TSession session(*this, false);

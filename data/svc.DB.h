@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The options row could not be saved; the row in memory is back to what the file holds.
@@ -57,6 +58,14 @@ struct TPacketSyncResult {
     int AlreadyStored = 0; // records of the download that were stored before
     int ClockSuspect = 0;  // added readings whose date cannot be right
     QString SuspectDate;   // the date of the first of them, as the meter gave it
+};
+
+// One row of the patient list: the patient without relations, the number of its readings and
+// the latest synchronisation among its meters (nothing when no meter has one).
+struct TUserSummary {
+    TUser User;
+    int GlucoseCnt = 0;
+    std::optional<QDateTime> LastSync;
 };
 
 // The only way to db.s3db. Each operation is one unit of work: it opens the file, runs in one
@@ -118,6 +127,9 @@ public:
     std::vector<TGlucose> UserGlucoses(int userID);
     std::vector<TDevice> UserDevices(int userID);
     std::vector<TUser> Users(bool withRelations);
+    // Every patient (by key) with the figures of the patient list, counted by the database: the
+    // readings are never loaded, so a list over a million readings stays quick.
+    std::vector<TUserSummary> UserSummaries();
     // Meters have no relations to load; the flag is kept for callers' symmetry.
     std::vector<TDevice> Devices(bool withRelations);
 

@@ -668,4 +668,70 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>There are unsaved changes on this logbook. Continue?</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserListForm</name>
+        <message>
+            <source>Search User</source>
+            <translation>Search User</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>Last Update</translation>
+        </message>
+        <message>
+            <source>Sort by</source>
+            <translation>Sort by</translation>
+        </message>
+        <message>
+            <source>Patient details</source>
+            <translation>Patient details</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete ?</source>
+            <translation>Are you sure you want to delete ?</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Data Count</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserListSelectDlg</name>
+        <message>
+            <source>Search User</source>
+            <translation>Search User</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>Last Update</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>Add to existing user</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Birthdate</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Data Count</translation>
+        </message>
+    </context>
 </TS>

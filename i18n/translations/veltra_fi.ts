@@ -668,4 +668,70 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Päiväkirjassa on tallentamattomia muutoksia. Jatketaanko?</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserListForm</name>
+        <message>
+            <source>Search User</source>
+            <translation>Hae potilasta</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nimi</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>Viimeksi päivitetty</translation>
+        </message>
+        <message>
+            <source>Sort by</source>
+            <translation>Lajittele</translation>
+        </message>
+        <message>
+            <source>Patient details</source>
+            <translation>Potilaan tiedot</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete ?</source>
+            <translation>Haluatko varmasti poistaa?</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Mittausten määrä</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserListSelectDlg</name>
+        <message>
+            <source>Search User</source>
+            <translation>Hae potilasta</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nimi</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>Viimeksi päivitetty</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>Lisää olemassa olevalle potilaalle</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Syntymäaika</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Mittausten määrä</translation>
+        </message>
+    </context>
 </TS>

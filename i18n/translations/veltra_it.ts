@@ -668,4 +668,70 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Il diario contiene modifiche non salvate. Continuare?</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserListForm</name>
+        <message>
+            <source>Search User</source>
+            <translation>Cerca paziente</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>Ultimo aggiornamento</translation>
+        </message>
+        <message>
+            <source>Sort by</source>
+            <translation>Ordina per</translation>
+        </message>
+        <message>
+            <source>Patient details</source>
+            <translation>Dati del paziente</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete ?</source>
+            <translation>Eliminare il paziente?</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Numero di misurazioni</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserListSelectDlg</name>
+        <message>
+            <source>Search User</source>
+            <translation>Cerca paziente</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>Ultimo aggiornamento</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>Aggiungi a un paziente esistente</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Data di nascita</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Numero di misurazioni</translation>
+        </message>
+    </context>
 </TS>

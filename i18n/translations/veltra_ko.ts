@@ -668,4 +668,70 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>이 기록지에 저장되지 않은 변경 사항이 있습니다. 계속하시겠습니까?</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserListForm</name>
+        <message>
+            <source>Search User</source>
+            <translation>환자 검색</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>최종 업데이트</translation>
+        </message>
+        <message>
+            <source>Sort by</source>
+            <translation>정렬 기준</translation>
+        </message>
+        <message>
+            <source>Patient details</source>
+            <translation>환자 정보</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete ?</source>
+            <translation>삭제하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>측정값 개수</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserListSelectDlg</name>
+        <message>
+            <source>Search User</source>
+            <translation>환자 검색</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>최종 업데이트</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>기존 환자에 추가</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>생년월일</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>측정값 개수</translation>
+        </message>
+    </context>
 </TS>

@@ -668,4 +668,70 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Loggboken har ändringar som inte har sparats. Fortsätta?</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserListForm</name>
+        <message>
+            <source>Search User</source>
+            <translation>Sök patient</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Namn</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>Senast uppdaterad</translation>
+        </message>
+        <message>
+            <source>Sort by</source>
+            <translation>Sortera efter</translation>
+        </message>
+        <message>
+            <source>Patient details</source>
+            <translation>Patientuppgifter</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete ?</source>
+            <translation>Vill du verkligen ta bort?</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Antal mätvärden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserListSelectDlg</name>
+        <message>
+            <source>Search User</source>
+            <translation>Sök patient</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Namn</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>Senast uppdaterad</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>Lägg till hos befintlig patient</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Födelsedatum</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Antal mätvärden</translation>
+        </message>
+    </context>
 </TS>

@@ -668,4 +668,70 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>此记录表有未保存的更改。是否继续？</translation>
         </message>
     </context>
+    <context>
+        <name>TvUserListForm</name>
+        <message>
+            <source>Search User</source>
+            <translation>搜索患者</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>上次更新</translation>
+        </message>
+        <message>
+            <source>Sort by</source>
+            <translation>排序方式</translation>
+        </message>
+        <message>
+            <source>Patient details</source>
+            <translation>患者信息</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete ?</source>
+            <translation>确定要删除吗？</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>测量值数量</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvUserListSelectDlg</name>
+        <message>
+            <source>Search User</source>
+            <translation>搜索患者</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Last Update</source>
+            <translation>上次更新</translation>
+        </message>
+        <message>
+            <source>Add to existing user</source>
+            <translation>添加到现有患者</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>测量值数量</translation>
+        </message>
+    </context>
 </TS>

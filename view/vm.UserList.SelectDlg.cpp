@@ -1,0 +1,26 @@
+#include "view/vm.UserList.SelectDlg.h"
+
+#include "core/mEvents.h"
+#include "core/mProgram.h"
+
+TvmUserListSelectDlg::TvmUserListSelectDlg() {
+    MsgRouter().OnRequest(ev::enUserListSelectDlgOpen, [this] { return Open(); });
+}
+
+TvmUserListSelectDlg::~TvmUserListSelectDlg() {
+    if (TProgram::Loaded())
+        MsgRouter().RemoveHandler(ev::enUserListSelectDlgOpen);
+}
+
+bool TvmUserListSelectDlg::Open() {
+    FUserID = -1;
+    LoadList();
+    if (!OnShowModal || !OnShowModal() || FUserID < 0)
+        return false;
+    MsgRouter().SetValue(FUserID);
+    return true;
+}
+
+void TvmUserListSelectDlg::UserSelect(int AIdx) {
+    FUserID = GetID(AIdx);
+}
