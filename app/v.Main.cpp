@@ -13,6 +13,8 @@
 #include "view/v.User.EditDlg.h"
 #include "view/v.User.Glucose.h"
 #include "view/v.User.Info.h"
+#include "view/v.UserList.Form.h"
+#include "view/v.UserList.SelectDlg.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -369,15 +371,25 @@ void TvMain::PlaceReadings() {
         TvForm::PlaceOn(page, FClientArea);
 }
 
-void TvMain::PlaceUserList() {}
+void TvMain::PlaceUserList() {
+    if (auto* list = TvForm::GetFormsFromClass<TvUserListForm>()) {
+        TvForm::PlaceOn(list, FClientArea);
+        list->Load(true);
+    }
+}
 
 TResidentViews::TResidentViews()
     : TabView(std::make_unique<TvGlucoseTabView>()), SingleView(std::make_unique<TvGlucoseSingleView>()),
       Logbook(std::make_unique<TvGlucoseLogbook>()), Chart(std::make_unique<TvGlucoseChart>()),
       Analyser(std::make_unique<TvGlucoseAnalyser>()), UserInfo(std::make_unique<TvUserInfo>()),
-      UserGlucose(std::make_unique<TvUserGlucose>()) {
+      UserListForm(std::make_unique<TvUserListForm>()), UserGlucose(std::make_unique<TvUserGlucose>()) {
+    TvForm::PlaceOn(UserInfo.get(), UserListForm->PanelUserInfo());
+    // the page placed last covers the one underneath completely
+    UserListForm->setAutoFillBackground(true);
+    UserGlucose->setAutoFillBackground(true);
     TvAboutDlg::Bind();
     TvUserEditDlgBase::Bind();
+    TvUserListSelectDlg::Install(UserGlucose.get());
 }
 
 TResidentViews::~TResidentViews() {

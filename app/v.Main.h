@@ -96,6 +96,7 @@ class TvGlucoseChart;
 class TvGlucoseAnalyser;
 class TvUserInfo;
 class TvUserGlucose;
+class TvUserListForm;
 
 // The resident views in the order the main routine creates them, hidden until placed, and the
 // dialogs bound to the view-models that open them. Created after the main window and destroyed
@@ -113,6 +114,7 @@ public:
     std::unique_ptr<TvGlucoseChart> Chart;
     std::unique_ptr<TvGlucoseAnalyser> Analyser;
     std::unique_ptr<TvUserInfo> UserInfo;
+    std::unique_ptr<TvUserListForm> UserListForm;
     std::unique_ptr<TvUserGlucose> UserGlucose;
 };
 

@@ -1,0 +1,228 @@
+// A meter no patient owns, end to end in the main window: its download is shown on the reading
+// page and filed under a new or an existing patient through the patient dialogs, or discarded.
+#include "app/v.Main.h"
+#include "core/mEvents.h"
+#include "core/mvw.MessageDlg.h"
+#include "data/mSqlite.h"
+#include "i18n/svc.i18n.h"
+#include "support/ModalAnswer.h"
+#include "support/PluggedMeter.h"
+#include "support/TestSupport.h"
+#include "tools/vmeter/mMeterFixture.h"
+#include "view/m.Glucose.LogbookModel.h"
+#include "view/v.Glucose.Logbook.h"
+#include "view/v.User.Glucose.h"
+#include "view/v.UserList.Form.h"
+#include "view/v.UserList.SelectDlg.h"
+#include "view/vm.Glucose.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <optional>
+
+namespace {
+
+constexpr int Readings = 40;
+
+class PatientFlowTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        FI18n = std::make_unique<Ti18n>();
+        FWindow = std::make_unique<TvMain>();
+        FViews = std::make_unique<TResidentViews>();
+        FWindow->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        FMeter.reset();
+        FViews.reset();
+        FWindow.reset();
+        FI18n.reset();
+        DatabaseTest::TearDown();
+    }
+
+    TvUserGlucose& Page() const { return *FViews->UserGlucose; }
+    TvUserListForm& List() const { return *FViews->UserListForm; }
+    template <class T> T* Child(QWidget* parent, const char* name) const {
+        return parent->findChild<T*>(QLatin1String(name));
+    }
+    static QWidget* TopOf(QWidget* area) {
+        QWidget* top = nullptr;
+        for (QWidget* w : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                top = w; // children are kept in stacking order, the top one last
+        return top;
+    }
+
+    // Plugs the virtual meter (unknown identity) and waits for its download on the reading page;
+    // the cable is pulled again, so filing works on what the download brought.
+    void DownloadUnknownMeter() {
+        TMeterOptions options;
+        options.Readings = GenerateMeterReadings(Readings);
+        FMeter.emplace(options);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Page().vm().DownloadShown(); }, 20000));
+        QApplication::processEvents();
+        FMeter.reset();
+        ASSERT_EQ(TopOf(FWindow->ClientArea()), &Page());
+        EXPECT_TRUE(Child<QWidget>(&Page(), "ButtonGroupNewDevice")->isVisible());
+        EXPECT_FALSE(Child<QWidget>(&Page(), "PanelUserLabels")->isVisible());
+    }
+
+    int Count(const char* table) const {
+        TSqlConnection db(DbFile(), TSqlConnection::TOpenMode::ReadWrite, 2000);
+        TSqlStatement q = db.Prepare(QStringLiteral("SELECT count(*) FROM [%1]").arg(QLatin1String(table)));
+        q.Step();
+        return q.Int(0);
+    }
+
+    int StorePatient(const QString& first, const QString& last) {
+        TUser user;
+        user.FirstName = first;
+        user.LastName = last;
+        user.Hypo = 70;
+        user.Hyper = 180;
+        FDB->UserUpdate(user);
+        return user.ID;
+    }
+
+    std::unique_ptr<Ti18n> FI18n;
+    std::unique_ptr<TvMain> FWindow;
+    std::unique_ptr<TResidentViews> FViews;
+    std::optional<TPluggedMeter> FMeter;
+};
+
+TEST_F(PatientFlowTest, UnknownMeterFiledUnderANewPatientAppearsInTheList) {
+    EXPECT_EQ(TopOf(FWindow->ClientArea()), &List()) << "the list is the home page";
+    DownloadUnknownMeter();
+    EXPECT_EQ(FViews->Logbook->Model()->rowCount(), Readings);
+    SaveScreenshot(FWindow.get(), QStringLiteral("reading_page_download_en"));
+
+    bool okDisabledFirst = false;
+    TModalAnswer dialog([&](QWidget* modal) {
+        auto* ok = Child<QPushButton>(modal, "ButtonOk");
+        okDisabledFirst = !ok->isEnabled();
+        QTest::keyClicks(Child<QLineEdit>(modal, "EditFirstName"), QStringLiteral("Mirja"));
+        const bool oneName = ok->isEnabled();
+        QTest::keyClicks(Child<QLineEdit>(modal, "EditLastName"), QStringLiteral("Lahti"));
+        EXPECT_FALSE(oneName) << "Ok waits for both names";
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::mouseClick(Child<QPushButton>(&Page(), "ButtonNewUser"), Qt::LeftButton);
+    ASSERT_TRUE(dialog.Seen());
+    EXPECT_TRUE(okDisabledFirst);
+
+    EXPECT_EQ(Count("users"), 1);
+    EXPECT_EQ(Count("devices"), 1);
+    EXPECT_EQ(Count("glucoses"), Readings) << "every reading stored once";
+    QApplication::processEvents();
+    EXPECT_FALSE(Page().vm().DownloadShown());
+    EXPECT_TRUE(Child<QWidget>(&Page(), "PanelUserLabels")->isVisible());
+    EXPECT_FALSE(Child<QWidget>(&Page(), "ButtonGroupNewDevice")->isVisible());
+    EXPECT_EQ(Child<QLabel>(&Page(), "LabelUserName")->text(), QStringLiteral("Mirja Lahti"));
+    EXPECT_EQ(vmOf<TvmGlucose>().UserName(), QStringLiteral("Mirja Lahti"));
+    EXPECT_EQ(FViews->Logbook->Model()->rowCount(), Readings) << "the stored readings are shown";
+    SaveScreenshot(FWindow.get(), QStringLiteral("reading_page_patient_en"));
+
+    // the same meter again: it is known now, and nothing is stored twice
+    int shown = 0;
+    const TNotifyProc counter = MsgRouter().On(ev::enGlucoseFromUser, [&] { ++shown; });
+    TMeterOptions again;
+    again.Readings = GenerateMeterReadings(Readings);
+    TPluggedMeter cable(again, QStringLiteral("again"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 0; }, 20000));
+    MsgRouter().RemoveHandler(ev::enGlucoseFromUser, counter);
+    EXPECT_EQ(Count("glucoses"), Readings);
+    cable.Unplug();
+
+    QTest::mouseClick(Child<QToolButton>(&Page(), "ButtonPrevious"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(TopOf(FWindow->ClientArea()), &List());
+    QStandardItemModel* rows = List().Model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_EQ(rows->index(0, TvUserListForm::colName).data().toString(), QStringLiteral("Mirja Lahti"));
+    EXPECT_EQ(rows->index(0, TvUserListForm::colCount).data().toString(), QString::number(Readings));
+    SaveScreenshot(FWindow.get(), QStringLiteral("patient_list_after_filing_en"));
+}
+
+TEST_F(PatientFlowTest, CancelledNewPatientStoresNothingAndKeepsTheDownload) {
+    DownloadUnknownMeter();
+    TModalAnswer dialog([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    QTest::mouseClick(Child<QPushButton>(&Page(), "ButtonNewUser"), Qt::LeftButton);
+    ASSERT_TRUE(dialog.Seen());
+    EXPECT_EQ(Count("users") + Count("devices") + Count("glucoses"), 0);
+    EXPECT_TRUE(Page().vm().DownloadShown());
+    EXPECT_TRUE(Child<QWidget>(&Page(), "ButtonGroupNewDevice")->isVisible());
+    EXPECT_EQ(vmOf<TvmGlucose>().UserName(), QStringLiteral("Unknown"));
+    EXPECT_EQ(FViews->Logbook->Model()->rowCount(), Readings);
+}
+
+TEST_F(PatientFlowTest, AddToExistingPatientStoresOnlyWhenBothDialogsAreConfirmed) {
+    const int anna = StorePatient(QStringLiteral("Anna"), QStringLiteral("Berg"));
+    StorePatient(QStringLiteral("Olli"), QStringLiteral("Vainio"));
+    DownloadUnknownMeter();
+
+    // picks Anna in the list, then answers the patient dialog with `confirm`
+    auto addTo = [&](bool confirm) {
+        std::optional<TModalAnswer> patientDialog;
+        bool patientDialogSeen = false;
+        TModalAnswer select([&](QWidget* modal) {
+            ASSERT_TRUE(qobject_cast<TvUserListSelectDlg*>(modal));
+            auto* grid = Child<QTableView>(modal, "Grid_User");
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                if (grid->model()
+                        ->index(row, TvUserListSelectDlg::colName)
+                        .data()
+                        .toString()
+                        .startsWith(u"Anna"))
+                    grid->setCurrentIndex(grid->model()->index(row, TvUserListSelectDlg::colName));
+            patientDialog.emplace([&, confirm](QWidget* edit) {
+                patientDialogSeen = !qobject_cast<TvUserListSelectDlg*>(edit);
+                if (confirm)
+                    QTest::mouseClick(Child<QPushButton>(edit, "ButtonOk"), Qt::LeftButton);
+                else
+                    static_cast<QDialog*>(edit)->reject();
+            });
+            Child<QPushButton>(modal, "ButtonOk")->click();
+        });
+        QTest::mouseClick(Child<QPushButton>(&Page(), "ButtonExistsUser"), Qt::LeftButton);
+        EXPECT_TRUE(select.Seen());
+        EXPECT_TRUE(patientDialogSeen);
+    };
+
+    addTo(false);
+    EXPECT_EQ(Count("devices") + Count("glucoses"), 0) << "cancelled in the patient dialog";
+    EXPECT_TRUE(Page().vm().DownloadShown());
+
+    addTo(true);
+    EXPECT_EQ(Count("users"), 2);
+    EXPECT_EQ(FDB->UserDevices(anna).size(), 1u);
+    EXPECT_EQ(FDB->UserGlucoses(anna).size(), size_t(Readings));
+    QApplication::processEvents();
+    EXPECT_EQ(Child<QLabel>(&Page(), "LabelUserName")->text(), QStringLiteral("Anna Berg"));
+}
+
+TEST_F(PatientFlowTest, DiscardingTheDownloadAsksFirst) {
+    DownloadUnknownMeter();
+    TMessageDlg::AnswerWith({QMessageBox::No});
+    QTest::mouseClick(Child<QToolButton>(&Page(), "ButtonDeleteData"), Qt::LeftButton);
+    ASSERT_EQ(TMessageDlg::Shown().size(), 1);
+    EXPECT_EQ(TMessageDlg::Shown().front().Text, TvUserGlucose::DeleteDataQuestion());
+    EXPECT_EQ(TMessageDlg::Shown().front().Default, QMessageBox::No);
+    EXPECT_EQ(TMessageDlg::Shown().front().Caption, FWindow->windowTitle());
+    EXPECT_EQ(TopOf(FWindow->ClientArea()), &Page()) << "No keeps the download";
+
+    TMessageDlg::AnswerWith({QMessageBox::Yes});
+    QTest::mouseClick(Child<QToolButton>(&Page(), "ButtonDeleteData"), Qt::LeftButton);
+    TMessageDlg::StopAnswering();
+    QApplication::processEvents();
+    EXPECT_EQ(TopOf(FWindow->ClientArea()), &List());
+    EXPECT_EQ(Count("users") + Count("devices") + Count("glucoses"), 0);
+}
+
+} // namespace
