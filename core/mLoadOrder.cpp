@@ -4,6 +4,9 @@
 #include "core/vm.Main.h"
 #include "device/m.DeviceSocket.h"
 #include "glucose/m.Preference.h"
+#include "report/vm.ExcelExport.h"
+#include "report/vm.FileWorkCompleteDlg.h"
+#include "report/vm.Glucose.ExportDlg.h"
 #include "view/vm.About.h"
 #include "view/vm.Glucose.Analyser.h"
 #include "view/vm.Glucose.Chart.h"
@@ -38,5 +41,8 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucoseTabView>());
                 vms.Add(std::make_shared<TvmUserListForm>());
                 vms.Add(std::make_shared<TvmUserListSelectDlg>());
+                vms.Add(std::make_shared<TvmGlucoseExportDlg>());
+                vms.Add(std::make_shared<TvmExcelExport>());
+                vms.Add(std::make_shared<TvmFileWorkCompleteDlg>());
             }};
 }
