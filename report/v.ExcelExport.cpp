@@ -33,6 +33,9 @@ TvExcelExport::TvExcelExport(QWidget* parent)
     // sized to the contents of the first rows: measuring every row of a large file would take long
     grid->horizontalHeader()->setResizeContentsPrecision(200);
     grid->resizeColumnsToContents();
+    // a little air between the centred texts
+    for (int column = 0; column < FModel->columnCount(); ++column)
+        grid->setColumnWidth(column, grid->columnWidth(column) + 10);
     connect(ui->btn_SavetoExcel, &QPushButton::clicked, this, &TvExcelExport::SaveClick);
 }
 

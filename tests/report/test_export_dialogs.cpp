@@ -485,17 +485,19 @@ TEST_F(ExportDialogTest, CompletionDialogHandsTheFileOrItsFolderToTheDesktop) {
 
 // ---------------------------------------------------------------- screenshots in another language
 
-TEST_F(ExportDialogTest, ExportDialogInFinnishShowsWholeCaptions) {
-    Prefer(3);
-    OpenExport(ofExcel, 1, [&](TvGlucoseExportDlg* dialog) {
-        for (const char* name : {"RadioGraphPeriod", "RadioCompletePeriod", "RadioCustomPeriod",
-                                 "RadioSaveToFile", "RadioSendEmail", "RadioExcel"}) {
-            QRadioButton* radio = Radio(dialog, name);
-            EXPECT_GE(radio->width(), radio->sizeHint().width()) << name << " is cut";
-        }
-        Shot(dialog, QStringLiteral("export_dialog_fi"));
-        Click(dialog, "ButtonCancel");
-    });
+TEST_F(ExportDialogTest, ExportDialogInFinnishAndKoreanShowsWholeCaptions) {
+    for (int language : {3, 0}) {
+        Prefer(language);
+        OpenExport(ofExcel, 1, [&](TvGlucoseExportDlg* dialog) {
+            for (const char* name : {"RadioGraphPeriod", "RadioCompletePeriod", "RadioCustomPeriod",
+                                     "RadioSaveToFile", "RadioSendEmail", "RadioExcel"}) {
+                QRadioButton* radio = Radio(dialog, name);
+                EXPECT_GE(radio->width(), radio->sizeHint().width()) << name << " is cut";
+            }
+            Shot(dialog, QStringLiteral("export_dialog_%1").arg(Ti18n::CatalogCode(language)));
+            Click(dialog, "ButtonCancel");
+        });
+    }
 }
 
 // ---------------------------------------------------------------- all patients
