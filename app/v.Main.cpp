@@ -5,6 +5,9 @@
 #include "core/mvw.MessageDlg.h"
 #include "glucose/m.Preference.h"
 #include "view/v.AboutDlg.h"
+#include "view/v.DeviceDownloadMgrDlg.h"
+#include "view/v.DeviceWriteDateDlg.h"
+#include "view/v.DeviceWriteIDDlg.h"
 #include "view/v.Glucose.Analyser.h"
 #include "view/v.Glucose.Chart.h"
 #include "view/v.Glucose.Logbook.h"
@@ -390,6 +393,9 @@ TResidentViews::TResidentViews()
     TvAboutDlg::Bind();
     TvUserEditDlgBase::Bind();
     TvUserListSelectDlg::Install(UserGlucose.get());
+    TvDeviceDownloadMgrDlg::Install(UserListForm.get());
+    TvDeviceWriteIDDlg::Install(UserListForm.get());
+    TvDeviceWriteDateDlg::Install(UserListForm.get());
 }
 
 TResidentViews::~TResidentViews() {

@@ -5,6 +5,9 @@
 #include "device/m.DeviceSocket.h"
 #include "glucose/m.Preference.h"
 #include "view/vm.About.h"
+#include "view/vm.DeviceDownloadMgrDlg.h"
+#include "view/vm.DeviceWriteDateDlg.h"
+#include "view/vm.DeviceWriteInfoDlg.h"
 #include "view/vm.Glucose.Analyser.h"
 #include "view/vm.Glucose.Chart.h"
 #include "view/vm.Glucose.Logbook.h"
@@ -38,5 +41,8 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucoseTabView>());
                 vms.Add(std::make_shared<TvmUserListForm>());
                 vms.Add(std::make_shared<TvmUserListSelectDlg>());
+                vms.Add(std::make_shared<TvmDeviceDownloadMgrDlg>());
+                vms.Add(std::make_shared<TvmDeviceWriteInfoDlg>());
+                vms.Add(std::make_shared<TvmDeviceWriteDateDlg>());
             }};
 }

@@ -734,4 +734,85 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Mittausten määrä</translation>
         </message>
     </context>
+    <context>
+        <name>TvDeviceDownloadMgrDlg</name>
+        <message>
+            <source>Device Download Manager</source>
+            <translation>Verensokerimittarin latausten hallinta</translation>
+        </message>
+        <message>
+            <source>The measurement data from connected devivce synchronizes to the application&apos;s database.  This process will take some time.</source>
+            <translation>Liitetyn verensokerimittarin mittaukset synkronoidaan ohjelman tietokantaan. Tämä voi kestää hetken.</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Tila:</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sulje</translation>
+        </message>
+        <message>
+            <source>Downloading data from connected device...</source>
+            <translation>Ladataan tietoja liitetystä verensokerimittarista...</translation>
+        </message>
+        <message>
+            <source>Download data synchronization to database...</source>
+            <translation>Synkronoidaan ladattuja tietoja tietokantaan...</translation>
+        </message>
+        <message>
+            <source>Synchronization finished.</source>
+            <translation>Synkronointi valmis.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteIDDlg</name>
+        <message>
+            <source>Data Load from the Glucose Meter.</source>
+            <translation>Tietojen lataus verensokerimittarista</translation>
+        </message>
+        <message>
+            <source>Load complete of all data from the glucose meter</source>
+            <translation>Kaikki tiedot ladattu verensokerimittarista</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter to give the Device-ID.</source>
+            <translation>Anna verensokerimittarille laitetunnus painamalla mittarin virtapainiketta.</translation>
+        </message>
+        <message>
+            <source>Operation completed successfully .If you want date and time correction, please press the power button</source>
+            <translation>Toiminto onnistui. Jos haluat korjata päivämäärän ja kellonajan, paina virtapainiketta.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteDateDlg</name>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+        <message>
+            <source>Date and time synchronization</source>
+            <translation>Päivämäärän ja ajan synkronointi</translation>
+        </message>
+        <message>
+            <source>Device date and time synchronization</source>
+            <translation>Verensokerimittarin päivämäärän ja ajan synkronointi</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter for date and time correction</source>
+            <translation>Korjaa päivämäärä ja kellonaika painamalla verensokerimittarin virtapainiketta.</translation>
+        </message>
+    </context>
 </TS>

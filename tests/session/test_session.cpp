@@ -6,6 +6,7 @@
 #include "device/m.DeviceSocket.h"
 #include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
+#include "view/vm.DeviceWriteDateDlg.h"
 
 #include <QtTest/QTest>
 
@@ -157,7 +158,10 @@ TEST_F(SessionTest, MeterWithoutIdentityGetsOneAndItsClockSet) {
 
 TEST_F(SessionTest, TimeSyncFromTheStripSetsTheMeterClock) {
     int asked = 0;
-    MsgRouter().OnRequest(ev::enDeviceWriteDateDlgOpen, [&] { return ++asked > 0; });
+    // the dialog answers at once here; the dialog itself is tested with the main window
+    vmOf<TvmDeviceWriteDateDlg>().OnDlgOpen = [&] {
+        return ++asked > 0;
+    };
     TPluggedMeter cable(Meter(1, true));
     ASSERT_TRUE(WaitFor(QStringLiteral("enGlucoseTimeLineDraw")));
     Main().OpenDateSyncDlg();
