@@ -22,6 +22,8 @@ TvDeviceDownloadMgrDlg::TvDeviceDownloadMgrDlg(QWidget* parent)
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // it only shows how far the download is: whatever the user works in keeps the focus
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(size());
     ui->Image1->setPixmap(
         QIcon(QStringLiteral(":/icons/meter-download.svg")).pixmap(QSize(48, 48), devicePixelRatioF()));

@@ -76,7 +76,8 @@ TEST_F(SessionTest, KnownMeterStoresOnlyNewReadingsUnderItsPatient) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Main().CP210xConnected(); }, 5000));
     TPluggedMeter cable(Meter(15));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cable.Meter().Transfers() >= 1; }, 10000));
-    ASSERT_TRUE(WaitFor(QStringLiteral("enGlucoseTimeLineDraw"), 3));
+    // the meter has sent its end when the host is still at it: the store is what counts
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored(patient) >= 15; }, 10000));
     EXPECT_EQ(Stored(patient), 15) << "only the three new readings were added";
     EXPECT_TRUE(FEvents.filter(QStringLiteral("FromDevice")).isEmpty());
 }
