@@ -303,6 +303,7 @@ TEST_F(ReadingVmTest, TargetRangeDialogOfThePatientOrOfTheDefaults) {
         FDB->Option().Hypo = 65;
         return confirm;
     });
+    MsgRouter().RemoveHandler(ev::enUserEditHypoHyperDlgOpen); // the test plays the patient dialog
     MsgRouter().OnRequest(ev::enUserEditHypoHyperDlgOpen, [&] {
         TUser* user = MsgRouter().Value<TUser*>();
         user->Hypo = 75;

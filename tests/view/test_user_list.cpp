@@ -331,6 +331,7 @@ TEST_F(UserListTest, RowIconsPublishForThePatientOfTheirRow) {
 
     // editing: a cancelled dialog changes nothing, a saved one refills the row
     bool confirm = false;
+    MsgRouter().RemoveHandler(ev::enUserEditDlgOpen); // the test plays the patient dialog
     MsgRouter().OnRequest(ev::enUserEditDlgOpen, [&] {
         TUser* user = MsgRouter().Value<TUser*>();
         EXPECT_EQ(user->ID, ids[2]);
