@@ -3,6 +3,7 @@
 #include "core/vm.Common.h"
 
 #include <functional>
+#include <vector>
 
 // The write-identity dialog: opened after a meter without identity was read
 // ("enDeviceWriteIDDlgOpen"); shows the identity and then the clock written into it. Closing it
