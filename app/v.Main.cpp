@@ -8,6 +8,9 @@
 #include "report/v.FileWorkCompleteDlg.h"
 #include "report/v.Glucose.ExportDlg.h"
 #include "view/v.AboutDlg.h"
+#include "view/v.DeviceDownloadMgrDlg.h"
+#include "view/v.DeviceWriteDateDlg.h"
+#include "view/v.DeviceWriteIDDlg.h"
 #include "view/v.Glucose.Analyser.h"
 #include "view/v.Glucose.Chart.h"
 #include "view/v.Glucose.Logbook.h"
@@ -396,6 +399,9 @@ TResidentViews::TResidentViews()
     TvGlucoseExportDlg::Install(UserGlucose.get());
     TvExcelExport::Install(UserListForm.get());
     TvFileWorkCompleteDlg::Install(UserGlucose.get());
+    TvDeviceDownloadMgrDlg::Install(UserListForm.get());
+    TvDeviceWriteIDDlg::Install(UserListForm.get());
+    TvDeviceWriteDateDlg::Install(UserListForm.get());
 }
 
 TResidentViews::~TResidentViews() {

@@ -8,6 +8,9 @@
 #include "report/vm.FileWorkCompleteDlg.h"
 #include "report/vm.Glucose.ExportDlg.h"
 #include "view/vm.About.h"
+#include "view/vm.DeviceDownloadMgrDlg.h"
+#include "view/vm.DeviceWriteDateDlg.h"
+#include "view/vm.DeviceWriteInfoDlg.h"
 #include "view/vm.Glucose.Analyser.h"
 #include "view/vm.Glucose.Chart.h"
 #include "view/vm.Glucose.Logbook.h"
@@ -44,5 +47,8 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucoseExportDlg>());
                 vms.Add(std::make_shared<TvmExcelExport>());
                 vms.Add(std::make_shared<TvmFileWorkCompleteDlg>());
+                vms.Add(std::make_shared<TvmDeviceDownloadMgrDlg>());
+                vms.Add(std::make_shared<TvmDeviceWriteInfoDlg>());
+                vms.Add(std::make_shared<TvmDeviceWriteDateDlg>());
             }};
 }

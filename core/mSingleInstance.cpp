@@ -46,9 +46,11 @@ bool TSingleInstance::Acquire(std::function<void()> onQuitRequest) {
         qint64 pid = 0;
         QString host, app;
         const bool known = FLock->getLockInfo(&pid, &host, &app);
-        // Polite first: the older copy closes its windows and ends its own message loop.
-        AskToQuit(FKey, QuitTimeoutMs);
-        if (known && ProcessAlive(pid) && !WaitGone(pid, 200) && SameExecutable(pid, FExeName)) {
+        // Polite first: the older copy closes its windows and ends its own message loop. One that
+        // took the request gets the time to finish that (a loaded machine needs more than a blink).
+        const bool asked = AskToQuit(FKey, QuitTimeoutMs);
+        if (known && ProcessAlive(pid) && !WaitGone(pid, asked ? QuitTimeoutMs : 200) &&
+            SameExecutable(pid, FExeName)) {
             ::kill(pid_t(pid), SIGTERM);
             if (!WaitGone(pid, QuitTimeoutMs))
                 ::kill(pid_t(pid), SIGKILL);

@@ -274,6 +274,7 @@ void TvmMain::EndTrans(TPacketScenario scenario, bool success) {
         FSequence.SetPosByIdx(0);
         if (Nfc())
             TagFailed();
+        KeepDateSync();
         return;
     }
     const TDvcChipset drv = Socket().Drv();
@@ -302,6 +303,7 @@ void TvmMain::EndTrans(TPacketScenario scenario, bool success) {
         FSequence.SetPosBy(FSequence.Exists(hsWriteDate) && !Nfc() ? hsWriteDate : hsNone);
         break;
     case psWriteDate:
+        FDateSyncAsked = false;
         MsgRouter().Notify(ev::enDeviceWriteDate);
         // over NFC the readings of this tap follow (after the alarm limits, when they are due)
         if (Nfc()) {
@@ -317,6 +319,12 @@ void TvmMain::EndTrans(TPacketScenario scenario, bool success) {
         ToReadMeasure();
         break;
     }
+    KeepDateSync();
+}
+
+void TvmMain::KeepDateSync() {
+    if (FDateSyncAsked && FSequence.Current() == hsNone && FSequence.Exists(hsWriteDate))
+        FSequence.SetPosBy(hsWriteDate);
 }
 
 bool TvmMain::ClockOff(const QDateTime& meter, const QDateTime& now) {
@@ -342,7 +350,8 @@ void TvmMain::EndReadDvcInfo() {
         FSequence.SetPosBy(hsNone);
         return;
     }
-    const bool dateWrite = !FDateWritten && ClockCheck();
+    // the user asked for the clock (Time Sync): set it whether it is off or not
+    const bool dateWrite = FDateSyncAsked || (!FDateWritten && ClockCheck());
     bool preferenceRead = false;
     if (socket.Info().Value(QStringLiteral("Cnt")).toLongLong() != 0) {
         const TOption& option = TDB::Instance().Option();
@@ -478,9 +487,18 @@ void TvmMain::OpenAboutDlg() {
     MsgRouter().Notify(ev::id_open_about_dlg);
 }
 
+// The dialog waits, modally, for the meter's next conversation; over the NFC reader that is the
+// next time the meter is laid on it.
 void TvmMain::OpenDateSyncDlg() {
     FSequence.SetPosBy(hsWriteDate);
-    MsgRouter().Excute(ev::enDeviceWriteDateDlgOpen);
+    FDateSyncAsked = true;
+    try {
+        MsgRouter().Excute(ev::enDeviceWriteDateDlgOpen);
+    } catch (...) {
+        FDateSyncAsked = false;
+        throw;
+    }
+    FDateSyncAsked = false;
 }
 
 // Failures of the desktop's browser hand-off are not the program's concern.

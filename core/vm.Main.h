@@ -94,6 +94,8 @@ private:
     // Files the download of a meter that has an identity: under its patient, or offered for one.
     void StoreDownload();
     void EndReadDvcPreference();
+    // Back to the clock write the user asked for, when the meter's conversation went elsewhere.
+    void KeepDateSync();
     // Whether the clock the meter reported is off.
     bool ClockCheck() const;
     // The meter left the NFC reader's field: what was done for it is forgotten.
@@ -125,4 +127,7 @@ private:
     bool FFailureTold = false;
     // A step the tag cannot carry out was logged for this meter.
     bool FSkipLogged = false;
+    // The date dialog is up and the meter's clock not yet written: the meter's next conversation
+    // sets it, even when one was already under way when the user asked.
+    bool FDateSyncAsked = false;
 };

@@ -46,8 +46,6 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</translation>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>The readings of this download could not be stored because another program is using the database.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -841,6 +839,87 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>The e-mail could not be handed to the mail program: %1</source>
             <translation>The e-mail could not be handed to the mail program: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceDownloadMgrDlg</name>
+        <message>
+            <source>Device Download Manager</source>
+            <translation>Device Download Manager</translation>
+        </message>
+        <message>
+            <source>The measurement data from connected devivce synchronizes to the application&apos;s database.  This process will take some time.</source>
+            <translation>The measurement data from the connected device is synchronized to the application&apos;s database. This process will take some time.</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Status:</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Downloading data from connected device...</source>
+            <translation>Downloading data from the connected device...</translation>
+        </message>
+        <message>
+            <source>Download data synchronization to database...</source>
+            <translation>Synchronizing the downloaded data to the database...</translation>
+        </message>
+        <message>
+            <source>Synchronization finished.</source>
+            <translation>Synchronization finished.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteIDDlg</name>
+        <message>
+            <source>Data Load from the Glucose Meter.</source>
+            <translation>Data Load from the Glucose Meter</translation>
+        </message>
+        <message>
+            <source>Load complete of all data from the glucose meter</source>
+            <translation>All data loaded from the glucose meter</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter to give the Device-ID.</source>
+            <translation>Please press the power button of the glucose meter to give it its Device-ID.</translation>
+        </message>
+        <message>
+            <source>Operation completed successfully .If you want date and time correction, please press the power button</source>
+            <translation>Operation completed successfully. If you want the date and time corrected, please press the power button.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteDateDlg</name>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Date and time synchronization</source>
+            <translation>Date and time synchronization</translation>
+        </message>
+        <message>
+            <source>Device date and time synchronization</source>
+            <translation>Glucose meter date and time synchronization</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter for date and time correction</source>
+            <translation>Please press the power button of the glucose meter to correct its date and time.</translation>
         </message>
     </context>
 </TS>

@@ -46,8 +46,6 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>Verensokerimittaria ei voitu lukea. Nosta mittari pois NFC-lukijalta ja aseta se takaisin lukijalle.</translation>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>Tämän latauksen mittauksia ei voitu tallentaa, koska toinen ohjelma käyttää tietokantaa.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -841,6 +839,87 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>The e-mail could not be handed to the mail program: %1</source>
             <translation>Sähköpostia ei voitu välittää sähköpostiohjelmalle: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceDownloadMgrDlg</name>
+        <message>
+            <source>Device Download Manager</source>
+            <translation>Verensokerimittarin latausten hallinta</translation>
+        </message>
+        <message>
+            <source>The measurement data from connected devivce synchronizes to the application&apos;s database.  This process will take some time.</source>
+            <translation>Liitetyn verensokerimittarin mittaukset synkronoidaan ohjelman tietokantaan. Tämä voi kestää hetken.</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Tila:</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sulje</translation>
+        </message>
+        <message>
+            <source>Downloading data from connected device...</source>
+            <translation>Ladataan tietoja liitetystä verensokerimittarista...</translation>
+        </message>
+        <message>
+            <source>Download data synchronization to database...</source>
+            <translation>Synkronoidaan ladattuja tietoja tietokantaan...</translation>
+        </message>
+        <message>
+            <source>Synchronization finished.</source>
+            <translation>Synkronointi valmis.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteIDDlg</name>
+        <message>
+            <source>Data Load from the Glucose Meter.</source>
+            <translation>Tietojen lataus verensokerimittarista</translation>
+        </message>
+        <message>
+            <source>Load complete of all data from the glucose meter</source>
+            <translation>Kaikki tiedot ladattu verensokerimittarista</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter to give the Device-ID.</source>
+            <translation>Anna verensokerimittarille laitetunnus painamalla mittarin virtapainiketta.</translation>
+        </message>
+        <message>
+            <source>Operation completed successfully .If you want date and time correction, please press the power button</source>
+            <translation>Toiminto onnistui. Jos haluat korjata päivämäärän ja kellonajan, paina virtapainiketta.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteDateDlg</name>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+        <message>
+            <source>Date and time synchronization</source>
+            <translation>Päivämäärän ja ajan synkronointi</translation>
+        </message>
+        <message>
+            <source>Device date and time synchronization</source>
+            <translation>Verensokerimittarin päivämäärän ja ajan synkronointi</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter for date and time correction</source>
+            <translation>Korjaa päivämäärä ja kellonaika painamalla verensokerimittarin virtapainiketta.</translation>
         </message>
     </context>
 </TS>

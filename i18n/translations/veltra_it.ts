@@ -46,8 +46,6 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>Impossibile leggere il glucometro. Sollevarlo dal lettore NFC e appoggiarlo di nuovo.</translation>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>Impossibile salvare le misurazioni di questo scaricamento perché un altro programma sta usando il database.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -841,6 +839,87 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>The e-mail could not be handed to the mail program: %1</source>
             <translation>Impossibile passare l&apos;e-mail al programma di posta: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceDownloadMgrDlg</name>
+        <message>
+            <source>Device Download Manager</source>
+            <translation>Gestione download del glucometro</translation>
+        </message>
+        <message>
+            <source>The measurement data from connected devivce synchronizes to the application&apos;s database.  This process will take some time.</source>
+            <translation>Le misurazioni del glucometro collegato vengono sincronizzate nel database dell&apos;applicazione. L&apos;operazione richiederà qualche istante.</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Stato:</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Downloading data from connected device...</source>
+            <translation>Download dei dati dal glucometro collegato in corso...</translation>
+        </message>
+        <message>
+            <source>Download data synchronization to database...</source>
+            <translation>Sincronizzazione dei dati scaricati nel database in corso...</translation>
+        </message>
+        <message>
+            <source>Synchronization finished.</source>
+            <translation>Sincronizzazione completata.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteIDDlg</name>
+        <message>
+            <source>Data Load from the Glucose Meter.</source>
+            <translation>Caricamento dati dal glucometro</translation>
+        </message>
+        <message>
+            <source>Load complete of all data from the glucose meter</source>
+            <translation>Tutti i dati del glucometro sono stati caricati</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter to give the Device-ID.</source>
+            <translation>Premere il pulsante di accensione del glucometro per assegnargli l&apos;ID dispositivo.</translation>
+        </message>
+        <message>
+            <source>Operation completed successfully .If you want date and time correction, please press the power button</source>
+            <translation>Operazione completata. Per correggere data e ora, premere il pulsante di accensione.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteDateDlg</name>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Date and time synchronization</source>
+            <translation>Sincronizzazione data/ora</translation>
+        </message>
+        <message>
+            <source>Device date and time synchronization</source>
+            <translation>Sincronizzazione data/ora del glucometro</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter for date and time correction</source>
+            <translation>Premere il pulsante di accensione del glucometro per correggere data e ora.</translation>
         </message>
     </context>
 </TS>

@@ -46,8 +46,6 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>혈당측정기를 읽을 수 없습니다. NFC 리더기에서 들어 올린 다음 다시 올려 놓으십시오.</translation>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>다른 프로그램이 데이터베이스를 사용 중이므로 이번 다운로드의 측정값을 저장할 수 없습니다.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -841,6 +839,87 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>The e-mail could not be handed to the mail program: %1</source>
             <translation>이메일을 메일 프로그램에 전달할 수 없습니다: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceDownloadMgrDlg</name>
+        <message>
+            <source>Device Download Manager</source>
+            <translation>혈당측정기 다운로드 관리자</translation>
+        </message>
+        <message>
+            <source>The measurement data from connected devivce synchronizes to the application&apos;s database.  This process will take some time.</source>
+            <translation>연결된 혈당측정기의 측정값을 프로그램 데이터베이스로 동기화합니다. 이 작업은 시간이 다소 걸릴 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>상태:</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Downloading data from connected device...</source>
+            <translation>연결된 혈당측정기에서 데이터를 내려받는 중입니다...</translation>
+        </message>
+        <message>
+            <source>Download data synchronization to database...</source>
+            <translation>내려받은 데이터를 데이터베이스에 동기화하는 중입니다...</translation>
+        </message>
+        <message>
+            <source>Synchronization finished.</source>
+            <translation>동기화가 완료되었습니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteIDDlg</name>
+        <message>
+            <source>Data Load from the Glucose Meter.</source>
+            <translation>혈당측정기 데이터 불러오기</translation>
+        </message>
+        <message>
+            <source>Load complete of all data from the glucose meter</source>
+            <translation>혈당측정기의 모든 데이터를 불러왔습니다</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter to give the Device-ID.</source>
+            <translation>혈당측정기에 기기 ID를 부여하려면 혈당측정기의 전원 버튼을 누르십시오.</translation>
+        </message>
+        <message>
+            <source>Operation completed successfully .If you want date and time correction, please press the power button</source>
+            <translation>작업이 완료되었습니다. 날짜와 시간을 맞추려면 전원 버튼을 누르십시오.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteDateDlg</name>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Date and time synchronization</source>
+            <translation>날짜 및 시간 동기화</translation>
+        </message>
+        <message>
+            <source>Device date and time synchronization</source>
+            <translation>혈당측정기 날짜 및 시간 동기화</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter for date and time correction</source>
+            <translation>날짜와 시간을 맞추려면 혈당측정기의 전원 버튼을 누르십시오.</translation>
         </message>
     </context>
 </TS>

@@ -46,8 +46,6 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>Blodsockermätaren kunde inte läsas. Lyft den från NFC-läsaren och lägg på den igen.</translation>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom ett annat program använder databasen.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -841,6 +839,87 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>The e-mail could not be handed to the mail program: %1</source>
             <translation>E-postmeddelandet kunde inte lämnas till e-postprogrammet: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceDownloadMgrDlg</name>
+        <message>
+            <source>Device Download Manager</source>
+            <translation>Nedladdningshanterare för blodsockermätaren</translation>
+        </message>
+        <message>
+            <source>The measurement data from connected devivce synchronizes to the application&apos;s database.  This process will take some time.</source>
+            <translation>Mätvärdena från den anslutna blodsockermätaren synkroniseras till programmets databas. Det kan ta en stund.</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Status:</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Stäng</translation>
+        </message>
+        <message>
+            <source>Downloading data from connected device...</source>
+            <translation>Hämtar data från den anslutna blodsockermätaren...</translation>
+        </message>
+        <message>
+            <source>Download data synchronization to database...</source>
+            <translation>Synkroniserar hämtade data till databasen...</translation>
+        </message>
+        <message>
+            <source>Synchronization finished.</source>
+            <translation>Synkroniseringen är klar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteIDDlg</name>
+        <message>
+            <source>Data Load from the Glucose Meter.</source>
+            <translation>Dataöverföring från blodsockermätaren</translation>
+        </message>
+        <message>
+            <source>Load complete of all data from the glucose meter</source>
+            <translation>Alla data har hämtats från blodsockermätaren</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter to give the Device-ID.</source>
+            <translation>Tryck på blodsockermätarens strömknapp för att ge den ett enhets-ID.</translation>
+        </message>
+        <message>
+            <source>Operation completed successfully .If you want date and time correction, please press the power button</source>
+            <translation>Åtgärden har slutförts. Tryck på strömknappen om du vill korrigera datum och tid.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteDateDlg</name>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>Date and time synchronization</source>
+            <translation>Synkronisering av datum och tid</translation>
+        </message>
+        <message>
+            <source>Device date and time synchronization</source>
+            <translation>Synkronisering av blodsockermätarens datum och tid</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter for date and time correction</source>
+            <translation>Tryck på blodsockermätarens strömknapp för att korrigera datum och tid.</translation>
         </message>
     </context>
 </TS>

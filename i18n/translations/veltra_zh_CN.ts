@@ -46,8 +46,6 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>无法读取血糖仪。请将血糖仪从NFC读卡器上拿开，然后重新放上。</translation>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>另一个程序正在使用数据库，因此无法保存本次下载的测量值。</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -841,6 +839,87 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>The e-mail could not be handed to the mail program: %1</source>
             <translation>无法将电子邮件交给邮件程序：%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceDownloadMgrDlg</name>
+        <message>
+            <source>Device Download Manager</source>
+            <translation>血糖仪下载管理器</translation>
+        </message>
+        <message>
+            <source>The measurement data from connected devivce synchronizes to the application&apos;s database.  This process will take some time.</source>
+            <translation>正在将所连接血糖仪的测量值同步到本程序的数据库。此过程需要一些时间。</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>状态：</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Downloading data from connected device...</source>
+            <translation>正在从所连接的血糖仪下载数据……</translation>
+        </message>
+        <message>
+            <source>Download data synchronization to database...</source>
+            <translation>正在将下载的数据同步到数据库……</translation>
+        </message>
+        <message>
+            <source>Synchronization finished.</source>
+            <translation>同步完成。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteIDDlg</name>
+        <message>
+            <source>Data Load from the Glucose Meter.</source>
+            <translation>从血糖仪载入数据</translation>
+        </message>
+        <message>
+            <source>Load complete of all data from the glucose meter</source>
+            <translation>已载入血糖仪的全部数据</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter to give the Device-ID.</source>
+            <translation>请按血糖仪的电源按钮，为其写入设备ID。</translation>
+        </message>
+        <message>
+            <source>Operation completed successfully .If you want date and time correction, please press the power button</source>
+            <translation>操作成功完成。如需校正日期和时间，请按电源按钮。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvDeviceWriteDateDlg</name>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Date and time synchronization</source>
+            <translation>日期和时间同步</translation>
+        </message>
+        <message>
+            <source>Device date and time synchronization</source>
+            <translation>血糖仪日期和时间同步</translation>
+        </message>
+        <message>
+            <source>Please press power button of the glucose meter for date and time correction</source>
+            <translation>请按血糖仪的电源按钮以校正日期和时间。</translation>
         </message>
     </context>
 </TS>

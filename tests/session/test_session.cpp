@@ -6,6 +6,7 @@
 #include "device/m.DeviceSocket.h"
 #include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
+#include "view/vm.DeviceWriteDateDlg.h"
 
 #include <QtTest/QTest>
 
@@ -78,6 +79,8 @@ TEST_F(SessionTest, KnownMeterStoresOnlyNewReadingsUnderItsPatient) {
     TPluggedMeter cable(Meter(15));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cable.Meter().Transfers() >= 1; }, 10000));
     ASSERT_TRUE(WaitFor(QStringLiteral("enGlucoseTimeLineDraw"), drawn + 1));
+    // the meter has sent its end when the host is still at it: the store is what counts
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored(patient) >= 15; }, 10000));
     EXPECT_EQ(Stored(patient), 15) << "only the three new readings were added";
     EXPECT_TRUE(FEvents.filter(QStringLiteral("FromDevice")).isEmpty());
 }
@@ -159,7 +162,10 @@ TEST_F(SessionTest, MeterWithoutIdentityGetsOneAndItsClockSet) {
 
 TEST_F(SessionTest, TimeSyncFromTheStripSetsTheMeterClock) {
     int asked = 0;
-    MsgRouter().OnRequest(ev::enDeviceWriteDateDlgOpen, [&] { return ++asked > 0; });
+    // the dialog answers at once here; the dialog itself is tested with the main window
+    vmOf<TvmDeviceWriteDateDlg>().OnDlgOpen = [&] {
+        return ++asked > 0;
+    };
     TPluggedMeter cable(Meter(1, true));
     ASSERT_TRUE(WaitFor(QStringLiteral("enGlucoseTimeLineDraw")));
     Main().OpenDateSyncDlg();

@@ -7,6 +7,7 @@
 #include "support/NfcSim.h"
 #include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
+#include "view/vm.DeviceWriteDateDlg.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -153,7 +154,9 @@ TEST_F(MainWindowTest, MeterThatCannotBeReadIsToldInTheBottomBar) {
 TEST_F(MainWindowTest, TimeSyncAsksForTheDateDialog) {
     TvMain window;
     int asked = 0;
-    MsgRouter().OnRequest(ev::enDeviceWriteDateDlgOpen, [&] { return ++asked > 0; });
+    vmOf<TvmDeviceWriteDateDlg>().OnDlgOpen = [&] {
+        return ++asked > 0;
+    };
     window.show();
     TPluggedMeter cable{TMeterOptions{}};
     auto* strip = window.findChild<QFrame*>(QStringLiteral("PanelCP210x"));
@@ -220,9 +223,16 @@ TEST_F(MainWindowMessages, EachCauseHasItsOwnExplanation) {
 }
 
 TEST_F(MainWindowMessages, ReadingsWithAWrongClockOfferTheTimeSync) {
-    int dateDialogs = 0;
-    MsgRouter().OnRequest(ev::enDeviceWriteDateDlgOpen, [&] { return ++dateDialogs > 0; });
     TvMain window;
+    TResidentViews views;
+    // the real date dialog, counted
+    int dateDialogs = 0;
+    bool synced = false;
+    auto& dateDlg = vmOf<TvmDeviceWriteDateDlg>();
+    dateDlg.OnDlgOpen = [&, open = dateDlg.OnDlgOpen] {
+        ++dateDialogs;
+        return synced = open();
+    };
     window.show();
     // a meter whose clock runs a day ahead: three readings, then two more
     QList<TMeterReading> ahead = GenerateMeterReadings(5);
@@ -247,8 +257,9 @@ TEST_F(MainWindowMessages, ReadingsWithAWrongClockOfferTheTimeSync) {
         TMessageDlg::Shown()[1].Text.contains(ahead[3].Date.toString(QStringLiteral("yyyy-MM-dd HH:mm"))))
         << "the second download brought readings 4 and 5";
     EXPECT_EQ(Stored(), 5) << "the readings are stored with the meter's dates";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return synced; }, 10000)) << "the date dialog closes by itself with OK";
     EXPECT_EQ(dateDialogs, 1) << "only Yes starts the Time Sync";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cable.Meter().Clock().isValid(); }, 10000));
+    ASSERT_TRUE(cable.Meter().Clock().isValid());
     EXPECT_LT(qAbs(cable.Meter().Clock().secsTo(QDateTime::currentDateTime())), 120);
 }
 

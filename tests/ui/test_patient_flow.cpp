@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 #include "tools/vmeter/mMeterFixture.h"
 #include "view/m.Glucose.LogbookModel.h"
+#include "view/v.DeviceDownloadMgrDlg.h"
 #include "view/v.Glucose.Analyser.h"
 #include "view/v.Glucose.Chart.h"
 #include "view/v.Glucose.Logbook.h"
@@ -71,6 +72,8 @@ protected:
         options.Readings = GenerateMeterReadings(Readings);
         FMeter.emplace(options);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Page().vm().DownloadShown(); }, 20000));
+        // the user goes on once the download manager has closed by itself
+        ASSERT_TRUE(QTest::qWaitFor([] { return !TvDeviceDownloadMgrDlg::Current(); }, 5000));
         QApplication::processEvents();
         FMeter.reset();
         ASSERT_EQ(TopOf(FWindow->ClientArea()), &Page());
