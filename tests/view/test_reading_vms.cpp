@@ -8,6 +8,7 @@
 #include "view/vm.Glucose.Logbook.h"
 #include "view/vm.Glucose.SingleView.h"
 #include "view/vm.Glucose.TabView.h"
+#include "view/vm.PreferencesDlg.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -298,11 +299,13 @@ TEST_F(ReadingVmTest, TargetRangeDialogOfThePatientOrOfTheDefaults) {
     auto& chart = vmOf<TvmGlucoseChart>();
     bool confirm = false;
     int defaultsOpened = 0;
-    MsgRouter().OnRequest(ev::enPreferencesTargetGlucoseDlg, [&] {
+    // the preferences dialog, opened at the target range
+    vmOf<TvmPreferencesDlg>().OnDlgOpen = [&](bool focusHypo) {
+        EXPECT_TRUE(focusHypo);
         ++defaultsOpened;
         FDB->Option().Hypo = 65;
         return confirm;
-    });
+    };
     MsgRouter().OnRequest(ev::enUserEditHypoHyperDlgOpen, [&] {
         TUser* user = MsgRouter().Value<TUser*>();
         user->Hypo = 75;
