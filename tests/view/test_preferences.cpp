@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -366,8 +368,32 @@ TEST_F(PreferencesTest, ScreenshotsOfEveryTabInEnglishAndFinnish) {
             SaveScreenshot(FDialog.get(),
                            QStringLiteral("preferences_%1_%2").arg(code, tabs->widget(i)->objectName()));
         }
+        // the two notices where they stand
+        Retype(Hypo(), QStringLiteral("9"));
+        QTest::mouseClick(W<QCheckBox>("CheckBoxPass"), Qt::LeftButton, {}, QPoint(4, 8));
+        QTest::keyClicks(W<QLineEdit>("EditPw"), QStringLiteral("one"));
+        tabs->setCurrentIndex(0);
+        QApplication::processEvents();
+        SaveScreenshot(FDialog.get(), QStringLiteral("preferences_%1_invalid_value").arg(code));
+        tabs->setCurrentIndex(2);
+        QApplication::processEvents();
+        SaveScreenshot(FDialog.get(), QStringLiteral("preferences_%1_invalid_password").arg(code));
         FDialog.reset();
     }
+
+    // every flag of the picker, twice the picker's size
+    QWidget flags;
+    auto* row = new QHBoxLayout(&flags);
+    for (int language = 0; language < 6; ++language) {
+        auto* flag = new QLabel(&flags);
+        flag->setPixmap(QIcon(TvPreferencesDlg::FlagIcon(language)).pixmap(QSize(48, 32)));
+        EXPECT_FALSE(flag->pixmap().isNull()) << language;
+        row->addWidget(flag);
+        row->addWidget(new QLabel(TvPreferencesDlg::NativeName(language), &flags));
+    }
+    flags.show();
+    QApplication::processEvents();
+    SaveScreenshot(&flags, QStringLiteral("preferences_flags"));
 }
 
 } // namespace
