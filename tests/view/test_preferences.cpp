@@ -347,37 +347,45 @@ TEST_F(PreferencesTest, BothRouterEntriesOpenTheDialog) {
     EXPECT_EQ(vmOf<TvmPreferencesDlg>().LangIdxBak(), 1);
 }
 
+// Every control of the tab showing lies inside the dialog at no less than its smallest readable size.
+void ExpectNothingCut(QDialog* dialog, QTabWidget* tabs, const QString& where) {
+    QApplication::processEvents();
+    for (QWidget* w : tabs->currentWidget()->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        const std::string what = (where + QLatin1Char(' ') + w->objectName()).toStdString();
+        EXPECT_LE(w->mapTo(dialog, QPoint(w->width(), 0)).x(), dialog->width()) << what;
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << what;
+    }
+}
+
 TEST_F(PreferencesTest, ScreenshotsOfEveryTabInEnglishAndFinnish) {
-    for (int language : {1, 3}) {
+    for (int language = 0; language < 6; ++language) {
         FDB->Option().Language = language;
-        FDB->Option().GlucoseUnit = language == 3 ? 1 : 0;
+        FDB->Option().GlucoseUnit = language == 3 || language == 4 ? 1 : 0;
         FI18n->LocalInfosAssign();
         OpenDialog();
         auto* tabs = W<QTabWidget>("PageControl");
         const QString code = Ti18n::CatalogCode(language);
+        const bool shots = language == 1 || language == 3;
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
-            QApplication::processEvents();
-            // every tab's controls inside the dialog, none cut at its right edge
-            for (QWidget* w : tabs->widget(i)->findChildren<QWidget*>()) {
-                if (!w->isVisible())
-                    continue;
-                EXPECT_LE(w->mapTo(FDialog.get(), QPoint(w->width(), 0)).x(), FDialog->width())
-                    << w->objectName().toStdString();
-            }
-            SaveScreenshot(FDialog.get(),
-                           QStringLiteral("preferences_%1_%2").arg(code, tabs->widget(i)->objectName()));
+            ExpectNothingCut(FDialog.get(), tabs, code);
+            if (shots)
+                SaveScreenshot(FDialog.get(),
+                               QStringLiteral("preferences_%1_%2").arg(code, tabs->widget(i)->objectName()));
         }
         // the two notices where they stand
         Retype(Hypo(), QStringLiteral("9"));
         QTest::mouseClick(W<QCheckBox>("CheckBoxPass"), Qt::LeftButton, {}, QPoint(4, 8));
         QTest::keyClicks(W<QLineEdit>("EditPw"), QStringLiteral("one"));
-        tabs->setCurrentIndex(0);
-        QApplication::processEvents();
-        SaveScreenshot(FDialog.get(), QStringLiteral("preferences_%1_invalid_value").arg(code));
-        tabs->setCurrentIndex(2);
-        QApplication::processEvents();
-        SaveScreenshot(FDialog.get(), QStringLiteral("preferences_%1_invalid_password").arg(code));
+        for (auto [tab, name] : {std::pair{0, "invalid_value"}, std::pair{2, "invalid_password"}}) {
+            tabs->setCurrentIndex(tab);
+            ExpectNothingCut(FDialog.get(), tabs, code);
+            if (shots)
+                SaveScreenshot(FDialog.get(),
+                               QStringLiteral("preferences_%1_%2").arg(code, QLatin1String(name)));
+        }
         FDialog.reset();
     }
 
