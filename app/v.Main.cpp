@@ -16,6 +16,7 @@
 #include "view/v.Glucose.Logbook.h"
 #include "view/v.Glucose.SingleView.h"
 #include "view/v.Glucose.TabView.h"
+#include "view/v.PreferencesDlg.h"
 #include "view/v.User.EditDlg.h"
 #include "view/v.User.Glucose.h"
 #include "view/v.User.Info.h"
@@ -23,7 +24,9 @@
 #include "view/v.UserList.SelectDlg.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,6 +36,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -264,11 +268,26 @@ bool TvMain::Login() {
     try {
         return vm().Login(password);
     } catch (const EDmsError& e) {
-        QMessageBox::critical(this, tr("Login to Veltra DMS"),
-                              tr("The stored password cannot be read, so the program cannot be unlocked.") +
-                                  QStringLiteral("\n\n") + e.Message());
+        QMessageBox::critical(this, tr("Login to Veltra DMS"), PasswordUnreadableText(e.Message()));
         return false;
     }
+}
+
+QString TvMain::PasswordUnreadableText(const QString& detail) {
+    // not a wrong password: no password could open the program, so the way out is told here
+    return tr("The program is locked with a password, but the stored password cannot be read, so no "
+              "password can unlock it.") +
+           QLatin1Char(' ') +
+           tr("This happens when the settings file that holds the key of the stored password (%1) was "
+              "deleted or replaced, when the program runs under another user account, or when the stored "
+              "password was damaged.")
+               .arg(QDir::toNativeSeparators(QSettings().fileName())) +
+           QStringLiteral("\n\n") +
+           tr("The readings are not lost. Whoever owns the database file %1 can remove the lock as the "
+              "README of the program describes under \"Removing the password lock\", then start the "
+              "program and set a new password in Preferences.")
+               .arg(QDir::toNativeSeparators(QFileInfo(TDB::Instance().FileName()).absoluteFilePath())) +
+           QStringLiteral("\n\n") + detail;
 }
 
 std::unique_ptr<TDB> StartDataStore(const TDBSettings& settings) {
@@ -394,6 +413,7 @@ TResidentViews::TResidentViews()
     UserListForm->setAutoFillBackground(true);
     UserGlucose->setAutoFillBackground(true);
     TvAboutDlg::Bind();
+    TvPreferencesDlg::Bind();
     TvUserEditDlgBase::Bind();
     TvUserListSelectDlg::Install(UserGlucose.get());
     TvGlucoseExportDlg::Install(UserGlucose.get());

@@ -60,6 +60,8 @@ private:
     void ShowDeviceReadFailed();
     static QString DeviceReadFailedText();
     static QString PortDeniedText();
+    // The login could not compare: the stored password cannot be deciphered. Says why and the way out.
+    static QString PasswordUnreadableText(const QString& detail);
     void ShowStoreFailed(const TStoreFailure& failure);
     // A warning with OK, unless another message of the window is open.
     void ShowMessage(const QString& caption, const QString& text);

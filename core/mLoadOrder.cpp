@@ -16,6 +16,7 @@
 #include "view/vm.Glucose.Logbook.h"
 #include "view/vm.Glucose.SingleView.h"
 #include "view/vm.Glucose.TabView.h"
+#include "view/vm.PreferencesDlg.h"
 #include "view/vm.User.EditDlg.h"
 #include "view/vm.User.Glucose.h"
 #include "view/vm.User.Info.h"
@@ -39,6 +40,7 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmUserInfo>());
                 vms.Add(std::make_shared<TvmUserGlucose>());
                 vms.Add(std::make_shared<TvmAbout>());
+                vms.Add(std::make_shared<TvmPreferencesDlg>());
                 vms.Add(std::make_shared<TvmUserEditDlg>());
                 vms.Add(std::make_shared<TvmGlucoseSingleView>());
                 vms.Add(std::make_shared<TvmGlucoseTabView>());

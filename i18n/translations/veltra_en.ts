@@ -32,10 +32,6 @@
             <translation>Password:</translation>
         </message>
         <message>
-            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
-            <translation>The stored password cannot be read, so the program cannot be unlocked.</translation>
-        </message>
-        <message>
             <source>The program cannot start because its database cannot be used. The file was not changed.</source>
             <translation>The program cannot start because its database cannot be used. The file was not changed.</translation>
         </message>
@@ -106,6 +102,18 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>The serial port of the meter cable cannot be opened: this user account has no permission to use it.
 
 Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</translation>
+        </message>
+        <message>
+            <source>The program is locked with a password, but the stored password cannot be read, so no password can unlock it.</source>
+            <translation>The program is locked with a password, but the stored password cannot be read, so no password can unlock it.</translation>
+        </message>
+        <message>
+            <source>This happens when the settings file that holds the key of the stored password (%1) was deleted or replaced, when the program runs under another user account, or when the stored password was damaged.</source>
+            <translation>This happens when the settings file that holds the key of the stored password (%1) was deleted or replaced, when the program runs under another user account, or when the stored password was damaged.</translation>
+        </message>
+        <message>
+            <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
+            <translation>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</translation>
         </message>
     </context>
     <context>
@@ -920,6 +928,121 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Please press power button of the glucose meter for date and time correction</source>
             <translation>Please press the power button of the glucose meter to correct its date and time.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvPreferencesDlg</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Glucose</translation>
+        </message>
+        <message>
+            <source>Unit:</source>
+            <translation>Unit:</translation>
+        </message>
+        <message>
+            <source>Hypo:</source>
+            <translation>Hypo:</translation>
+        </message>
+        <message>
+            <source>Hyper:</source>
+            <translation>Hyper:</translation>
+        </message>
+        <message>
+            <source>Invalid value</source>
+            <translation>Invalid value</translation>
+        </message>
+        <message>
+            <source>Localization</source>
+            <translation>Localization</translation>
+        </message>
+        <message>
+            <source>Language :</source>
+            <translation>Language:</translation>
+        </message>
+        <message>
+            <source>Date format:</source>
+            <translation>Date format:</translation>
+        </message>
+        <message>
+            <source>Time format:</source>
+            <translation>Time format:</translation>
+        </message>
+        <message>
+            <source>Reset to default date/time format</source>
+            <translation>Reset to default date/time format</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Option:</source>
+            <translation>Option:</translation>
+        </message>
+        <message>
+            <source>Application lockout</source>
+            <translation>Application lockout</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>Re-enter password:</source>
+            <translation>Re-enter password:</translation>
+        </message>
+        <message>
+            <source>Invalid password</source>
+            <translation>Invalid password</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Graph</translation>
+        </message>
+        <message>
+            <source>Y-Axis:</source>
+            <translation>Y-Axis:</translation>
+        </message>
+        <message>
+            <source>Auto Range</source>
+            <translation>Auto Range</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Layout:</translation>
+        </message>
+        <message>
+            <source>One page with every chart</source>
+            <translation>One page with every chart</translation>
+        </message>
+        <message>
+            <source>Charts on tabs</source>
+            <translation>Charts on tabs</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>yyyy/mm/dd</source>
+            <translation>yyyy/mm/dd</translation>
+        </message>
+        <message>
+            <source>mm/dd/yyyy</source>
+            <translation>mm/dd/yyyy</translation>
+        </message>
+        <message>
+            <source>dd/mm/yyyy</source>
+            <translation>dd/mm/yyyy</translation>
         </message>
     </context>
 </TS>

@@ -32,10 +32,6 @@
             <translation>Salasana:</translation>
         </message>
         <message>
-            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
-            <translation>Tallennettua salasanaa ei voi lukea, joten ohjelman lukitusta ei voi avata.</translation>
-        </message>
-        <message>
             <source>The program cannot start because its database cannot be used. The file was not changed.</source>
             <translation>Ohjelma ei voi käynnistyä, koska sen tietokantaa ei voi käyttää. Tiedostoa ei muutettu.</translation>
         </message>
@@ -106,6 +102,18 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Mittarin kaapelin sarjaporttia ei voi avata: tällä käyttäjätilillä ei ole oikeutta käyttää sitä.
 
 Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän käyttää mittarin kaapelia, ja irrota kaapeli ja kytke se uudelleen. Tai pyydä ylläpitäjää lisäämään tämä tili dialout-ryhmään ja kirjaudu sitten uudelleen sisään.</translation>
+        </message>
+        <message>
+            <source>The program is locked with a password, but the stored password cannot be read, so no password can unlock it.</source>
+            <translation>Ohjelma on lukittu salasanalla, mutta tallennettua salasanaa ei voi lukea, joten mikään salasana ei avaa lukitusta.</translation>
+        </message>
+        <message>
+            <source>This happens when the settings file that holds the key of the stored password (%1) was deleted or replaced, when the program runs under another user account, or when the stored password was damaged.</source>
+            <translation>Näin käy, jos tallennetun salasanan avaimen sisältävä asetustiedosto (%1) on poistettu tai korvattu, jos ohjelmaa käytetään toisella käyttäjätilillä tai jos tallennettu salasana on vioittunut.</translation>
+        </message>
+        <message>
+            <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
+            <translation>Mittaukset eivät ole kadonneet. Tietokantatiedoston %1 omistaja voi poistaa lukituksen ohjelman README-tiedoston kohdan &quot;Removing the password lock&quot; ohjeiden mukaan. Käynnistä sitten ohjelma ja aseta uusi salasana asetuksissa.</translation>
         </message>
     </context>
     <context>
@@ -920,6 +928,121 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>Please press power button of the glucose meter for date and time correction</source>
             <translation>Korjaa päivämäärä ja kellonaika painamalla verensokerimittarin virtapainiketta.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvPreferencesDlg</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Asetukset</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Verensokeri</translation>
+        </message>
+        <message>
+            <source>Unit:</source>
+            <translation>Yksikkö:</translation>
+        </message>
+        <message>
+            <source>Hypo:</source>
+            <translation>Hypo:</translation>
+        </message>
+        <message>
+            <source>Hyper:</source>
+            <translation>Korkea:</translation>
+        </message>
+        <message>
+            <source>Invalid value</source>
+            <translation>Virheellinen arvo</translation>
+        </message>
+        <message>
+            <source>Localization</source>
+            <translation>Kieli ja muodot</translation>
+        </message>
+        <message>
+            <source>Language :</source>
+            <translation>Kieli:</translation>
+        </message>
+        <message>
+            <source>Date format:</source>
+            <translation>Päivämäärän muoto:</translation>
+        </message>
+        <message>
+            <source>Time format:</source>
+            <translation>Ajan muoto:</translation>
+        </message>
+        <message>
+            <source>Reset to default date/time format</source>
+            <translation>Palauta oletusmuodot</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Tili</translation>
+        </message>
+        <message>
+            <source>Option:</source>
+            <translation>Asetus:</translation>
+        </message>
+        <message>
+            <source>Application lockout</source>
+            <translation>Ohjelman lukitus</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Salasana:</translation>
+        </message>
+        <message>
+            <source>Re-enter password:</source>
+            <translation>Salasana uudelleen:</translation>
+        </message>
+        <message>
+            <source>Invalid password</source>
+            <translation>Virheellinen salasana</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Kaavio</translation>
+        </message>
+        <message>
+            <source>Y-Axis:</source>
+            <translation>Y-akseli:</translation>
+        </message>
+        <message>
+            <source>Auto Range</source>
+            <translation>Automaattinen alue</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Asettelu:</translation>
+        </message>
+        <message>
+            <source>One page with every chart</source>
+            <translation>Kaikki kaaviot yhdellä sivulla</translation>
+        </message>
+        <message>
+            <source>Charts on tabs</source>
+            <translation>Kaaviot välilehdillä</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+        <message>
+            <source>yyyy/mm/dd</source>
+            <translation>vvvv/kk/pp</translation>
+        </message>
+        <message>
+            <source>mm/dd/yyyy</source>
+            <translation>kk/pp/vvvv</translation>
+        </message>
+        <message>
+            <source>dd/mm/yyyy</source>
+            <translation>pp/kk/vvvv</translation>
         </message>
     </context>
 </TS>

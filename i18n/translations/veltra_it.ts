@@ -32,10 +32,6 @@
             <translation>Password:</translation>
         </message>
         <message>
-            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
-            <translation>Impossibile leggere la password memorizzata: il programma non può essere sbloccato.</translation>
-        </message>
-        <message>
             <source>The program cannot start because its database cannot be used. The file was not changed.</source>
             <translation>Il programma non può avviarsi perché il database non è utilizzabile. Il file non è stato modificato.</translation>
         </message>
@@ -106,6 +102,18 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Impossibile aprire la porta seriale del cavo del glucometro: questo account utente non ha il permesso di usarla.
 
 Installare il pacchetto del programma, la cui regola per i dispositivi consente all&apos;utente connesso di usare il cavo del glucometro, quindi scollegare e ricollegare il cavo. In alternativa, chiedere all&apos;amministratore di aggiungere l&apos;account al gruppo dialout e accedere di nuovo.</translation>
+        </message>
+        <message>
+            <source>The program is locked with a password, but the stored password cannot be read, so no password can unlock it.</source>
+            <translation>Il programma è bloccato da una password, ma non è possibile leggere la password salvata: nessuna password può sbloccarlo.</translation>
+        </message>
+        <message>
+            <source>This happens when the settings file that holds the key of the stored password (%1) was deleted or replaced, when the program runs under another user account, or when the stored password was damaged.</source>
+            <translation>Succede quando il file delle impostazioni che contiene la chiave della password salvata (%1) è stato eliminato o sostituito, quando il programma viene eseguito con un altro account utente oppure quando la password salvata è danneggiata.</translation>
+        </message>
+        <message>
+            <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
+            <translation>Le misurazioni non sono andate perse. Il proprietario del file di database %1 può rimuovere il blocco come descritto nella sezione &quot;Removing the password lock&quot; del README del programma, quindi avviare il programma e impostare una nuova password nelle preferenze.</translation>
         </message>
     </context>
     <context>
@@ -920,6 +928,121 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>Please press power button of the glucose meter for date and time correction</source>
             <translation>Premere il pulsante di accensione del glucometro per correggere data e ora.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvPreferencesDlg</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferenze</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Glicemia</translation>
+        </message>
+        <message>
+            <source>Unit:</source>
+            <translation>Unità:</translation>
+        </message>
+        <message>
+            <source>Hypo:</source>
+            <translation>Ipo:</translation>
+        </message>
+        <message>
+            <source>Hyper:</source>
+            <translation>Iper:</translation>
+        </message>
+        <message>
+            <source>Invalid value</source>
+            <translation>Valore non valido</translation>
+        </message>
+        <message>
+            <source>Localization</source>
+            <translation>Lingua e formati</translation>
+        </message>
+        <message>
+            <source>Language :</source>
+            <translation>Lingua:</translation>
+        </message>
+        <message>
+            <source>Date format:</source>
+            <translation>Formato data:</translation>
+        </message>
+        <message>
+            <source>Time format:</source>
+            <translation>Formato ora:</translation>
+        </message>
+        <message>
+            <source>Reset to default date/time format</source>
+            <translation>Ripristina formato data/ora predefinito</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Option:</source>
+            <translation>Opzione:</translation>
+        </message>
+        <message>
+            <source>Application lockout</source>
+            <translation>Blocco del programma</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>Re-enter password:</source>
+            <translation>Ripeti la password:</translation>
+        </message>
+        <message>
+            <source>Invalid password</source>
+            <translation>Password non valida</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Grafico</translation>
+        </message>
+        <message>
+            <source>Y-Axis:</source>
+            <translation>Asse Y:</translation>
+        </message>
+        <message>
+            <source>Auto Range</source>
+            <translation>Intervallo automatico</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Layout:</translation>
+        </message>
+        <message>
+            <source>One page with every chart</source>
+            <translation>Tutti i grafici in una pagina</translation>
+        </message>
+        <message>
+            <source>Charts on tabs</source>
+            <translation>Grafici su schede</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>yyyy/mm/dd</source>
+            <translation>aaaa/mm/gg</translation>
+        </message>
+        <message>
+            <source>mm/dd/yyyy</source>
+            <translation>mm/gg/aaaa</translation>
+        </message>
+        <message>
+            <source>dd/mm/yyyy</source>
+            <translation>gg/mm/aaaa</translation>
         </message>
     </context>
 </TS>

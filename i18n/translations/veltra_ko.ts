@@ -32,10 +32,6 @@
             <translation>비밀번호:</translation>
         </message>
         <message>
-            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
-            <translation>저장된 비밀번호를 읽을 수 없어 프로그램 잠금을 해제할 수 없습니다.</translation>
-        </message>
-        <message>
             <source>The program cannot start because its database cannot be used. The file was not changed.</source>
             <translation>데이터베이스를 사용할 수 없어 프로그램을 시작할 수 없습니다. 파일은 변경되지 않았습니다.</translation>
         </message>
@@ -106,6 +102,18 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>혈당측정기 케이블의 직렬 포트를 열 수 없습니다. 이 사용자 계정에는 포트 사용 권한이 없습니다.
 
 로그인한 사용자가 혈당측정기 케이블을 사용할 수 있게 하는 장치 규칙이 포함된 프로그램 패키지를 설치한 다음 케이블을 뽑았다가 다시 꽂으십시오. 또는 관리자에게 이 계정을 dialout 그룹에 추가해 달라고 요청한 다음 다시 로그인하십시오.</translation>
+        </message>
+        <message>
+            <source>The program is locked with a password, but the stored password cannot be read, so no password can unlock it.</source>
+            <translation>프로그램이 비밀번호로 잠겨 있지만 저장된 비밀번호를 읽을 수 없으므로 어떤 비밀번호로도 잠금을 해제할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>This happens when the settings file that holds the key of the stored password (%1) was deleted or replaced, when the program runs under another user account, or when the stored password was damaged.</source>
+            <translation>저장된 비밀번호의 키가 들어 있는 설정 파일(%1)이 삭제되었거나 바뀐 경우, 프로그램을 다른 사용자 계정으로 실행한 경우, 또는 저장된 비밀번호가 손상된 경우에 이런 일이 발생합니다.</translation>
+        </message>
+        <message>
+            <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
+            <translation>측정값은 손실되지 않았습니다. 데이터베이스 파일 %1의 소유자가 프로그램 README의 &quot;Removing the password lock&quot; 항목에 설명된 대로 잠금을 해제할 수 있습니다. 그런 다음 프로그램을 시작하고 환경설정에서 새 비밀번호를 설정하십시오.</translation>
         </message>
     </context>
     <context>
@@ -920,6 +928,121 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Please press power button of the glucose meter for date and time correction</source>
             <translation>날짜와 시간을 맞추려면 혈당측정기의 전원 버튼을 누르십시오.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvPreferencesDlg</name>
+        <message>
+            <source>Preferences</source>
+            <translation>환경설정</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>혈당</translation>
+        </message>
+        <message>
+            <source>Unit:</source>
+            <translation>단위:</translation>
+        </message>
+        <message>
+            <source>Hypo:</source>
+            <translation>저혈당:</translation>
+        </message>
+        <message>
+            <source>Hyper:</source>
+            <translation>고혈당:</translation>
+        </message>
+        <message>
+            <source>Invalid value</source>
+            <translation>잘못된 값입니다</translation>
+        </message>
+        <message>
+            <source>Localization</source>
+            <translation>언어 및 형식</translation>
+        </message>
+        <message>
+            <source>Language :</source>
+            <translation>언어:</translation>
+        </message>
+        <message>
+            <source>Date format:</source>
+            <translation>날짜 형식:</translation>
+        </message>
+        <message>
+            <source>Time format:</source>
+            <translation>시간 형식:</translation>
+        </message>
+        <message>
+            <source>Reset to default date/time format</source>
+            <translation>기본 날짜/시간 형식으로 되돌리기</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>계정</translation>
+        </message>
+        <message>
+            <source>Option:</source>
+            <translation>옵션:</translation>
+        </message>
+        <message>
+            <source>Application lockout</source>
+            <translation>프로그램 잠금</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>비밀번호:</translation>
+        </message>
+        <message>
+            <source>Re-enter password:</source>
+            <translation>비밀번호 확인:</translation>
+        </message>
+        <message>
+            <source>Invalid password</source>
+            <translation>잘못된 비밀번호입니다</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>그래프</translation>
+        </message>
+        <message>
+            <source>Y-Axis:</source>
+            <translation>Y축:</translation>
+        </message>
+        <message>
+            <source>Auto Range</source>
+            <translation>자동 범위</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>레이아웃:</translation>
+        </message>
+        <message>
+            <source>One page with every chart</source>
+            <translation>모든 그래프를 한 페이지에 표시</translation>
+        </message>
+        <message>
+            <source>Charts on tabs</source>
+            <translation>그래프를 탭별로 표시</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>yyyy/mm/dd</source>
+            <translation>yyyy/mm/dd</translation>
+        </message>
+        <message>
+            <source>mm/dd/yyyy</source>
+            <translation>mm/dd/yyyy</translation>
+        </message>
+        <message>
+            <source>dd/mm/yyyy</source>
+            <translation>dd/mm/yyyy</translation>
         </message>
     </context>
 </TS>

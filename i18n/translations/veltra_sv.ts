@@ -32,10 +32,6 @@
             <translation>Lösenord:</translation>
         </message>
         <message>
-            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
-            <translation>Det sparade lösenordet kan inte läsas, så programmet kan inte låsas upp.</translation>
-        </message>
-        <message>
             <source>The program cannot start because its database cannot be used. The file was not changed.</source>
             <translation>Programmet kan inte starta eftersom dess databas inte kan användas. Filen har inte ändrats.</translation>
         </message>
@@ -106,6 +102,18 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Mätarkabelns serieport kan inte öppnas: det här användarkontot saknar behörighet att använda den.
 
 Installera programmets paket, vars enhetsregel låter den inloggade användaren använda mätarkabeln, och dra sedan ur kabeln och anslut den igen. Eller be administratören lägga till kontot i gruppen dialout och logga sedan in igen.</translation>
+        </message>
+        <message>
+            <source>The program is locked with a password, but the stored password cannot be read, so no password can unlock it.</source>
+            <translation>Programmet är låst med ett lösenord, men det sparade lösenordet kan inte läsas, så inget lösenord kan låsa upp det.</translation>
+        </message>
+        <message>
+            <source>This happens when the settings file that holds the key of the stored password (%1) was deleted or replaced, when the program runs under another user account, or when the stored password was damaged.</source>
+            <translation>Det händer när inställningsfilen med nyckeln till det sparade lösenordet (%1) har tagits bort eller ersatts, när programmet körs under ett annat användarkonto eller när det sparade lösenordet har skadats.</translation>
+        </message>
+        <message>
+            <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
+            <translation>Mätvärdena har inte gått förlorade. Den som äger databasfilen %1 kan ta bort låset enligt avsnittet &quot;Removing the password lock&quot; i programmets README och sedan starta programmet och ange ett nytt lösenord i inställningarna.</translation>
         </message>
     </context>
     <context>
@@ -920,6 +928,121 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>Please press power button of the glucose meter for date and time correction</source>
             <translation>Tryck på blodsockermätarens strömknapp för att korrigera datum och tid.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvPreferencesDlg</name>
+        <message>
+            <source>Preferences</source>
+            <translation>Inställningar</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>Blodsocker</translation>
+        </message>
+        <message>
+            <source>Unit:</source>
+            <translation>Enhet:</translation>
+        </message>
+        <message>
+            <source>Hypo:</source>
+            <translation>Hypo:</translation>
+        </message>
+        <message>
+            <source>Hyper:</source>
+            <translation>Högt:</translation>
+        </message>
+        <message>
+            <source>Invalid value</source>
+            <translation>Ogiltigt värde</translation>
+        </message>
+        <message>
+            <source>Localization</source>
+            <translation>Språk och format</translation>
+        </message>
+        <message>
+            <source>Language :</source>
+            <translation>Språk:</translation>
+        </message>
+        <message>
+            <source>Date format:</source>
+            <translation>Datumformat:</translation>
+        </message>
+        <message>
+            <source>Time format:</source>
+            <translation>Tidsformat:</translation>
+        </message>
+        <message>
+            <source>Reset to default date/time format</source>
+            <translation>Återställ standardformat för datum och tid</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Konto</translation>
+        </message>
+        <message>
+            <source>Option:</source>
+            <translation>Alternativ:</translation>
+        </message>
+        <message>
+            <source>Application lockout</source>
+            <translation>Programlås</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Lösenord:</translation>
+        </message>
+        <message>
+            <source>Re-enter password:</source>
+            <translation>Upprepa lösenordet:</translation>
+        </message>
+        <message>
+            <source>Invalid password</source>
+            <translation>Ogiltigt lösenord</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>Diagram</translation>
+        </message>
+        <message>
+            <source>Y-Axis:</source>
+            <translation>Y-axel:</translation>
+        </message>
+        <message>
+            <source>Auto Range</source>
+            <translation>Automatiskt intervall</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Layout:</translation>
+        </message>
+        <message>
+            <source>One page with every chart</source>
+            <translation>Alla diagram på en sida</translation>
+        </message>
+        <message>
+            <source>Charts on tabs</source>
+            <translation>Diagram på flikar</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>yyyy/mm/dd</source>
+            <translation>åååå/mm/dd</translation>
+        </message>
+        <message>
+            <source>mm/dd/yyyy</source>
+            <translation>mm/dd/åååå</translation>
+        </message>
+        <message>
+            <source>dd/mm/yyyy</source>
+            <translation>dd/mm/åååå</translation>
         </message>
     </context>
 </TS>

@@ -32,10 +32,6 @@
             <translation>密码：</translation>
         </message>
         <message>
-            <source>The stored password cannot be read, so the program cannot be unlocked.</source>
-            <translation>无法读取已保存的密码，因此无法解锁程序。</translation>
-        </message>
-        <message>
             <source>The program cannot start because its database cannot be used. The file was not changed.</source>
             <translation>数据库无法使用，程序无法启动。文件未被更改。</translation>
         </message>
@@ -106,6 +102,18 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>无法打开血糖仪数据线的串口：此用户帐户没有使用权限。
 
 请安装本程序的软件包（其设备规则允许已登录用户使用血糖仪数据线），然后拔下数据线再重新插上。或者请管理员将此帐户加入 dialout 组，然后重新登录。</translation>
+        </message>
+        <message>
+            <source>The program is locked with a password, but the stored password cannot be read, so no password can unlock it.</source>
+            <translation>程序已用密码锁定，但无法读取已保存的密码，因此任何密码都无法解锁。</translation>
+        </message>
+        <message>
+            <source>This happens when the settings file that holds the key of the stored password (%1) was deleted or replaced, when the program runs under another user account, or when the stored password was damaged.</source>
+            <translation>当保存密码密钥的设置文件（%1）被删除或替换、程序在其他用户账户下运行，或已保存的密码损坏时，会出现这种情况。</translation>
+        </message>
+        <message>
+            <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
+            <translation>测量值没有丢失。数据库文件%1的所有者可以按照程序README中“Removing the password lock”一节的说明解除锁定，然后启动程序并在设置中设定新密码。</translation>
         </message>
     </context>
     <context>
@@ -920,6 +928,121 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Please press power button of the glucose meter for date and time correction</source>
             <translation>请按血糖仪的电源按钮以校正日期和时间。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvPreferencesDlg</name>
+        <message>
+            <source>Preferences</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Glucose</source>
+            <translation>血糖</translation>
+        </message>
+        <message>
+            <source>Unit:</source>
+            <translation>单位：</translation>
+        </message>
+        <message>
+            <source>Hypo:</source>
+            <translation>低血糖：</translation>
+        </message>
+        <message>
+            <source>Hyper:</source>
+            <translation>高血糖：</translation>
+        </message>
+        <message>
+            <source>Invalid value</source>
+            <translation>数值无效</translation>
+        </message>
+        <message>
+            <source>Localization</source>
+            <translation>语言和格式</translation>
+        </message>
+        <message>
+            <source>Language :</source>
+            <translation>语言：</translation>
+        </message>
+        <message>
+            <source>Date format:</source>
+            <translation>日期格式：</translation>
+        </message>
+        <message>
+            <source>Time format:</source>
+            <translation>时间格式：</translation>
+        </message>
+        <message>
+            <source>Reset to default date/time format</source>
+            <translation>恢复默认日期/时间格式</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>账户</translation>
+        </message>
+        <message>
+            <source>Option:</source>
+            <translation>选项：</translation>
+        </message>
+        <message>
+            <source>Application lockout</source>
+            <translation>程序锁定</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>密码：</translation>
+        </message>
+        <message>
+            <source>Re-enter password:</source>
+            <translation>再次输入密码：</translation>
+        </message>
+        <message>
+            <source>Invalid password</source>
+            <translation>密码无效</translation>
+        </message>
+        <message>
+            <source>Graph</source>
+            <translation>图表</translation>
+        </message>
+        <message>
+            <source>Y-Axis:</source>
+            <translation>Y轴：</translation>
+        </message>
+        <message>
+            <source>Auto Range</source>
+            <translation>自动范围</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>布局：</translation>
+        </message>
+        <message>
+            <source>One page with every chart</source>
+            <translation>所有图表显示在同一页</translation>
+        </message>
+        <message>
+            <source>Charts on tabs</source>
+            <translation>图表分标签页显示</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>yyyy/mm/dd</source>
+            <translation>yyyy/mm/dd</translation>
+        </message>
+        <message>
+            <source>mm/dd/yyyy</source>
+            <translation>mm/dd/yyyy</translation>
+        </message>
+        <message>
+            <source>dd/mm/yyyy</source>
+            <translation>dd/mm/yyyy</translation>
         </message>
     </context>
 </TS>

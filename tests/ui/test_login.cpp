@@ -1,14 +1,18 @@
 // The start-up gates of the main window: the password login and the data store's messages.
 #include "app/v.Main.h"
 #include "data/mHash.h"
+#include "data/mSqlite.h"
+#include "i18n/svc.i18n.h"
 #include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -55,21 +59,66 @@ TEST_F(LoginTest, OneMaskedAttemptDecides) {
     }
 }
 
-TEST_F(LoginTest, StoredPasswordThatCannotBeDecipheredIsExplainedAndRefused) {
+// A stored password that cannot be deciphered is not a wrong password: no password could open the
+// program. The start says what happened and the way out, in the interface language, and stays shut.
+TEST_F(LoginTest, StoredPasswordThatCannotBeReadIsExplainedAndStaysShut) {
+    struct TCase {
+        int Language;
+        const char* Stored; // null: enciphered with another pass phrase (the settings file is gone)
+        const char* Opening;
+    } cases[] = {
+        {1, nullptr, "The program is locked with a password, but the stored password cannot be read"},
+        {1, "plain text someone typed into the file", "The program is locked with a password"},
+        {3, nullptr, "Ohjelma on lukittu salasanalla, mutta tallennettua salasanaa ei voi lukea"},
+    };
+    for (const TCase& c : cases) {
+        FDB->Option().Language = c.Language;
+        FDB->Option().PasswordUse = 1;
+        FDB->Option().SetStoredPassword(
+            c.Stored ? QLatin1String(c.Stored)
+                     : TSHA256::Encrypt(QStringLiteral("the pass phrase of another account"),
+                                        QStringLiteral("Secret")));
+        Ti18n i18n;
+        TvMain window;
+        TModalAnswer login(TModalAnswer::Type, QStringLiteral("Secret"));
+        TModalAnswer* message = nullptr;
+        QTimer::singleShot(30, [&] { message = new TModalAnswer(TModalAnswer::CloseMessage); });
+        window.show();
+        EXPECT_TRUE(window.LoginFailed());
+        EXPECT_FALSE(window.isVisible());
+        ASSERT_TRUE(message);
+        EXPECT_TRUE(message->Seen());
+        const QString text = message->Label();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.Opening))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QSettings().fileName())) << "which file held the key";
+        EXPECT_TRUE(text.contains(QFileInfo(DbFile()).absoluteFilePath())) << "which file to unlock";
+        EXPECT_TRUE(text.contains(QStringLiteral("\"Removing the password lock\"")))
+            << "where the way out is";
+        EXPECT_TRUE(text.contains(QStringLiteral("cannot be deciphered"))) << "the cause, for support";
+        delete message;
+    }
+}
+
+// The way out the README gives: the owner of the file switches the lock off with sqlite3.
+TEST_F(LoginTest, TheReadmesStatementRemovesTheLock) {
     FDB->Option().PasswordUse = 1;
-    FDB->Option().SetStoredPassword(QStringLiteral("plain text someone typed into the file"));
+    FDB->Option().SetStoredPassword(QStringLiteral("damaged"));
+    FDB->OptionUpdate();
+    CloseDatabase();
+    {
+        TSqlConnection owner(DbFile(), TSqlConnection::TOpenMode::ReadWrite, 100);
+        owner.Exec(QStringLiteral("UPDATE [option] SET [PasswordUse] = 0, [Password] = '';"));
+    }
+    QFile readme(QStringLiteral(DMS_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(readme.readAll().contains(
+        "sqlite3 db.s3db \"UPDATE [option] SET [PasswordUse] = 0, [Password] = '';\""));
+    OpenDatabase();
     TvMain window;
-    TModalAnswer login(TModalAnswer::Type, QStringLiteral("anything"));
-    QTimer::singleShot(0, [] {}); // the message box follows the input dialog
-    TModalAnswer* message = nullptr;
-    QTimer::singleShot(30, [&] { message = new TModalAnswer(TModalAnswer::CloseMessage); });
     window.show();
-    EXPECT_TRUE(window.LoginFailed());
-    ASSERT_TRUE(message);
-    EXPECT_TRUE(message->Seen());
-    EXPECT_TRUE(message->Label().contains(QStringLiteral("cannot be deciphered")))
-        << message->Label().toStdString();
-    delete message;
+    EXPECT_FALSE(window.LoginFailed());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(FDB->Option().Password().isEmpty());
 }
 
 class DataStoreStart : public ProgramTest {};

@@ -6,6 +6,7 @@
 #include "view/frDate.h"
 #include "view/frDateNavigator.h"
 #include "view/m.Glucose.LogbookModel.h"
+#include "view/vm.PreferencesDlg.h"
 
 #include "glucose/m.Measurements.Glucose.Common.h"
 
@@ -338,11 +339,13 @@ TEST_F(ReadingViewTest, TheChartRendersIntoABitmapOfTheAskedSize) {
 
 TEST_F(ReadingViewTest, TheRangeTextOpensTheRangeDialogOfTheDefaults) {
     int asked = 0;
-    MsgRouter().OnRequest(ev::enPreferencesTargetGlucoseDlg, [&] {
+    // the preferences dialog, opened at the target range
+    vmOf<TvmPreferencesDlg>().OnDlgOpen = [&](bool focusHypo) {
+        EXPECT_TRUE(focusHypo);
         ++asked;
         FDB->Option().Hypo = 65;
         return true;
-    });
+    };
     PublishDownload(Weeks(3));
     QTest::mouseClick(Child<QLabel>(FChart.get(), "LabelTargetGlucose"), Qt::LeftButton);
     EXPECT_EQ(asked, 1);

@@ -8,6 +8,7 @@
 #include "view/vm.Glucose.Logbook.h"
 #include "view/vm.Glucose.SingleView.h"
 #include "view/vm.Glucose.TabView.h"
+#include "view/vm.PreferencesDlg.h"
 #include "view/vm.User.EditDlg.h"
 
 #include <QAbstractItemModelTester>
@@ -299,11 +300,13 @@ TEST_F(ReadingVmTest, TargetRangeDialogOfThePatientOrOfTheDefaults) {
     auto& chart = vmOf<TvmGlucoseChart>();
     bool confirm = false;
     int defaultsOpened = 0;
-    MsgRouter().OnRequest(ev::enPreferencesTargetGlucoseDlg, [&] {
+    // the preferences dialog, opened at the target range
+    vmOf<TvmPreferencesDlg>().OnDlgOpen = [&](bool focusHypo) {
+        EXPECT_TRUE(focusHypo);
         ++defaultsOpened;
         FDB->Option().Hypo = 65;
         return confirm;
-    });
+    };
     // the patient dialog as its view drives it: the lower bound typed, then Ok
     auto& dialog = vmOf<TvmUserEditDlg>();
     dialog.OnDlgOpen = [&](TUserEditDlgKind kind) {
