@@ -115,6 +115,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
             <translation>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>The readings of this download could not be stored because another program is using the database.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

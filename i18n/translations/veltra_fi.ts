@@ -115,6 +115,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
             <translation>Mittaukset eivät ole kadonneet. Tietokantatiedoston %1 omistaja voi poistaa lukituksen ohjelman README-tiedoston kohdan &quot;Removing the password lock&quot; ohjeiden mukaan. Käynnistä sitten ohjelma ja aseta uusi salasana asetuksissa.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Tämän latauksen mittauksia ei voitu tallentaa, koska toinen ohjelma käyttää tietokantaa.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

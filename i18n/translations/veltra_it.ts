@@ -115,6 +115,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
             <translation>Le misurazioni non sono andate perse. Il proprietario del file di database %1 può rimuovere il blocco come descritto nella sezione &quot;Removing the password lock&quot; del README del programma, quindi avviare il programma e impostare una nuova password nelle preferenze.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Impossibile salvare le misurazioni di questo scaricamento perché un altro programma sta usando il database.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

@@ -115,6 +115,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
             <translation>측정값은 손실되지 않았습니다. 데이터베이스 파일 %1의 소유자가 프로그램 README의 &quot;Removing the password lock&quot; 항목에 설명된 대로 잠금을 해제할 수 있습니다. 그런 다음 프로그램을 시작하고 환경설정에서 새 비밀번호를 설정하십시오.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>다른 프로그램이 데이터베이스를 사용 중이므로 이번 다운로드의 측정값을 저장할 수 없습니다.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

@@ -115,6 +115,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
             <translation>Mätvärdena har inte gått förlorade. Den som äger databasfilen %1 kan ta bort låset enligt avsnittet &quot;Removing the password lock&quot; i programmets README och sedan starta programmet och ange ett nytt lösenord i inställningarna.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom ett annat program använder databasen.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

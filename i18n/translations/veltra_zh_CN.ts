@@ -115,6 +115,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
             <translation>测量值没有丢失。数据库文件%1的所有者可以按照程序README中“Removing the password lock”一节的说明解除锁定，然后启动程序并在设置中设定新密码。</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>另一个程序正在使用数据库，因此无法保存本次下载的测量值。</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
