@@ -4,6 +4,9 @@
 #include "core/vm.Main.h"
 #include "device/m.DeviceSocket.h"
 #include "glucose/m.Preference.h"
+#include "report/vm.BgImgDlg.h"
+#include "report/vm.Glucose.ReportDlg.Chart.h"
+#include "report/vm.Glucose.ReportDlg.h"
 #include "view/vm.About.h"
 #include "view/vm.Glucose.Analyser.h"
 #include "view/vm.Glucose.Chart.h"
@@ -38,5 +41,9 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucoseTabView>());
                 vms.Add(std::make_shared<TvmUserListForm>());
                 vms.Add(std::make_shared<TvmUserListSelectDlg>());
+                // after the statistics view-model: the report's pies copy what it computed
+                vms.Add(std::make_shared<TvmGlucoseReportDlgChart>());
+                vms.Add(std::make_shared<TvmBgImgDlg>());
+                vms.Add(std::make_shared<TvmGlucoseReportDlg>());
             }};
 }

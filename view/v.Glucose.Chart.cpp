@@ -485,7 +485,7 @@ QPoint TvGlucoseChart::PointPosition(int readingIndex) const {
 
 QImage TvGlucoseChart::ChartBmp() {
     const QSize size = vm().ExportRect.isEmpty() ? FChartView->size() : vm().ExportRect;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = vm().ExportScale > 0 ? vm().ExportScale : devicePixelRatioF();
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);

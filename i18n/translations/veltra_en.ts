@@ -734,4 +734,109 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Data Count</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>Meal analysis</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>Integrated Analysis</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>Hypo analysis</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>Hyper analysis</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Birthdate</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>Date of service</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>Glucose graph</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>Target</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>Target</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>Analysis matrix</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Avg</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>SD</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>Measurement count</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>Sum</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>Device serial-no</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>Meal Analysis</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>Hypo Analysis</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>Hyper Analysis</translation>
+        </message>
+    </context>
 </TS>

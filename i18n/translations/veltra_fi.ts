@@ -734,4 +734,109 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Mittausten määrä</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>Ateria-analyysi</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>Kokonaisanalyysi</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>Hypoanalyysi</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>Korkeiden arvojen analyysi</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nimi</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Syntymäaika</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>Käyntipäivä</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>Verensokerikaavio</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>Tavoitealue</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>Tavoite</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Korkea</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>Analyysitaulukko</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Keskiarvo</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Maks</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>SD</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>Mittausten määrä</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>Yhteensä</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Huomautus</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>Mittarin sarjanumero</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>Ateria-analyysi</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>Hypoanalyysi</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>Korkeiden arvojen analyysi</translation>
+        </message>
+    </context>
 </TS>

@@ -734,4 +734,109 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Numero di misurazioni</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>Analisi dei pasti</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>Analisi complessiva</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>Analisi ipo</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>Analisi iper</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Data di nascita</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>Data della visita</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>Grafico della glicemia</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>Intervallo obiettivo</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Ipo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Iper</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>Tabella di analisi</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Media</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>DS</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>Numero di misurazioni</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>Totale</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Nota</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>Numero di serie del glucometro</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>Analisi dei pasti</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>Analisi ipo</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>Analisi iper</translation>
+        </message>
+    </context>
 </TS>

@@ -734,4 +734,109 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>측정값 개수</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>식사 분석</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>종합 분석</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>저혈당 분석</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>고혈당 분석</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>생년월일</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>진료일</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>혈당 그래프</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>목표 범위</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>목표</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>저혈당</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>고혈당</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>분석표</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>평균</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>최저</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>최고</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>표준편차</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>측정 횟수</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>합계</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>메모</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>혈당측정기 일련번호</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>식사 분석</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>저혈당 분석</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>고혈당 분석</translation>
+        </message>
+    </context>
 </TS>

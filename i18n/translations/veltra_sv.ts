@@ -734,4 +734,109 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Antal mätvärden</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>Måltidsanalys</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>Samlad analys</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>Hypoanalys</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>Analys av höga värden</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Namn</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Födelsedatum</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>Besöksdatum</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>Blodsockerdiagram</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>Målområde</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>Mål</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Högt</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>Analystabell</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Medel</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>SD</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>Antal mätvärden</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>Summa</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Anteckning</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>Mätarens serienummer</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>Måltidsanalys</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>Hypoanalys</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>Analys av höga värden</translation>
+        </message>
+    </context>
 </TS>

@@ -734,4 +734,109 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>测量值数量</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>餐时分析</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>综合分析</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>低血糖分析</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>高血糖分析</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>就诊日期</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>血糖图</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>目标范围</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>目标</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>低血糖</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>高血糖</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>分析表</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>平均值</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>最小值</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>最大值</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>标准差</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>测量次数</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>合计</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>血糖仪序列号</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>餐时分析</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>低血糖分析</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>高血糖分析</translation>
+        </message>
+    </context>
 </TS>
