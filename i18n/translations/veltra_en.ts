@@ -46,8 +46,6 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</translation>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>The readings of this download could not be stored because another program is using the database.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -837,6 +835,115 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Hyper Analysis</source>
             <translation>Hyper Analysis</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseExportDlg</name>
+        <message>
+            <source>Export glucose data</source>
+            <translation>Export glucose data</translation>
+        </message>
+        <message>
+            <source>Output File</source>
+            <translation>Output File</translation>
+        </message>
+        <message>
+            <source>Save to File</source>
+            <translation>Save to File</translation>
+        </message>
+        <message>
+            <source>Send an Email</source>
+            <translation>Send an Email</translation>
+        </message>
+        <message>
+            <source>Data Selection</source>
+            <translation>Data Selection</translation>
+        </message>
+        <message>
+            <source>Graph Period</source>
+            <translation>Graph Period</translation>
+        </message>
+        <message>
+            <source>Complete Period</source>
+            <translation>Complete Period</translation>
+        </message>
+        <message>
+            <source>Output Format</source>
+            <translation>Output Format</translation>
+        </message>
+        <message>
+            <source>Excel</source>
+            <translation>Excel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Excel File Format(*.xls)</source>
+            <translation>Excel File Format(*.xls)</translation>
+        </message>
+        <message>
+            <source>CSV File Format(*.csv)</source>
+            <translation>CSV File Format(*.csv)</translation>
+        </message>
+        <message>
+            <source>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</source>
+            <translation>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</translation>
+        </message>
+        <message>
+            <source>The e-mail was not prepared.</source>
+            <translation>The e-mail was not prepared.</translation>
+        </message>
+        <message>
+            <source>Custome Period</source>
+            <translation>Custome Period</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvFileWorkCompleteDlg</name>
+        <message>
+            <source>Operation complete</source>
+            <translation>Operation complete</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Path:</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>Open Folder</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMailHandOff</name>
+        <message>
+            <source>No folder for the e-mail attachment could be made: %1</source>
+            <translation>No folder for the e-mail attachment could be made: %1</translation>
+        </message>
+        <message>
+            <source>xdg-email is not installed.</source>
+            <translation>xdg-email is not installed.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started.</source>
+            <translation>%1 could not be started.</translation>
+        </message>
+        <message>
+            <source>The e-mail could not be handed to the mail program: %1</source>
+            <translation>The e-mail could not be handed to the mail program: %1</translation>
         </message>
     </context>
 </TS>
