@@ -4,9 +4,11 @@
 #include "core/mPreferenceStore.h"
 #include "core/mvw.MessageDlg.h"
 #include "glucose/m.Preference.h"
+#include "report/v.BgImgEditDlg.h"
 #include "report/v.ExcelExport.h"
 #include "report/v.FileWorkCompleteDlg.h"
 #include "report/v.Glucose.ExportDlg.h"
+#include "report/v.Glucose.ReportDlg.h"
 #include "view/v.AboutDlg.h"
 #include "view/v.Glucose.Analyser.h"
 #include "view/v.Glucose.Chart.h"
@@ -396,6 +398,8 @@ TResidentViews::TResidentViews()
     TvGlucoseExportDlg::Install(UserGlucose.get());
     TvExcelExport::Install(UserListForm.get());
     TvFileWorkCompleteDlg::Install(UserGlucose.get());
+    TvGlucosePrintDlg::Install(UserGlucose.get());
+    TvBgImgEditDlg::Install(UserGlucose.get());
 }
 
 TResidentViews::~TResidentViews() {

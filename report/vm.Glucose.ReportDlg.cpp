@@ -18,6 +18,7 @@
 
 TvmGlucoseReportDlg::TvmGlucoseReportDlg() {
     Subscribe(ev::enGlucoseReportDlgBegin, [this] { ResolveViewModels(); });
+    Subscribe(ev::enGlucoseReportDlgOpen, [this] { DlgOpen(); });
 }
 
 void TvmGlucoseReportDlg::ResolveViewModels() {

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QSize>
+#include <QStringList>
+#include <functional>
 
 class TvmBgImgDlg;
 class TvmGlucoseAnalyser;
@@ -17,6 +19,51 @@ class TvmUserGlucose;
 class TvmGlucoseReportDlg : public TvmGlucose {
 public:
     TvmGlucoseReportDlg();
+
+    // ---- the report dialog's choices and actions (the widgets layer shows it)
+
+    // Set by the widgets layer: shows the dialog modally; a report that cannot open is told with
+    // OnOpenFailed (the reason) instead; the installed printers' names and the system default one.
+    std::function<void()> OnShowModal;
+    std::function<void(const QString&)> OnOpenFailed;
+    std::function<QStringList()> OnPrinterNames;
+    std::function<QString()> OnDefaultPrinter;
+
+    // The save and send actions of the dialog, by their stored value.
+    enum TExportKindValue { ekSaveAsPDF = 0, ekSaveAsJPG = 1, ekSendEmailPDF = 2, ekSendEmailJPG = 3 };
+
+    int PrinterCnt() const;
+    // The name of an installed printer without "&"; empty outside the list.
+    QString GetPrinters(int index) const;
+    // The printer named by the option PrinterName when it is installed, else the system default.
+    QString PrinterLastUsed() const;
+    // Its index among the installed printers; -1 when none is installed.
+    int PrinterIdxLastUsed() const;
+    void SetPrinterLastUsed(const QString& name);
+    // 0..3 (TExportKindValue); a stored value outside reads as 0.
+    int ExportKind() const;
+    void SetExportKind(int kind);
+    // 10..100.
+    int ExportJpegQuality() const;
+    void SetExportJpegQuality(int quality);
+    bool PDFEmbeddedFont() const;
+    void SetPDFEmbeddedFont(bool value);
+    // xdg-email is on the path.
+    bool OutlookExists() const;
+    // Where report files are proposed, with a trailing "/".
+    static QString CommonDocumentPath();
+    // path plus name; when that file exists, the first free "name (2).ext", "name (3).ext", ...
+    static QString UniqueFileName(const QString& path, const QString& name);
+    // Where an e-mail attachment of this name is written (the program's mail folder).
+    static QString EmailFileName(const QString& name);
+    // Hands the file to the mail client with the report's subject and body. Raises EMailHandOff
+    // (the file is removed then).
+    static void SendEmail(const QString& file);
+    static QString EmailSubject() { return QStringLiteral("Veltra DMS Report"); }
+    static QString EmailBody() { return QStringLiteral("Sent from Veltra DMS"); }
+    // Opens the header/footer editor; after OK writes the band images and settings texts. True
+    // when the user confirmed. Raises what writing them raises.
+    bool HeadFootSettingDlgOpen();
 
     // Pictures of the given size in report units (1/96 inch), scale pixels to the unit (0: the
     // screen's density); the caller owns them. A null image when no view renders them.
@@ -58,6 +105,7 @@ public:
 
 private:
     void ResolveViewModels();
+    void DlgOpen();
     QImage PieBmp(const std::function<QImage()>& render, const QSize& size, qreal scale);
 
     TvmUserGlucose* FUserGlucose = nullptr;
