@@ -946,4 +946,224 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Sähköpostia ei voitu välittää sähköpostiohjelmalle: %1</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportNoteDlg</name>
+        <message>
+            <source>&lt;Note&gt;</source>
+            <translation>&lt;Huomautus&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucosePrintDlg</name>
+        <message>
+            <source>Print</source>
+            <translation>Tulosta</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Raportti</translation>
+        </message>
+        <message>
+            <source>Printer Properties</source>
+            <translation>Tulostimen ominaisuudet</translation>
+        </message>
+        <message>
+            <source>Quality:</source>
+            <translation>Laatu:</translation>
+        </message>
+        <message>
+            <source>Embedded Font</source>
+            <translation>Upotetut fontit</translation>
+        </message>
+        <message>
+            <source>Report Settings</source>
+            <translation>Raportin asetukset</translation>
+        </message>
+        <message>
+            <source>Edit Note</source>
+            <translation>Muokkaa huomautusta</translation>
+        </message>
+        <message>
+            <source>Header / Footer Settings</source>
+            <translation>Ylä- ja alatunnisteen asetukset</translation>
+        </message>
+        <message>
+            <source>Preview Settings</source>
+            <translation>Esikatselun asetukset</translation>
+        </message>
+        <message>
+            <source>Page width</source>
+            <translation>Sivun leveys</translation>
+        </message>
+        <message>
+            <source>Whole page</source>
+            <translation>Koko sivu</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sulje</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Tallenna PDF-tiedostona</translation>
+        </message>
+        <message>
+            <source>Save as JPG</source>
+            <translation>Tallenna JPG-kuvana</translation>
+        </message>
+        <message>
+            <source>Send e-mail (PDF)</source>
+            <translation>Lähetä sähköposti (PDF)</translation>
+        </message>
+        <message>
+            <source>Send e-mail (JPG)</source>
+            <translation>Lähetä sähköposti (JPG)</translation>
+        </message>
+        <message>
+            <source>No printer is installed.</source>
+            <translation>Tulostinta ei ole asennettu.</translation>
+        </message>
+        <message>
+            <source>The report could not be printed on %1.</source>
+            <translation>Raporttia ei voitu tulostaa tulostimella %1.</translation>
+        </message>
+        <message>
+            <source>JPEG Image Format (*.jpg *.jpeg)</source>
+            <translation>JPEG-kuva (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>Raporttia ei voitu tallentaa tiedostoon %1.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Valmis</translation>
+        </message>
+        <message>
+            <source>Copy:</source>
+            <translation>Kopiot:</translation>
+        </message>
+        <message>
+            <source>PDF Docoument Format (*.pdf)</source>
+            <translation>PDF-asiakirja (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrBgImg</name>
+        <message>
+            <source>Background</source>
+            <translation>Tausta</translation>
+        </message>
+        <message>
+            <source>My Photos</source>
+            <translation>Oma kuva</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Avaa</translation>
+        </message>
+        <message>
+            <source>Monochrome</source>
+            <translation>Yksivärinen</translation>
+        </message>
+        <message>
+            <source>Sentence</source>
+            <translation>Teksti</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Näytä</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Lihavointi</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Kursivointi</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Alleviivaus</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>Tasaa vasemmalle</translation>
+        </message>
+        <message>
+            <source>Centre</source>
+            <translation>Keskitä</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Tasaa oikealle</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Ylös</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>Keskelle</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Alas</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Palauta oletus</translation>
+        </message>
+        <message>
+            <source>All (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Kaikki kuvat (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Portable Network Graphics (*.png)</source>
+            <translation>PNG-kuva (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image File (*.jpg *.jpeg)</source>
+            <translation>JPEG-kuva (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Bitmaps (*.bmp)</source>
+            <translation>Bittikartta (*.bmp)</translation>
+        </message>
+        <message>
+            <source>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</source>
+            <translation>Kuvaa %1 ei voitu lukea. Valitse PNG-, JPEG- tai BMP-kuva.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBgImgEditDlg</name>
+        <message>
+            <source>Header / Footer Edit</source>
+            <translation>Ylä- ja alatunnisteen muokkaus</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>Ylätunniste</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>Alatunniste</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+    </context>
 </TS>

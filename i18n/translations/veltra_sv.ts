@@ -946,4 +946,224 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>E-postmeddelandet kunde inte lämnas till e-postprogrammet: %1</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportNoteDlg</name>
+        <message>
+            <source>&lt;Note&gt;</source>
+            <translation>&lt;Anteckning&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucosePrintDlg</name>
+        <message>
+            <source>Print</source>
+            <translation>Skriv ut</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Rapport</translation>
+        </message>
+        <message>
+            <source>Printer Properties</source>
+            <translation>Skrivaregenskaper</translation>
+        </message>
+        <message>
+            <source>Quality:</source>
+            <translation>Kvalitet:</translation>
+        </message>
+        <message>
+            <source>Embedded Font</source>
+            <translation>Inbäddade teckensnitt</translation>
+        </message>
+        <message>
+            <source>Report Settings</source>
+            <translation>Rapportinställningar</translation>
+        </message>
+        <message>
+            <source>Edit Note</source>
+            <translation>Redigera anteckning</translation>
+        </message>
+        <message>
+            <source>Header / Footer Settings</source>
+            <translation>Sidhuvud och sidfot</translation>
+        </message>
+        <message>
+            <source>Preview Settings</source>
+            <translation>Förhandsgranskning</translation>
+        </message>
+        <message>
+            <source>Page width</source>
+            <translation>Sidbredd</translation>
+        </message>
+        <message>
+            <source>Whole page</source>
+            <translation>Hela sidan</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Stäng</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Spara som PDF</translation>
+        </message>
+        <message>
+            <source>Save as JPG</source>
+            <translation>Spara som JPG</translation>
+        </message>
+        <message>
+            <source>Send e-mail (PDF)</source>
+            <translation>Skicka e-post (PDF)</translation>
+        </message>
+        <message>
+            <source>Send e-mail (JPG)</source>
+            <translation>Skicka e-post (JPG)</translation>
+        </message>
+        <message>
+            <source>No printer is installed.</source>
+            <translation>Ingen skrivare är installerad.</translation>
+        </message>
+        <message>
+            <source>The report could not be printed on %1.</source>
+            <translation>Rapporten kunde inte skrivas ut på %1.</translation>
+        </message>
+        <message>
+            <source>JPEG Image Format (*.jpg *.jpeg)</source>
+            <translation>JPEG-bild (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>Rapporten kunde inte sparas i %1.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Klart</translation>
+        </message>
+        <message>
+            <source>Copy:</source>
+            <translation>Kopior:</translation>
+        </message>
+        <message>
+            <source>PDF Docoument Format (*.pdf)</source>
+            <translation>PDF-dokument (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrBgImg</name>
+        <message>
+            <source>Background</source>
+            <translation>Bakgrund</translation>
+        </message>
+        <message>
+            <source>My Photos</source>
+            <translation>Egen bild</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öppna</translation>
+        </message>
+        <message>
+            <source>Monochrome</source>
+            <translation>Enfärgad</translation>
+        </message>
+        <message>
+            <source>Sentence</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Visa</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Fet</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Kursiv</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Understruken</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>Vänsterjustera</translation>
+        </message>
+        <message>
+            <source>Centre</source>
+            <translation>Centrera</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Högerjustera</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Överst</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>Mitten</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Nederst</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Återställ standard</translation>
+        </message>
+        <message>
+            <source>All (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Alla bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Portable Network Graphics (*.png)</source>
+            <translation>PNG-bild (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image File (*.jpg *.jpeg)</source>
+            <translation>JPEG-bild (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Bitmaps (*.bmp)</source>
+            <translation>Bitmapp (*.bmp)</translation>
+        </message>
+        <message>
+            <source>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</source>
+            <translation>Bilden %1 kunde inte läsas. Välj en PNG-, JPEG- eller BMP-bild.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBgImgEditDlg</name>
+        <message>
+            <source>Header / Footer Edit</source>
+            <translation>Redigera sidhuvud och sidfot</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>Sidhuvud</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>Sidfot</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+    </context>
 </TS>

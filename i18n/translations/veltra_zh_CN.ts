@@ -946,4 +946,224 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>无法将电子邮件交给邮件程序：%1</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportNoteDlg</name>
+        <message>
+            <source>&lt;Note&gt;</source>
+            <translation>&lt;备注&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucosePrintDlg</name>
+        <message>
+            <source>Print</source>
+            <translation>打印</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>报告</translation>
+        </message>
+        <message>
+            <source>Printer Properties</source>
+            <translation>打印机属性</translation>
+        </message>
+        <message>
+            <source>Quality:</source>
+            <translation>质量：</translation>
+        </message>
+        <message>
+            <source>Embedded Font</source>
+            <translation>嵌入字体</translation>
+        </message>
+        <message>
+            <source>Report Settings</source>
+            <translation>报告设置</translation>
+        </message>
+        <message>
+            <source>Edit Note</source>
+            <translation>编辑备注</translation>
+        </message>
+        <message>
+            <source>Header / Footer Settings</source>
+            <translation>页眉/页脚设置</translation>
+        </message>
+        <message>
+            <source>Preview Settings</source>
+            <translation>预览设置</translation>
+        </message>
+        <message>
+            <source>Page width</source>
+            <translation>页宽</translation>
+        </message>
+        <message>
+            <source>Whole page</source>
+            <translation>整页</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>另存为 PDF</translation>
+        </message>
+        <message>
+            <source>Save as JPG</source>
+            <translation>另存为 JPG</translation>
+        </message>
+        <message>
+            <source>Send e-mail (PDF)</source>
+            <translation>发送电子邮件（PDF）</translation>
+        </message>
+        <message>
+            <source>Send e-mail (JPG)</source>
+            <translation>发送电子邮件（JPG）</translation>
+        </message>
+        <message>
+            <source>No printer is installed.</source>
+            <translation>未安装打印机。</translation>
+        </message>
+        <message>
+            <source>The report could not be printed on %1.</source>
+            <translation>无法在%1上打印报告。</translation>
+        </message>
+        <message>
+            <source>JPEG Image Format (*.jpg *.jpeg)</source>
+            <translation>JPEG 图像格式 (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>无法将报告写入%1。</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>已完成。</translation>
+        </message>
+        <message>
+            <source>Copy:</source>
+            <translation>份数：</translation>
+        </message>
+        <message>
+            <source>PDF Docoument Format (*.pdf)</source>
+            <translation>PDF 文档格式 (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrBgImg</name>
+        <message>
+            <source>Background</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>My Photos</source>
+            <translation>我的图片</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Monochrome</source>
+            <translation>单色</translation>
+        </message>
+        <message>
+            <source>Sentence</source>
+            <translation>文字</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>加粗</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>斜体</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>下划线</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>左对齐</translation>
+        </message>
+        <message>
+            <source>Centre</source>
+            <translation>居中</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>右对齐</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>顶端</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>中间</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>底端</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>恢复默认值</translation>
+        </message>
+        <message>
+            <source>All (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>所有图像 (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Portable Network Graphics (*.png)</source>
+            <translation>PNG 图像 (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image File (*.jpg *.jpeg)</source>
+            <translation>JPEG 图像 (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Bitmaps (*.bmp)</source>
+            <translation>位图 (*.bmp)</translation>
+        </message>
+        <message>
+            <source>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</source>
+            <translation>无法读取图像%1。请选择 PNG、JPEG 或 BMP 图像。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBgImgEditDlg</name>
+        <message>
+            <source>Header / Footer Edit</source>
+            <translation>编辑页眉/页脚</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>页眉</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>页脚</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
 </TS>
