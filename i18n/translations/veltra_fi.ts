@@ -127,7 +127,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Hyper</source>
-            <translation>Hyper</translation>
+            <translation>Korkea</translation>
         </message>
         <message>
             <source>Glucose</source>

@@ -112,11 +112,11 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <name>TGlucoseEvent</name>
         <message>
             <source>Pre-meal</source>
-            <translation>Pre-pasto</translation>
+            <translation>Prima del pasto</translation>
         </message>
         <message>
             <source>Post-meal</source>
-            <translation>Post-pasto</translation>
+            <translation>Dopo il pasto</translation>
         </message>
     </context>
     <context>

@@ -135,7 +135,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Last update</source>
-            <translation>최근 업데이트</translation>
+            <translation>최종 업데이트</translation>
         </message>
         <message>
             <source>Other</source>
@@ -159,11 +159,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Type1</source>
-            <translation>1형</translation>
+            <translation>제1형</translation>
         </message>
         <message>
             <source>Type2</source>
-            <translation>2형</translation>
+            <translation>제2형</translation>
         </message>
         <message>
             <source>Total</source>

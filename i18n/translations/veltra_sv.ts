@@ -127,7 +127,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Hyper</source>
-            <translation>Hyper</translation>
+            <translation>Högt</translation>
         </message>
         <message>
             <source>Glucose</source>
