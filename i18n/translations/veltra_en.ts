@@ -107,6 +107,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
 
 Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>The readings of this download could not be stored because another program is using the database.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

@@ -107,6 +107,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
 
 Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän käyttää mittarin kaapelia, ja irrota kaapeli ja kytke se uudelleen. Tai pyydä ylläpitäjää lisäämään tämä tili dialout-ryhmään ja kirjaudu sitten uudelleen sisään.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Tämän latauksen mittauksia ei voitu tallentaa, koska toinen ohjelma käyttää tietokantaa.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

@@ -107,6 +107,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
 
 Installare il pacchetto del programma, la cui regola per i dispositivi consente all&apos;utente connesso di usare il cavo del glucometro, quindi scollegare e ricollegare il cavo. In alternativa, chiedere all&apos;amministratore di aggiungere l&apos;account al gruppo dialout e accedere di nuovo.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Impossibile salvare le misurazioni di questo scaricamento perché un altro programma sta usando il database.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>

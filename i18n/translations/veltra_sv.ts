@@ -107,6 +107,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
 
 Installera programmets paket, vars enhetsregel låter den inloggade användaren använda mätarkabeln, och dra sedan ur kabeln och anslut den igen. Eller be administratören lägga till kontot i gruppen dialout och logga sedan in igen.</translation>
         </message>
+        <message>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom ett annat program använder databasen.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
