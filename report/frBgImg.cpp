@@ -315,7 +315,9 @@ void TfrBgImg::ShowPreview() {
         return;
     }
     const QImage& band = FBand->BgBmp();
-    const int width = std::max(1, ImgBg->width());
+    // the frame's width less its margins: the label may not have its new size yet
+    const QMargins margins = layout()->contentsMargins();
+    const int width = std::max(1, this->width() - margins.left() - margins.right());
     const QImage scaled = band.scaledToWidth(width, Qt::SmoothTransformation);
     ImgBg->setFixedHeight(std::max(1, scaled.height()));
     ImgBg->setPixmap(QPixmap::fromImage(scaled));

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest/QTest>
@@ -52,6 +53,11 @@ void Choose(QWidget* dialog, const char* menuItem) {
     ASSERT_TRUE(item);
     ASSERT_TRUE(item->isEnabled()) << menuItem;
     item->trigger();
+}
+
+QString Shot(QWidget* widget, const QString& name) {
+    QApplication::processEvents(); // layouts settle as they do in the event loop
+    return SaveScreenshot(widget, name);
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -236,7 +242,7 @@ TEST_F(ReportDialogTest, PreviewShowsExactlyOnePageInEveryZoomAndAfterEveryPrepa
         EXPECT_EQ(preview->pageCount(), 1);
         Click(dialog, "RadioButtonPageWidth");
         EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
-        SaveScreenshot(dialog, QStringLiteral("report_dialog_en"));
+        Shot(dialog, QStringLiteral("report_dialog_en"));
     });
 }
 
@@ -511,7 +517,7 @@ TEST_F(ReportDialogTest, EditorRejectsAnUnreadablePictureAndKeepsTheSettings) {
                 EXPECT_EQ(head.BgImgStream(), stream) << "the band keeps its picture";
                 EXPECT_EQ(head.Preference(), settings);
             }
-            SaveScreenshot(editor, QStringLiteral("report_header_footer_editor_en"));
+            Shot(editor, QStringLiteral("report_header_footer_editor_en"));
             Click(editor, "ButtonOK");
         });
         Click(dialog, "LabelHeadFootSetting");
@@ -540,7 +546,9 @@ TEST_F(ReportDialogTest, EditorCancelStoresNothingAndTheReportKeepsTheStoredBand
     OpenDialog([&](TvGlucosePrintDlg* dialog) {
         const QImage footer = vmOf<TvmGlucoseReportDlg>().ImgFooter();
         TDialogAnswer<TvBgImgEditDlg> edit([&](TvBgImgEditDlg* editor) {
+            Child<QTabWidget>(editor, "PageControl")->setCurrentIndex(1);
             auto* footerFrame = Child<TfrBgImg>(editor, "FrameFooter");
+            Shot(editor, QStringLiteral("report_header_footer_editor_footer_en"));
             Child<QLineEdit>(footerFrame, "EditValue")->setText(QStringLiteral("Typed, then cancelled"));
             EXPECT_EQ(vmOf<TvmBgImgDlg>().Foot().Value(), QStringLiteral("Typed, then cancelled"));
             Click(editor, "ButtonCancel");
@@ -557,9 +565,9 @@ TEST_F(ReportDialogTest, ScreenshotsInKorean) {
     Prefer(0);
     OpenDialog([&](TvGlucosePrintDlg* dialog) {
         EXPECT_NE(dialog->windowTitle(), QStringLiteral("Print"));
-        SaveScreenshot(dialog, QStringLiteral("report_dialog_ko"));
+        Shot(dialog, QStringLiteral("report_dialog_ko"));
         TDialogAnswer<TvBgImgEditDlg> edit([&](TvBgImgEditDlg* editor) {
-            SaveScreenshot(editor, QStringLiteral("report_header_footer_editor_ko"));
+            Shot(editor, QStringLiteral("report_header_footer_editor_ko"));
             Click(editor, "ButtonCancel");
         });
         Click(dialog, "LabelHeadFootSetting");
