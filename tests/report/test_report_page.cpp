@@ -252,3 +252,26 @@ TEST_F(ReportPageTest, AFileThatCannotBeWrittenIsReportedAsFailure) {
     EXPECT_FALSE(QFile::exists(missing + QStringLiteral(".pdf")));
     CloseReport();
 }
+
+TEST_F(ReportPageTest, ALongNoteIsClippedByItsBox) {
+    PublishPatient(StorePatient(Weeks(7)));
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i)
+        lines << QStringLiteral("Line %1 of a note far longer than the box holds.").arg(i);
+    auto page = OpenReport(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(page->Text(QStringLiteral("MemoRemark")).count(QChar(QChar::LineSeparator)), 29);
+    const QImage image = page->Image(96);
+    // between the box's bottom (1036.46) and the serial line (1043.40) the paper stays white
+    int ink = 0;
+    for (int y = 1038; y <= 1042; ++y)
+        for (int x = 80; x < 720; ++x)
+            ink += qGray(image.pixel(x, y)) < 200;
+    EXPECT_EQ(ink, 0);
+    // and the box's first line is there
+    int noteInk = 0;
+    for (int y = 940; y <= 955; ++y)
+        for (int x = 80; x < 300; ++x)
+            noteInk += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(noteInk, 50);
+    CloseReport();
+}
