@@ -1,4 +1,5 @@
-// The one-page report of a patient with 100,000 readings in the period the chart shows (90 days).
+// The one-page report of a patient with 100,000 readings in the period the chart shows (a page of
+// 90 days holding 60 days of readings).
 // Each benchmark times the report's work and, as the baseline, the statistics pass over the same
 // readings (what the statistics view computes for that period) in the same run, and prints the ratio
 // and the peak memory of one call of each:
@@ -32,10 +33,11 @@
 namespace {
 
 constexpr int ReadingCount = 100'000;
-constexpr int Days = 90;
+constexpr int Days = 60;
+constexpr int PageDays = 90;
 
-// 90 days of readings at irregular times, with every marker and range class.
-std::vector<TGlucose> NinetyDays() {
+// 60 days of readings at irregular times, with every marker and range class.
+std::vector<TGlucose> SixtyDays() {
     std::vector<TGlucose> readings;
     std::mt19937 random(7);
     const QDateTime start(QDate(2024, 1, 1), QTime(0, 0));
@@ -71,7 +73,7 @@ struct TReportOpen {
         settings.SystemLanguageCode = QStringLiteral("en_US");
         DB = std::make_unique<TDB>(settings);
         BindPreferences(*DB);
-        DB->Option().GlucoseCntPerPeriod = Days;
+        DB->Option().GlucoseCntPerPeriod = PageDays;
         I18n = std::make_unique<Ti18n>();
         Chart = std::make_unique<TvGlucoseChart>();
         Chart->resize(900, 400);
@@ -82,7 +84,7 @@ struct TReportOpen {
         patient.LastName = QStringLiteral("Berg");
         patient.Hypo = 70;
         patient.Hyper = 180;
-        patient.Glucoses = NinetyDays();
+        patient.Glucoses = SixtyDays();
         DB->UserUpdate(patient);
         MsgRouter().Notify(ev::enUserAssigned, patient.ID);
         std::shared_ptr<IGlucoseAdater> source = std::make_shared<TGlucoseDbAdater>(patient.ID);
@@ -167,7 +169,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.Ratio("report page / statistics pass", "BM_ReportPage", "BM_StatisticsPass");
     reporter.Ratio("report PDF / statistics pass", "BM_ReportPdf", "BM_StatisticsPass");
-    std::printf("readings in the period: %d\n", vmOf<TvmGlucoseAnalyser>().LogAnalysis().TotalCnt());
+    std::printf("readings analysed (control tests apart): %d\n",
+                vmOf<TvmGlucoseAnalyser>().LogAnalysis().TotalCnt());
     std::printf("peak memory, statistics pass: %ld KiB\n", PeakKiB([] { StatisticsPass(); }));
     std::printf("peak memory, report page:     %ld KiB\n", PeakKiB([] {
                     TReportPage page;
