@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace {
@@ -273,5 +274,28 @@ TEST_F(ReportPageTest, ALongNoteIsClippedByItsBox) {
         for (int x = 80; x < 300; ++x)
             noteInk += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(noteInk, 50);
+    CloseReport();
+}
+
+TEST_F(ReportPageTest, APrinterGetsTheSamePageAsThePdfFile) {
+    PublishPatient(StorePatient(Weeks(14), 80, 160, QStringLiteral("Anna"), QStringLiteral("Berg")));
+    auto page = OpenReport(QStringLiteral("Printed copy."));
+    const QString file = FWorkDir.filePath(QStringLiteral("file.pdf"));
+    ASSERT_TRUE(page->SavePdf(file));
+    // a printer that writes PDF stands in for a real one: no print system is needed
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = FWorkDir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(page->Print(printer));
+    const auto layout = [](const QString& pdf) {
+        return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    };
+    const QString text = layout(printed);
+    EXPECT_TRUE(text.contains(QStringLiteral("Anna Berg")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Printed copy.")));
+    // the whole sheet, no printer margins: every text stands where the file has it
+    EXPECT_EQ(text, layout(file));
+    EXPECT_EQ(printer.pageLayout().fullRectPoints().size(), QPageSize(QPageSize::A4).sizePoints());
     CloseReport();
 }
