@@ -249,7 +249,9 @@ void TBgImgSentence::WritePreference() {
 void TBgImgSentence::Compose() {
     WritePreference();
     QImage loaded;
-    if (BitmapHelper::LoadFromStream(loaded, FBgKind == bkImage ? FBgImgStream : FBgRGBStream))
+    if (FBgKind == bkColor && FBgRGBStream.isEmpty())
+        FBgImg = QImage(); // no picture to take the size from: the band is empty
+    else if (BitmapHelper::LoadFromStream(loaded, FBgKind == bkImage ? FBgImgStream : FBgRGBStream))
         FBgImg = loaded.convertToFormat(QImage::Format_RGB32);
     // points of the sentence are counted at 96 dpi whatever density the file declares
     FBgImg.setDotsPerMeterX(3780);

@@ -1,6 +1,5 @@
 #include "report/mvw.ReportPage.h"
 
-#include "core/mEvents.h"
 #include "core/mProgram.h"
 #include "i18n/svc.i18n.h"
 #include "report/mBitmapHelper.h"
@@ -77,13 +76,9 @@ TReportPage::~TReportPage() = default;
 
 void TReportPage::Prepare(double pictureScale) {
     // the pies need their renderer; the program keeps one resident, a lone page makes its own
-    if (!FValues.ChartExport() || !FValues.ChartExport()->OnMealBmp) {
-        if (!FValues.ChartExport())
-            MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
-        if (!FValues.ChartExport()->OnMealBmp) {
-            FOwnPies = std::make_unique<TvGlucoseReportDlgChart>();
-            FOwnPies->Fill();
-        }
+    if (FValues.ChartExport() && !FValues.ChartExport()->OnMealBmp) {
+        FOwnPies = std::make_unique<TvGlucoseReportDlgChart>();
+        FOwnPies->Fill();
     }
     Ti18n::InstallFontSubstitutes();
     FItems.clear();
@@ -330,11 +325,15 @@ void TReportPage::PaintItems(QPainter& painter) const {
                     width = QFontMetricsF(font).horizontalAdvance(item.Text.trimmed());
                 }
             }
+            Qt::Alignment align = item.Align;
+            // a face with a tall line (the CJK faces) stays inside a tight frame: centred, not hung
+            if (!item.Wrap && QFontMetricsF(font).height() > inner.height())
+                align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
             painter.setFont(font);
             painter.setPen(item.Color);
             painter.save();
             painter.setClipRect(item.Wrap ? inner : item.Rect.adjusted(-2, -4, 2, 4));
-            const int flags = int(item.Align) | (item.Wrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
+            const int flags = int(align) | (item.Wrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
             painter.drawText(inner, flags, item.Text);
             painter.restore();
             break;

@@ -46,7 +46,7 @@ public:
     const QString& Remark() const { return FRemark; }
 
     // Resolves every text and renders the pictures (chart, pies, bands) at pictureScale pixels per
-    // report unit (3 is 288 dpi).
+    // report unit (3 is 288 dpi). Before the first "enGlucoseReportDlgBegin" every value is empty.
     void Prepare(double pictureScale = 3);
     bool Prepared() const { return FPrepared; }
 

@@ -98,6 +98,11 @@ TEST_F(BandTest, SettingsTextsAreCheckedWholeBeforeAnythingChanges) {
     EXPECT_EQ(written.Value(QStringLiteral("BackgroundColor")), QStringLiteral("$00800000"));
     EXPECT_EQ(written.Value(QStringLiteral("FontStyles")), QStringLiteral("fsBold,fsItalic"));
     EXPECT_EQ(written.Value(QStringLiteral("Margin")), QStringLiteral("4"));
+
+    // a plain colour without a picture to take the size from is an empty band
+    TBgImgSentence empty;
+    empty.SetPreference(Settings(QStringLiteral("BackgroundKind=1")));
+    EXPECT_EQ(empty.Size(), QSize(0, 0));
 }
 
 TEST_F(BandTest, AnImageThatCannotBeReadIsRefusedAndChangesNothing) {

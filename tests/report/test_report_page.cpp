@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace {
@@ -250,5 +251,51 @@ TEST_F(ReportPageTest, AFileThatCannotBeWrittenIsReportedAsFailure) {
     EXPECT_FALSE(page->SavePdf(missing + QStringLiteral(".pdf")));
     EXPECT_FALSE(page->SaveJpeg(missing + QStringLiteral(".jpg"), 90));
     EXPECT_FALSE(QFile::exists(missing + QStringLiteral(".pdf")));
+    CloseReport();
+}
+
+TEST_F(ReportPageTest, ALongNoteIsClippedByItsBox) {
+    PublishPatient(StorePatient(Weeks(7)));
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i)
+        lines << QStringLiteral("Line %1 of a note far longer than the box holds.").arg(i);
+    auto page = OpenReport(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(page->Text(QStringLiteral("MemoRemark")).count(QChar(QChar::LineSeparator)), 29);
+    const QImage image = page->Image(96);
+    // between the box's bottom (1036.46) and the serial line (1043.40) the paper stays white
+    int ink = 0;
+    for (int y = 1038; y <= 1042; ++y)
+        for (int x = 80; x < 720; ++x)
+            ink += qGray(image.pixel(x, y)) < 200;
+    EXPECT_EQ(ink, 0);
+    // and the box's first line is there
+    int noteInk = 0;
+    for (int y = 940; y <= 955; ++y)
+        for (int x = 80; x < 300; ++x)
+            noteInk += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(noteInk, 50);
+    CloseReport();
+}
+
+TEST_F(ReportPageTest, APrinterGetsTheSamePageAsThePdfFile) {
+    PublishPatient(StorePatient(Weeks(14), 80, 160, QStringLiteral("Anna"), QStringLiteral("Berg")));
+    auto page = OpenReport(QStringLiteral("Printed copy."));
+    const QString file = FWorkDir.filePath(QStringLiteral("file.pdf"));
+    ASSERT_TRUE(page->SavePdf(file));
+    // a printer that writes PDF stands in for a real one: no print system is needed
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = FWorkDir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(page->Print(printer));
+    const auto layout = [](const QString& pdf) {
+        return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    };
+    const QString text = layout(printed);
+    EXPECT_TRUE(text.contains(QStringLiteral("Anna Berg")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Printed copy.")));
+    // the whole sheet, no printer margins: every text stands where the file has it
+    EXPECT_EQ(text, layout(file));
+    EXPECT_EQ(printer.pageLayout().fullRectPoints().size(), QPageSize(QPageSize::A4).sizePoints());
     CloseReport();
 }
