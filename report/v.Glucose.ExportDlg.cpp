@@ -19,9 +19,10 @@ TvGlucoseExportDlg::TvGlucoseExportDlg(QWidget* parent)
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     TvmGlucoseExportDlg& model = vm();
-    // counting a long custom range keeps the window painted and answering
-    model.OnCustomCnt = [](bool, int) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // counting a long custom range keeps the window painted
+    model.OnCustomCnt = [](bool total, int index) {
+        if (total || index % 1024 == 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     ui->RadioSendEmail->setEnabled(model.OutlookExists());
     Retranslate();
