@@ -14,9 +14,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -329,6 +333,9 @@ void TvGlucosePrintDlg::BuildControls() {
     Preview = new QPrintPreviewWidget(&FPreviewPrinter, this);
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->setViewMode(QPrintPreviewWidget::SinglePageView);
+    // the preview's page view takes the clicks
+    if (auto* view = Preview->findChild<QGraphicsView*>())
+        view->viewport()->installEventFilter(this);
     auto* previewColumn = new QVBoxLayout;
     previewColumn->setContentsMargins(0, 10, 0, 0);
     previewColumn->addWidget(Preview);
@@ -620,13 +627,52 @@ void TvGlucosePrintDlg::ExportClick() {
     Reset();
 }
 
-void TvGlucosePrintDlg::EditNote() {
+bool TvGlucosePrintDlg::AskNote() {
     if (FRemark.isEmpty())
         FRemark = FPage->Remark();
     if (!TvGlucoseReportNoteDlg::Open(FRemark, this))
-        return;
+        return false;
     FPage->SetRemark(FRemark);
-    PreparePage();
+    return true;
+}
+
+void TvGlucosePrintDlg::EditNote() {
+    if (AskNote())
+        PreparePage();
+}
+
+bool TvGlucosePrintDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return TvDlg<TvmGlucoseReportDlg>::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* view = qobject_cast<QGraphicsView*>(watched->parent());
+    if (mouse->button() != Qt::LeftButton || !view)
+        return false;
+    const QPointF scene = view->mapToScene(mouse->position().toPoint());
+    for (QGraphicsItem* item : view->scene()->items(scene)) {
+        // the page: its own coordinates run over the paper in the preview printer's pixels
+        const QSizeF paper = FPreviewPrinter.pageLayout().fullRectPixels(FPreviewPrinter.resolution()).size();
+        if (paper.isEmpty())
+            break;
+        const QPointF onPaper = item->mapFromScene(scene);
+        const QSizeF page = TReportPage::PageSize();
+        const QPointF units(onPaper.x() * page.width() / paper.width(),
+                            onPaper.y() * page.height() / paper.height());
+        // the note box of the template (its text object MemoRemark), in report units
+        static const QRectF note(78.00, 938.00, 647.62, 98.46);
+        if (note.contains(units)) {
+            // after the click is done with: preparing replaces the preview's page items
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (AskNote())
+                        PreparePage();
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    }
+    return false;
 }
 
 void TvGlucosePrintDlg::HeadFootSettingClick() {

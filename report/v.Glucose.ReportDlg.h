@@ -59,6 +59,10 @@ public:
     // The page the preview, the printer and the files show.
     const TReportPage& Page() const { return *FPage; }
 
+protected:
+    // A click on the note box of the page in the preview edits the note.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls();
     void Reset();
@@ -72,6 +76,8 @@ private:
     bool PdfPath(bool ask, QString& file);
     bool JpegPath(bool ask, QString& file);
     QString AskFileName(const QString& proposed, const QString& suffix, const QString& filter);
+    // Asks for the note; true when it changed.
+    bool AskNote();
     void EditNote();
     void HeadFootSettingClick();
     void PrinterPropertiesClick();

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -377,13 +379,41 @@ TEST_F(ReportDialogTest, TheNoteIsPrintedInThePdfAndCancelKeepsIt) {
         Click(dialog, "Button2");
         ASSERT_TRUE(cancel.Seen());
         EXPECT_EQ(dialog->Page().Text(QStringLiteral("MemoRemark")), note);
+        // a click on the note box in the preview edits it as well
+        Click(dialog, "RadioButtonWholePage");
+        auto* view = Child<QGraphicsView>(Child<QPrintPreviewWidget>(dialog, "Preview"), nullptr);
+        ASSERT_TRUE(view);
+        QGraphicsItem* page = view->items().value(0);
+        ASSERT_TRUE(page);
+        // the page item draws its paper from its origin, inside an equal border on every side
+        const QRectF bounds = page->boundingRect();
+        const QRectF paper(0, 0, bounds.width() + 2 * bounds.left(), bounds.height() + 2 * bounds.top());
+        const auto at = [&](double x, double y) { // report units on the page
+            const QSizeF size = TReportPage::PageSize();
+            return view->mapFromScene(page->mapToScene(paper.left() + x * paper.width() / size.width(),
+                                                       paper.top() + y * paper.height() / size.height()));
+        };
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(300, 300)); // the chart: nothing
+        QTest::qWait(50);
+        EXPECT_EQ(dialog->Page().Text(QStringLiteral("MemoRemark")), note);
+        TDialogAnswer<TvGlucoseReportNoteDlg> click([&](TvGlucoseReportNoteDlg* box) {
+            auto* memo = Child<QPlainTextEdit>(box, "MemoRemark");
+            memo->setPlainText(memo->toPlainText() + QStringLiteral(" Next visit in May."));
+            Click(box, "ButtonOK");
+        });
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(400, 980));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return click.Seen(); }, 10000));
+        QTRY_COMPARE(dialog->Page().Text(QStringLiteral("MemoRemark")),
+                     note + QStringLiteral(" Next visit in May."));
+        EXPECT_EQ(Child<QPrintPreviewWidget>(dialog, "Preview")->pageCount(), 1);
         Choose(dialog, "MenuItemSaveAsPDF");
         TUrlCatcher catcher;
         SaveAccepting(dialog, QStringLiteral("Veltra DMS.pdf"));
     });
     const QString text = Run(QStringLiteral("pdftotext"),
                              {Documents() + QStringLiteral("Veltra DMS.pdf"), QStringLiteral("-")});
-    EXPECT_TRUE(text.simplified().contains(note)) << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(note + QStringLiteral(" Next visit in May.")))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("discarded")));
 }
 
