@@ -4,6 +4,9 @@
 #include "core/mPreferenceStore.h"
 #include "core/mvw.MessageDlg.h"
 #include "glucose/m.Preference.h"
+#include "report/v.ExcelExport.h"
+#include "report/v.FileWorkCompleteDlg.h"
+#include "report/v.Glucose.ExportDlg.h"
 #include "view/v.AboutDlg.h"
 #include "view/v.Glucose.Analyser.h"
 #include "view/v.Glucose.Chart.h"
@@ -390,6 +393,9 @@ TResidentViews::TResidentViews()
     TvAboutDlg::Bind();
     TvUserEditDlgBase::Bind();
     TvUserListSelectDlg::Install(UserGlucose.get());
+    TvGlucoseExportDlg::Install(UserGlucose.get());
+    TvExcelExport::Install(UserListForm.get());
+    TvFileWorkCompleteDlg::Install(UserGlucose.get());
 }
 
 TResidentViews::~TResidentViews() {

@@ -5,6 +5,9 @@
 #include "device/m.DeviceSocket.h"
 #include "glucose/m.Preference.h"
 #include "report/vm.BgImgDlg.h"
+#include "report/vm.ExcelExport.h"
+#include "report/vm.FileWorkCompleteDlg.h"
+#include "report/vm.Glucose.ExportDlg.h"
 #include "report/vm.Glucose.ReportDlg.Chart.h"
 #include "report/vm.Glucose.ReportDlg.h"
 #include "view/vm.About.h"
@@ -45,5 +48,8 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucoseReportDlgChart>());
                 vms.Add(std::make_shared<TvmBgImgDlg>());
                 vms.Add(std::make_shared<TvmGlucoseReportDlg>());
+                vms.Add(std::make_shared<TvmGlucoseExportDlg>());
+                vms.Add(std::make_shared<TvmExcelExport>());
+                vms.Add(std::make_shared<TvmFileWorkCompleteDlg>());
             }};
 }

@@ -3,7 +3,10 @@
 #include "data/svc.DB.h"
 #include "i18n/svc.i18n.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 QString TOutputFmtHelper::Extension(TOutputFmt AFmt) {
     return AFmt == ofCsv ? QStringLiteral(".csv") : QStringLiteral(".xls");
@@ -50,4 +53,27 @@ QString TExportFormat::ValueText(int AmgdL) const {
         return TmgdL::ToMmolLStr(AmgdL, DecimalSeparator);
     }
     return {};
+}
+
+QString TExportPath::DocumentPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString TExportPath::UniqueFileName(const QString& path, const QString& name) {
+    const QString first = path + name;
+    if (!QFileInfo::exists(first))
+        return first;
+    // the number goes before the extension, so the file still opens with its program
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString ext = dot > 0 ? name.mid(dot) : QString();
+    for (int n = 2; n < 10000; ++n) {
+        const QString candidate = QStringLiteral("%1%2 (%3)%4").arg(path, base).arg(n).arg(ext);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return first;
 }

@@ -45,3 +45,12 @@ struct TExportFormat {
     // The display text of a stored value: the number in the unit, "Lo"/"Hi" outside the meters' range.
     QString ValueText(int AmgdL) const;
 };
+
+// Where export and report files are proposed.
+struct TExportPath {
+    // The user's documents folder with a trailing "/"; the home folder on a desktop without one.
+    static QString DocumentPath();
+    // path (with a trailing "/") plus name; when that file exists, the first free name of the form
+    // "name (2).ext", "name (3).ext", ...
+    static QString UniqueFileName(const QString& path, const QString& name);
+};

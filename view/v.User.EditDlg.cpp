@@ -192,7 +192,8 @@ void TvUserEditDlgBase::OkClick() {
                 m.SetEmail(C.Email->text());
             if (C.Phone)
                 m.SetPhonenumber(C.Phone->text());
-            if (C.Gender)
+            // a list showing no choice (a stored code it does not know) keeps the stored code
+            if (C.Gender && C.Gender->currentIndex() >= 0)
                 m.SetGender(C.Gender->currentData().toInt());
             if (C.Birth && C.Birth->Validate()) {
                 problem = tr("The birth date does not exist. Choose another day.");
@@ -201,11 +202,13 @@ void TvUserEditDlgBase::OkClick() {
             }
             if (C.Height) {
                 m.SetHeight(C.Height->text());
-                m.SetHeightUnit(C.HeightUnit->currentIndex());
+                if (C.HeightUnit->currentIndex() >= 0)
+                    m.SetHeightUnit(C.HeightUnit->currentIndex());
                 m.SetWeight(C.Weight->text());
-                m.SetWeightUnit(C.WeightUnit->currentIndex());
+                if (C.WeightUnit->currentIndex() >= 0)
+                    m.SetWeightUnit(C.WeightUnit->currentIndex());
             }
-            if (C.DiabetesType)
+            if (C.DiabetesType && C.DiabetesType->currentIndex() >= 0)
                 m.SetDiabetesType(C.DiabetesType->currentData().toInt());
             if (C.DiabeticSince && C.DiabeticSince->Validate()) {
                 problem = tr("The diagnosis date does not exist. Choose another day.");

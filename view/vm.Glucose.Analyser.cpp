@@ -35,10 +35,19 @@ void TvmGlucoseAnalyser::Recalculate() {
         return;
     FLogAnalysis.Clear(FHypo, FHyper);
     const int count = Count();
-    for (int i = 0; i < count; ++i) {
-        const QDateTime when = GetDateTime(i);
-        if (FPeriodType == awTotal || FPeriod.Contains(when))
-            FLogAnalysis.Add(GetValue(i), GetEvent(i), when);
+    if (FPeriodType == awTotal) {
+        for (int i = 0; i < count; ++i)
+            FLogAnalysis.Add(GetValue(i), GetEvent(i), GetDateTime(i));
+    } else if (FPeriod.Min.isValid() && FPeriod.Max.isValid()) {
+        // From the start of the first day to the end of the last, compared as day-time values read
+        // from the stored texts: a page of a long record costs a pass without a time-zone look-up.
+        const double from = TDayTime::FromFields(FPeriod.Min.date(), QTime(0, 0));
+        const double to = TDayTime::FromFields(FPeriod.Max.date(), QTime(23, 59, 59, 999));
+        for (int i = 0; i < count; ++i) {
+            const double at = GetDayTime(i);
+            if (from <= at && at <= to)
+                FLogAnalysis.Add(GetValue(i), GetEvent(i), GetDateTime(i));
+        }
     }
     FLogAnalysis.Calc();
 }

@@ -99,8 +99,11 @@ void TvmGlucoseChart::FindInLogbook() {
 void TvmGlucoseChart::OpenTargetGlucoseDlg() {
     if (GlucosesFromUser() && User()) {
         TUser* user = MutableUser();
+        // the dialog's save publishes "enUserUpdated", on which this view-model reloads (and so
+        // frees) the patient it handed over: its key is taken first
+        const int id = user->ID;
         if (MsgRouter().Excute(ev::enUserEditHypoHyperDlgOpen, user))
-            MsgRouter().Notify(ev::enUserUpdated, user->ID);
+            MsgRouter().Notify(ev::enUserUpdated, id);
         return;
     }
     if (MsgRouter().Excute(ev::enPreferencesTargetGlucoseDlg))

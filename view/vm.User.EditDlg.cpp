@@ -67,15 +67,15 @@ void TvmUserEditDlg::Apply(const std::function<void()>& stores) {
         FUser->Glucoses = std::move(readings);
         throw;
     }
-    // saved: what the followers do with the news is no reason to undo it
-    MsgRouter().Notify(ev::enUserUpdated, FUser->ID);
+    // Saved: what the followers do with the news is no reason to undo it. A follower may reload
+    // (and free) the very patient it lent to the dialog, so the dialog lets go of it first.
+    const int id = FUser->ID;
+    FUser = nullptr;
+    MsgRouter().Notify(ev::enUserUpdated, id);
 }
 
 void TvmUserEditDlg::Update() {
-    if (!FUser)
-        return;
-    TDB::Instance().UserUpdate(*FUser);
-    MsgRouter().Notify(ev::enUserUpdated, FUser->ID);
+    Apply([] {});
 }
 
 bool TvmUserEditDlg::GetDeviceIsNew(int Index) const {

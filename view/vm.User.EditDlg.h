@@ -27,11 +27,12 @@ public:
     // Shows the dialog of the kind modally; true when it closed with Ok. The widget layer sets it.
     std::function<bool(TUserEditDlgKind)> OnDlgOpen;
 
-    // The dialog's Ok: runs its stores on the patient and saves the patient with its meters.
-    // When a store or the save fails (EConvertError for a bound or date that is not one, EDmsError
-    // from the database), the patient is as it was before and the error propagates.
+    // The dialog's Ok: runs its stores on the patient, saves the patient with its meters and
+    // publishes "enUserUpdated" with its ID; the dialog holds no patient after that. When a store
+    // or the save fails (EConvertError for a bound or date that is not one, EDmsError from the
+    // database), the patient is as it was before and the error propagates.
     void Apply(const std::function<void()>& stores);
-    // Saves the patient and its meters and publishes "enUserUpdated" with its ID.
+    // Apply without stores.
     void Update();
 
     // No stored meter has the identity of the patient's meter Index.

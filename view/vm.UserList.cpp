@@ -1,6 +1,5 @@
 #include "view/vm.UserList.h"
 
-#include "core/mProgram.h"
 #include "i18n/svc.i18n.h"
 
 namespace {
@@ -12,17 +11,6 @@ QString DateText(const QDateTime& value) {
 }
 
 } // namespace
-
-TvmUserList::~TvmUserList() {
-    if (!TProgram::Loaded())
-        return;
-    for (const auto& [name, proc] : FHandlers)
-        MsgRouter().RemoveHandler(name, proc);
-}
-
-void TvmUserList::Subscribe(const char* name, std::function<void()> handler) {
-    FHandlers.emplace_back(name, MsgRouter().On(name, std::move(handler)));
-}
 
 void TvmUserList::LoadList() {
     FList.clear();

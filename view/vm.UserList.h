@@ -5,8 +5,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <string>
-#include <utility>
 #include <vector>
 
 // Base of the patient list's view-models: every stored patient with the number of its readings
@@ -15,7 +13,6 @@
 class TvmUserList : public TvmHasOption {
 public:
     TvmUserList() = default;
-    ~TvmUserList() override;
 
     // Loads the list anew.
     void LoadList();
@@ -43,10 +40,7 @@ public:
 
 protected:
     const TUserSummary& Item(int Index) const { return FList.at(size_t(Index)); }
-    // Registers a router handler that is removed again with the view-model.
-    void Subscribe(const char* name, std::function<void()> handler);
 
 private:
     std::vector<TUserSummary> FList;
-    std::vector<std::pair<std::string, TNotifyProc>> FHandlers;
 };

@@ -3,7 +3,9 @@
 //   logbook: filling the rows from the patient's stored readings and sorting a column, against
 //            std::sort of the same records;
 //   pages:   cutting ten years of readings into pages of a week, against one pass over them;
-//   series:  filling the chart's series for one page, against copying its points into a vector.
+//   series:  filling the chart's series for one page, against copying its points into a vector;
+//   statistics: analysing every reading (or those of a chart period) from the source, against one
+//            pass that reads each reading's value, marker and moment from the source.
 // Run: QT_QPA_PLATFORM=offscreen bench_reading_views [--benchmark_filter=...]
 #include "core/mEvents.h"
 #include "core/mLoadOrder.h"
@@ -16,6 +18,7 @@
 #include "view/m.Glucose.LogbookModel.h"
 #include "view/mPageList.h"
 #include "view/v.Glucose.Chart.h"
+#include "view/vm.Glucose.Analyser.h"
 #include "view/vm.Glucose.Logbook.h"
 
 #include <QApplication>
@@ -216,6 +219,34 @@ void BM_ChartSeriesFill(benchmark::State& state) {
     Report(state, subject, baseline);
 }
 BENCHMARK(BM_ChartSeriesFill)->Arg(7)->Arg(90)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+
+// The statistics of 100,000 readings, over all of them and over a chart period of a year, against one
+// pass that reads what any analysis must read: each reading's value, marker and moment.
+void BM_StatisticsRecompute(benchmark::State& state) {
+    Patient();
+    auto& vm = vmOf<TvmGlucoseAnalyser>();
+    const TPeriodType type = TPeriodType(state.range(0));
+    MsgRouter().Notify(ev::enGlucoseChartPeriodChange, TPeriod{QDateTime(QDate(2018, 1, 1), QTime(0, 0)),
+                                                               QDateTime(QDate(2018, 12, 31), QTime(0, 0))});
+    double subject = 0, baseline = 0;
+    for (auto _ : state) {
+        vm.SetPeriodType(type == awTotal ? awChart : awTotal);
+        auto start = TClock::now();
+        vm.SetPeriodType(type); // recomputes
+        subject += Seconds(start);
+        benchmark::DoNotOptimize(vm.LogAnalysis().TotalCnt());
+
+        start = TClock::now();
+        qint64 sum = 0;
+        for (int i = 0; i < vm.Count(); ++i)
+            sum += vm.GetValue(i) + vm.GetEvent(i) + vm.GetDateTime(i).date().dayOfWeek();
+        baseline += Seconds(start);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["analysed"] = vm.LogAnalysis().TotalCnt();
+    Report(state, subject, baseline);
+}
+BENCHMARK(BM_StatisticsRecompute)->Arg(awTotal)->Arg(awChart)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

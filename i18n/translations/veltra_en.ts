@@ -839,4 +839,113 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Hyper Analysis</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseExportDlg</name>
+        <message>
+            <source>Export glucose data</source>
+            <translation>Export glucose data</translation>
+        </message>
+        <message>
+            <source>Output File</source>
+            <translation>Output File</translation>
+        </message>
+        <message>
+            <source>Save to File</source>
+            <translation>Save to File</translation>
+        </message>
+        <message>
+            <source>Send an Email</source>
+            <translation>Send an Email</translation>
+        </message>
+        <message>
+            <source>Data Selection</source>
+            <translation>Data Selection</translation>
+        </message>
+        <message>
+            <source>Graph Period</source>
+            <translation>Graph Period</translation>
+        </message>
+        <message>
+            <source>Complete Period</source>
+            <translation>Complete Period</translation>
+        </message>
+        <message>
+            <source>Output Format</source>
+            <translation>Output Format</translation>
+        </message>
+        <message>
+            <source>Excel</source>
+            <translation>Excel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Excel File Format(*.xls)</source>
+            <translation>Excel File Format(*.xls)</translation>
+        </message>
+        <message>
+            <source>CSV File Format(*.csv)</source>
+            <translation>CSV File Format(*.csv)</translation>
+        </message>
+        <message>
+            <source>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</source>
+            <translation>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</translation>
+        </message>
+        <message>
+            <source>The e-mail was not prepared.</source>
+            <translation>The e-mail was not prepared.</translation>
+        </message>
+        <message>
+            <source>Custome Period</source>
+            <translation>Custome Period</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvFileWorkCompleteDlg</name>
+        <message>
+            <source>Operation complete</source>
+            <translation>Operation complete</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Path:</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>Open Folder</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMailHandOff</name>
+        <message>
+            <source>No folder for the e-mail attachment could be made: %1</source>
+            <translation>No folder for the e-mail attachment could be made: %1</translation>
+        </message>
+        <message>
+            <source>xdg-email is not installed.</source>
+            <translation>xdg-email is not installed.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started.</source>
+            <translation>%1 could not be started.</translation>
+        </message>
+        <message>
+            <source>The e-mail could not be handed to the mail program: %1</source>
+            <translation>The e-mail could not be handed to the mail program: %1</translation>
+        </message>
+    </context>
 </TS>

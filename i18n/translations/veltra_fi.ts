@@ -129,7 +129,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Hyper</source>
-            <translation>Hyper</translation>
+            <translation>Korkea</translation>
         </message>
         <message>
             <source>Glucose</source>
@@ -837,6 +837,115 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>Hyper Analysis</source>
             <translation>Korkeiden arvojen analyysi</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseExportDlg</name>
+        <message>
+            <source>Export glucose data</source>
+            <translation>Verensokeritietojen vienti</translation>
+        </message>
+        <message>
+            <source>Output File</source>
+            <translation>Tulostiedosto</translation>
+        </message>
+        <message>
+            <source>Save to File</source>
+            <translation>Tallenna tiedostoon</translation>
+        </message>
+        <message>
+            <source>Send an Email</source>
+            <translation>Lähetä sähköpostina</translation>
+        </message>
+        <message>
+            <source>Data Selection</source>
+            <translation>Tietojen valinta</translation>
+        </message>
+        <message>
+            <source>Graph Period</source>
+            <translation>Kaavion jakso</translation>
+        </message>
+        <message>
+            <source>Complete Period</source>
+            <translation>Koko jakso</translation>
+        </message>
+        <message>
+            <source>Output Format</source>
+            <translation>Tiedostomuoto</translation>
+        </message>
+        <message>
+            <source>Excel</source>
+            <translation>Excel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+        <message>
+            <source>Excel File Format(*.xls)</source>
+            <translation>Excel-tiedostomuoto (*.xls)</translation>
+        </message>
+        <message>
+            <source>CSV File Format(*.csv)</source>
+            <translation>CSV-tiedostomuoto (*.csv)</translation>
+        </message>
+        <message>
+            <source>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</source>
+            <translation>Mitään ei tallennettu. Valitse toinen kansio tai tarkista, että levy tai muistitikku on paikallaan ja siinä on tilaa, ja yritä uudelleen.</translation>
+        </message>
+        <message>
+            <source>The e-mail was not prepared.</source>
+            <translation>Sähköpostia ei valmisteltu.</translation>
+        </message>
+        <message>
+            <source>Custome Period</source>
+            <translation>Oma jakso</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvFileWorkCompleteDlg</name>
+        <message>
+            <source>Operation complete</source>
+            <translation>Toiminto valmis</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Polku:</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Avaa</translation>
+        </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>Avaa kansio</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sulje</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMailHandOff</name>
+        <message>
+            <source>No folder for the e-mail attachment could be made: %1</source>
+            <translation>Sähköpostin liitteelle ei voitu luoda kansiota: %1</translation>
+        </message>
+        <message>
+            <source>xdg-email is not installed.</source>
+            <translation>xdg-email ei ole asennettu.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started.</source>
+            <translation>Ohjelmaa %1 ei voitu käynnistää.</translation>
+        </message>
+        <message>
+            <source>The e-mail could not be handed to the mail program: %1</source>
+            <translation>Sähköpostia ei voitu välittää sähköpostiohjelmalle: %1</translation>
         </message>
     </context>
 </TS>

@@ -114,11 +114,11 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <name>TGlucoseEvent</name>
         <message>
             <source>Pre-meal</source>
-            <translation>Pre-pasto</translation>
+            <translation>Prima del pasto</translation>
         </message>
         <message>
             <source>Post-meal</source>
-            <translation>Post-pasto</translation>
+            <translation>Dopo il pasto</translation>
         </message>
     </context>
     <context>
@@ -837,6 +837,115 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>Hyper Analysis</source>
             <translation>Analisi iper</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseExportDlg</name>
+        <message>
+            <source>Export glucose data</source>
+            <translation>Esporta dati glicemia</translation>
+        </message>
+        <message>
+            <source>Output File</source>
+            <translation>File di output</translation>
+        </message>
+        <message>
+            <source>Save to File</source>
+            <translation>Salva su file</translation>
+        </message>
+        <message>
+            <source>Send an Email</source>
+            <translation>Invia per e-mail</translation>
+        </message>
+        <message>
+            <source>Data Selection</source>
+            <translation>Selezione dati</translation>
+        </message>
+        <message>
+            <source>Graph Period</source>
+            <translation>Periodo del grafico</translation>
+        </message>
+        <message>
+            <source>Complete Period</source>
+            <translation>Periodo completo</translation>
+        </message>
+        <message>
+            <source>Output Format</source>
+            <translation>Formato di output</translation>
+        </message>
+        <message>
+            <source>Excel</source>
+            <translation>Excel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Excel File Format(*.xls)</source>
+            <translation>Formato file Excel (*.xls)</translation>
+        </message>
+        <message>
+            <source>CSV File Format(*.csv)</source>
+            <translation>Formato file CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</source>
+            <translation>Non è stato salvato nulla. Scegliere un&apos;altra cartella o verificare che il disco o la chiavetta USB sia collegato e abbia spazio, quindi riprovare.</translation>
+        </message>
+        <message>
+            <source>The e-mail was not prepared.</source>
+            <translation>Impossibile preparare l&apos;e-mail.</translation>
+        </message>
+        <message>
+            <source>Custome Period</source>
+            <translation>Periodo personalizzato</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvFileWorkCompleteDlg</name>
+        <message>
+            <source>Operation complete</source>
+            <translation>Operazione completata</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Percorso:</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Apri</translation>
+        </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>Apri cartella</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMailHandOff</name>
+        <message>
+            <source>No folder for the e-mail attachment could be made: %1</source>
+            <translation>Impossibile creare la cartella per l&apos;allegato e-mail: %1</translation>
+        </message>
+        <message>
+            <source>xdg-email is not installed.</source>
+            <translation>xdg-email non è installato.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started.</source>
+            <translation>Impossibile avviare %1.</translation>
+        </message>
+        <message>
+            <source>The e-mail could not be handed to the mail program: %1</source>
+            <translation>Impossibile passare l&apos;e-mail al programma di posta: %1</translation>
         </message>
     </context>
 </TS>

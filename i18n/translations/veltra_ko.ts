@@ -137,7 +137,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Last update</source>
-            <translation>최근 업데이트</translation>
+            <translation>최종 업데이트</translation>
         </message>
         <message>
             <source>Other</source>
@@ -161,11 +161,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Type1</source>
-            <translation>1형</translation>
+            <translation>제1형</translation>
         </message>
         <message>
             <source>Type2</source>
-            <translation>2형</translation>
+            <translation>제2형</translation>
         </message>
         <message>
             <source>Total</source>
@@ -837,6 +837,115 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Hyper Analysis</source>
             <translation>고혈당 분석</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseExportDlg</name>
+        <message>
+            <source>Export glucose data</source>
+            <translation>혈당 데이터 내보내기</translation>
+        </message>
+        <message>
+            <source>Output File</source>
+            <translation>출력 파일</translation>
+        </message>
+        <message>
+            <source>Save to File</source>
+            <translation>파일로 저장</translation>
+        </message>
+        <message>
+            <source>Send an Email</source>
+            <translation>이메일 보내기</translation>
+        </message>
+        <message>
+            <source>Data Selection</source>
+            <translation>데이터 선택</translation>
+        </message>
+        <message>
+            <source>Graph Period</source>
+            <translation>그래프 기간</translation>
+        </message>
+        <message>
+            <source>Complete Period</source>
+            <translation>전체 기간</translation>
+        </message>
+        <message>
+            <source>Output Format</source>
+            <translation>출력 형식</translation>
+        </message>
+        <message>
+            <source>Excel</source>
+            <translation>엑셀</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Excel File Format(*.xls)</source>
+            <translation>엑셀 파일 형식(*.xls)</translation>
+        </message>
+        <message>
+            <source>CSV File Format(*.csv)</source>
+            <translation>CSV 파일 형식(*.csv)</translation>
+        </message>
+        <message>
+            <source>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</source>
+            <translation>저장된 것이 없습니다. 다른 폴더를 선택하거나 디스크 또는 USB 메모리가 연결되어 있고 공간이 충분한지 확인한 후 다시 시도하십시오.</translation>
+        </message>
+        <message>
+            <source>The e-mail was not prepared.</source>
+            <translation>이메일을 준비하지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>Custome Period</source>
+            <translation>사용자 지정 기간</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvFileWorkCompleteDlg</name>
+        <message>
+            <source>Operation complete</source>
+            <translation>작업 완료</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>경로:</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>열기</translation>
+        </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>폴더 열기</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMailHandOff</name>
+        <message>
+            <source>No folder for the e-mail attachment could be made: %1</source>
+            <translation>이메일 첨부 파일용 폴더를 만들 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>xdg-email is not installed.</source>
+            <translation>xdg-email이 설치되어 있지 않습니다.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started.</source>
+            <translation>%1을(를) 시작할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The e-mail could not be handed to the mail program: %1</source>
+            <translation>이메일을 메일 프로그램에 전달할 수 없습니다: %1</translation>
         </message>
     </context>
 </TS>

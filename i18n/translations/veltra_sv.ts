@@ -129,7 +129,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Hyper</source>
-            <translation>Hyper</translation>
+            <translation>Högt</translation>
         </message>
         <message>
             <source>Glucose</source>
@@ -837,6 +837,115 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>Hyper Analysis</source>
             <translation>Analys av höga värden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseExportDlg</name>
+        <message>
+            <source>Export glucose data</source>
+            <translation>Exportera blodsockerdata</translation>
+        </message>
+        <message>
+            <source>Output File</source>
+            <translation>Utdatafil</translation>
+        </message>
+        <message>
+            <source>Save to File</source>
+            <translation>Spara till fil</translation>
+        </message>
+        <message>
+            <source>Send an Email</source>
+            <translation>Skicka som e-post</translation>
+        </message>
+        <message>
+            <source>Data Selection</source>
+            <translation>Dataurval</translation>
+        </message>
+        <message>
+            <source>Graph Period</source>
+            <translation>Diagramperiod</translation>
+        </message>
+        <message>
+            <source>Complete Period</source>
+            <translation>Hela perioden</translation>
+        </message>
+        <message>
+            <source>Output Format</source>
+            <translation>Filformat</translation>
+        </message>
+        <message>
+            <source>Excel</source>
+            <translation>Excel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>Excel File Format(*.xls)</source>
+            <translation>Excel-filformat (*.xls)</translation>
+        </message>
+        <message>
+            <source>CSV File Format(*.csv)</source>
+            <translation>CSV-filformat (*.csv)</translation>
+        </message>
+        <message>
+            <source>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</source>
+            <translation>Ingenting sparades. Välj en annan mapp eller kontrollera att disken eller minnesstickan sitter i och har utrymme, och försök sedan igen.</translation>
+        </message>
+        <message>
+            <source>The e-mail was not prepared.</source>
+            <translation>E-postmeddelandet förbereddes inte.</translation>
+        </message>
+        <message>
+            <source>Custome Period</source>
+            <translation>Egen period</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvFileWorkCompleteDlg</name>
+        <message>
+            <source>Operation complete</source>
+            <translation>Åtgärden är klar</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>Sökväg:</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öppna</translation>
+        </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>Öppna mapp</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Stäng</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMailHandOff</name>
+        <message>
+            <source>No folder for the e-mail attachment could be made: %1</source>
+            <translation>Ingen mapp för e-postbilagan kunde skapas: %1</translation>
+        </message>
+        <message>
+            <source>xdg-email is not installed.</source>
+            <translation>xdg-email är inte installerat.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started.</source>
+            <translation>%1 kunde inte startas.</translation>
+        </message>
+        <message>
+            <source>The e-mail could not be handed to the mail program: %1</source>
+            <translation>E-postmeddelandet kunde inte lämnas till e-postprogrammet: %1</translation>
         </message>
     </context>
 </TS>

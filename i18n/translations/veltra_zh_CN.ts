@@ -839,4 +839,113 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>高血糖分析</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseExportDlg</name>
+        <message>
+            <source>Export glucose data</source>
+            <translation>导出血糖数据</translation>
+        </message>
+        <message>
+            <source>Output File</source>
+            <translation>输出文件</translation>
+        </message>
+        <message>
+            <source>Save to File</source>
+            <translation>保存到文件</translation>
+        </message>
+        <message>
+            <source>Send an Email</source>
+            <translation>发送电子邮件</translation>
+        </message>
+        <message>
+            <source>Data Selection</source>
+            <translation>数据选择</translation>
+        </message>
+        <message>
+            <source>Graph Period</source>
+            <translation>图表期间</translation>
+        </message>
+        <message>
+            <source>Complete Period</source>
+            <translation>全部期间</translation>
+        </message>
+        <message>
+            <source>Output Format</source>
+            <translation>输出格式</translation>
+        </message>
+        <message>
+            <source>Excel</source>
+            <translation>Excel</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Excel File Format(*.xls)</source>
+            <translation>Excel 文件格式(*.xls)</translation>
+        </message>
+        <message>
+            <source>CSV File Format(*.csv)</source>
+            <translation>CSV 文件格式(*.csv)</translation>
+        </message>
+        <message>
+            <source>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</source>
+            <translation>未保存任何内容。请选择其他文件夹，或检查磁盘或U盘是否已连接且空间充足，然后重试。</translation>
+        </message>
+        <message>
+            <source>The e-mail was not prepared.</source>
+            <translation>未能准备电子邮件。</translation>
+        </message>
+        <message>
+            <source>Custome Period</source>
+            <translation>自定义期间</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvFileWorkCompleteDlg</name>
+        <message>
+            <source>Operation complete</source>
+            <translation>操作完成</translation>
+        </message>
+        <message>
+            <source>Path:</source>
+            <translation>路径：</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>打开文件夹</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMailHandOff</name>
+        <message>
+            <source>No folder for the e-mail attachment could be made: %1</source>
+            <translation>无法创建电子邮件附件的文件夹：%1</translation>
+        </message>
+        <message>
+            <source>xdg-email is not installed.</source>
+            <translation>未安装 xdg-email。</translation>
+        </message>
+        <message>
+            <source>%1 could not be started.</source>
+            <translation>无法启动 %1。</translation>
+        </message>
+        <message>
+            <source>The e-mail could not be handed to the mail program: %1</source>
+            <translation>无法将电子邮件交给邮件程序：%1</translation>
+        </message>
+    </context>
 </TS>

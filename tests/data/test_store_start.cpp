@@ -64,9 +64,10 @@ TEST_F(StoreStart, OldestSchemaGetsEveryUpgradeColumnInOrderAndKeepsItsRows) {
     ExecSql(File(), Fixture(QStringLiteral("schema_oldest.sql")));
     const qint64 version = SchemaVersion();
     TDB db(FSettings);
-    // steps 1-9, the four columns of step 10, and the index of readings by meter
-    EXPECT_EQ(SchemaVersion(), version + 14);
+    // steps 1-9, the four columns of step 10, and the indexes of readings by meter and by patient
+    EXPECT_EQ(SchemaVersion(), version + 15);
     EXPECT_FALSE(SqlOfTable("glucosesByDevice").isEmpty());
+    EXPECT_FALSE(SqlOfTable("glucosesByUser").isEmpty());
     for (const TTableDef* table : TSchema::Tables())
         EXPECT_EQ(Columns(table->Name), DefinedColumns(*table)) << table->Name;
     EXPECT_EQ(db.Option().ID, 1);
@@ -86,7 +87,7 @@ TEST_F(StoreStart, MeterTableWithAlarmValuesGetsOnlyTheTwoSwitchesInOrder) {
     ExecSql(File(), Fixture(QStringLiteral("schema_before_alarms.sql")));
     const qint64 version = SchemaVersion();
     { TDB db(FSettings); }
-    EXPECT_EQ(SchemaVersion(), version + 2 + 1); // and the index of readings by meter
+    EXPECT_EQ(SchemaVersion(), version + 2 + 2); // and the indexes of readings by meter and by patient
     EXPECT_TRUE(
         SqlOfTable("devices").endsWith(QStringLiteral("[hypo] TEXT, [hypoEnable] TEXT, [hyperEnable] TEXT)")))
         << SqlOfTable("devices").toStdString();
@@ -97,7 +98,8 @@ TEST_F(StoreStart, ColumnsDeclaredWithoutBracketsAreMissedByTheCheckAndTheAddFai
     EXPECT_FALSE(TSqlLiteUtil::ColumnExists(File(), QStringLiteral("users"), QStringLiteral("phonenumber")));
     const qint64 version = SchemaVersion();
     TDB db(FSettings);
-    EXPECT_EQ(SchemaVersion(), version + 1) << "only the index of readings by meter was added";
+    EXPECT_EQ(SchemaVersion(), version + 2)
+        << "only the indexes of readings by meter and by patient were added";
     TUser user;
     user.Phonenumber = QStringLiteral("555-0100");
     db.Update(user);

@@ -73,9 +73,11 @@ TEST_F(SessionTest, KnownMeterStoresOnlyNewReadingsUnderItsPatient) {
         EXPECT_EQ(Stored(patient), 12);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Main().CP210xConnected(); }, 5000));
+    // the first meter's repeats may have been drawn two or three times: wait for the next drawing
+    const int drawn = int(FEvents.count(QStringLiteral("enGlucoseTimeLineDraw")));
     TPluggedMeter cable(Meter(15));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cable.Meter().Transfers() >= 1; }, 10000));
-    ASSERT_TRUE(WaitFor(QStringLiteral("enGlucoseTimeLineDraw"), 3));
+    ASSERT_TRUE(WaitFor(QStringLiteral("enGlucoseTimeLineDraw"), drawn + 1));
     EXPECT_EQ(Stored(patient), 15) << "only the three new readings were added";
     EXPECT_TRUE(FEvents.filter(QStringLiteral("FromDevice")).isEmpty());
 }

@@ -10,7 +10,11 @@
 #include "support/TestSupport.h"
 #include "tools/vmeter/mMeterFixture.h"
 #include "view/m.Glucose.LogbookModel.h"
+#include "view/v.Glucose.Analyser.h"
+#include "view/v.Glucose.Chart.h"
 #include "view/v.Glucose.Logbook.h"
+#include "view/v.Glucose.SingleView.h"
+#include "view/v.Glucose.TabView.h"
 #include "view/v.User.Glucose.h"
 #include "view/v.UserList.Form.h"
 #include "view/v.UserList.SelectDlg.h"
@@ -223,6 +227,30 @@ TEST_F(PatientFlowTest, DiscardingTheDownloadAsksFirst) {
     QApplication::processEvents();
     EXPECT_EQ(TopOf(FWindow->ClientArea()), &List());
     EXPECT_EQ(Count("users") + Count("devices") + Count("glucoses"), 0);
+}
+
+TEST_F(PatientFlowTest, LayoutSwitchMovesChartAndStatisticsWithoutReloadingAndKoreanShows) {
+    DownloadUnknownMeter();
+    const std::shared_ptr<IGlucoseAdater> source = vmOf<TvmGlucose>().Glucose();
+    QWidget* chart = FViews->Chart.get();
+    ASSERT_TRUE(FViews->SingleView->isAncestorOf(chart));
+    Child<QToolButton>(chart, "ButtonTabView")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(FViews->TabView->isAncestorOf(chart));
+    EXPECT_TRUE(FViews->TabView->isAncestorOf(FViews->Analyser.get()));
+    EXPECT_TRUE(Page().isAncestorOf(FViews->TabView.get())) << "the tab host took the page's right side";
+    EXPECT_EQ(vmOf<TvmGlucose>().Glucose(), source) << "the same readings, not loaded again";
+    EXPECT_EQ(FViews->Logbook->Model()->rowCount(), Readings);
+    Child<QToolButton>(chart, "ButtonTabView")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(FViews->SingleView->isAncestorOf(chart));
+
+    FDB->Option().Language = 0;
+    FI18n->SetCulture(0);
+    FI18n->LocalInfosAssign();
+    QApplication::processEvents();
+    EXPECT_EQ(Child<QPushButton>(&Page(), "ButtonNewUser")->text(), QStringLiteral("새 환자 만들기"));
+    SaveScreenshot(FWindow.get(), QStringLiteral("reading_page_download_ko"));
 }
 
 } // namespace

@@ -223,25 +223,50 @@ TEST_F(AnalyserViewTest, PreferencesKeepTheChosenPeriodAndShowTheNewUnitAndLangu
     EXPECT_EQ(Child<QLabel>("LabelAnalysisWay")->text(), QStringLiteral("분석 기간: "));
 }
 
-TEST_F(AnalyserViewTest, ScreenshotsInTheSingleLayoutInEnglishAndKorean) {
+TEST_F(AnalyserViewTest, ANewTargetRangeMovesTheReadingsBetweenTheClassesAtOnce) {
     PublishDownload(KnownWeek());
-    for (const auto& [language, code] : {std::pair{1, "en"}, std::pair{0, "ko"}}) {
+    EXPECT_EQ(Cell(2, 5), QStringLiteral("1"));
+    // the default range edited while a meter's readings are shown: 70 and 60 are now below it
+    FDB->Option().Hypo = 100;
+    MsgRouter().Notify(ev::enPreferencesTargetGlucoseChanged);
+    EXPECT_EQ(Cell(2, 5), QStringLiteral("2")) << "pre-meal below";
+    EXPECT_EQ(Cell(2, 6), QStringLiteral("1")) << "pre-meal in range: 100, the bound";
+    EXPECT_EQ(Cell(5, 5), QStringLiteral("2"));
+}
+
+TEST_F(AnalyserViewTest, ScreenshotsInTheSingleLayoutInEnglishAndKoreanAndNoLanguageCutsATextOrScrolls) {
+    PublishDownload(KnownWeek());
+    const std::pair<int, const char*> languages[] = {{1, "en"}, {0, "ko"}, {2, "zh_CN"},
+                                                     {3, "fi"}, {4, "sv"}, {5, "it"}};
+    for (const auto& [language, code] : languages) {
         Prefer(language, 0, 0);
         FAnalysis->Grid()->selectRow(5);
         QApplication::processEvents();
-        const QString suffix = qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
-        SaveScreenshot(FPage.get(),
-                       QStringLiteral("statistics_single_layout_%1%2").arg(QLatin1String(code), suffix));
-        SaveScreenshot(FAnalysis.get(), QStringLiteral("statistics_%1%2").arg(QLatin1String(code), suffix));
+        if (language <= 1) {
+            const QString suffix = qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
+            SaveScreenshot(FPage.get(),
+                           QStringLiteral("statistics_single_layout_%1%2").arg(QLatin1String(code), suffix));
+            SaveScreenshot(FAnalysis.get(),
+                           QStringLiteral("statistics_%1%2").arg(QLatin1String(code), suffix));
+        }
         QTableWidget* grid = FAnalysis->Grid();
         EXPECT_FALSE(grid->verticalScrollBar()->isVisible()) << code << ": the whole table shows";
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << code << ": every column shows";
+        const QFont bold = [&] {
+            QFont f = grid->font();
+            f.setWeight(QFont::DemiBold);
+            return f;
+        }();
         for (int column = 0; column < 9; ++column)
             for (int row = 0; row < grid->rowCount(); ++row)
                 if (grid->columnSpan(row, column) == 1 && grid->item(row, column)) {
-                    EXPECT_LE(grid->fontMetrics().horizontalAdvance(grid->item(row, column)->text()),
+                    const QFontMetrics metrics(row < 2 ? bold : grid->font());
+                    EXPECT_LE(metrics.horizontalAdvance(grid->item(row, column)->text()),
                               grid->columnWidth(column))
                         << code << ": cell " << row << "," << column << " is not cut";
                 }
+        auto* selector = Child<QComboBox>("ComboBoxPeriodType");
+        EXPECT_GE(selector->width(), selector->sizeHint().width()) << code << ": the period shows whole";
     }
 }
 

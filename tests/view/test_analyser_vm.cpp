@@ -195,6 +195,19 @@ TEST_F(AnalyserVmTest, ChartPeriodLimitsTheAnalysisOnlyWhenChosen) {
     EXPECT_EQ(FRedrawn, 4);
 }
 
+TEST_F(AnalyserVmTest, ChartPeriodRunsFromTheStartOfItsFirstDayToTheEndOfItsLast) {
+    PublishDownload({At(2024, 3, 3, 23, 59, 101), At(2024, 3, 4, 0, 0, 102),
+                     TReading{QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59, 999)), 103, 0},
+                     At(2024, 3, 6, 0, 0, 104)});
+    Vm().SetPeriodType(awChart);
+    EXPECT_EQ(Vm().LogAnalysis().TotalCnt(), 0) << "no page announced: nothing in it";
+    MsgRouter().Notify(ev::enGlucoseChartPeriodChange, TPeriod{QDateTime(QDate(2024, 3, 4), QTime(12, 0)),
+                                                               QDateTime(QDate(2024, 3, 5), QTime(8, 0))});
+    EXPECT_EQ(Vm().LogAnalysis().TotalCnt(), 2);
+    EXPECT_EQ(Vm().GetCells(arTotal, acMin), QStringLiteral("102"));
+    EXPECT_EQ(Vm().GetCells(arTotal, acMax), QStringLiteral("103"));
+}
+
 TEST_F(AnalyserVmTest, ChosenReadingsAndPreferencesRedrawReportBracketIsPassedOn) {
     int begun = 0, ended = 0;
     Vm().OnExportBegin = [&] {

@@ -8,6 +8,7 @@
 #include "view/vm.Glucose.Logbook.h"
 #include "view/vm.Glucose.SingleView.h"
 #include "view/vm.Glucose.TabView.h"
+#include "view/vm.User.EditDlg.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -303,12 +304,13 @@ TEST_F(ReadingVmTest, TargetRangeDialogOfThePatientOrOfTheDefaults) {
         FDB->Option().Hypo = 65;
         return confirm;
     });
-    MsgRouter().OnRequest(ev::enUserEditHypoHyperDlgOpen, [&] {
-        TUser* user = MsgRouter().Value<TUser*>();
-        user->Hypo = 75;
-        FDB->Update(*user);
+    // the patient dialog as its view drives it: the lower bound typed, then Ok
+    auto& dialog = vmOf<TvmUserEditDlg>();
+    dialog.OnDlgOpen = [&](TUserEditDlgKind kind) {
+        EXPECT_EQ(kind, uedFullHypoHyper);
+        dialog.Apply([&] { dialog.SetHypo(QStringLiteral("75")); });
         return true;
-    });
+    };
     PublishDownload({At(2024, 1, 1, 8, 0, 100)});
     chart.OpenTargetGlucoseDlg();
     EXPECT_EQ(chart.HypoValue(), 70) << "cancelled: the range stays";

@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 #include "view/v.UserList.Form.h"
 #include "view/v.UserList.SelectDlg.h"
+#include "view/vm.User.EditDlg.h"
 #include "view/vm.UserList.Form.h"
 #include "view/vm.UserList.SelectDlg.h"
 
@@ -331,7 +332,9 @@ TEST_F(UserListTest, RowIconsPublishForThePatientOfTheirRow) {
 
     // editing: a cancelled dialog changes nothing, a saved one refills the row
     bool confirm = false;
-    MsgRouter().OnRequest(ev::enUserEditDlgOpen, [&] {
+    // in place of the dialog the user would see
+    vmOf<TvmUserEditDlg>().OnDlgOpen = [&](TUserEditDlgKind kind) {
+        EXPECT_EQ(kind, uedFull);
         TUser* user = MsgRouter().Value<TUser*>();
         EXPECT_EQ(user->ID, ids[2]);
         EXPECT_TRUE(user->Glucoses.empty()) << "the dialog gets the patient without relations";
@@ -340,7 +343,7 @@ TEST_F(UserListTest, RowIconsPublishForThePatientOfTheirRow) {
         user->FirstName = QStringLiteral("Hanna");
         FDB->Update(*user);
         return true;
-    });
+    };
     ClickCell(2, TvUserListForm::colEdit);
     EXPECT_TRUE(heard.isEmpty());
     EXPECT_EQ(Cell(2, TvUserListForm::colName), QStringLiteral("Hannah Lee"));
@@ -349,6 +352,7 @@ TEST_F(UserListTest, RowIconsPublishForThePatientOfTheirRow) {
     EXPECT_EQ(heard, QStringList({"enUserUpdated=" + hannah}));
     EXPECT_EQ(Cell(2, TvUserListForm::colName), QStringLiteral("Hanna Lee"));
     EXPECT_EQ(Cell(2, TvUserListForm::colCount), QStringLiteral("0"));
+    vmOf<TvmUserEditDlg>().OnDlgOpen = nullptr;
 }
 
 // The icon under the mouse lights up; moving off it puts it back.

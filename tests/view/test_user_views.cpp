@@ -351,6 +351,24 @@ TEST_F(UserViewTest, EditingAStoredPatientShowsEveryFieldAndSavesTheChange) {
     EXPECT_EQ(FDB->Users(false).size(), 1u) << "edited, not added";
 }
 
+TEST_F(UserViewTest, CodesTheListsDoNotKnowAreKeptByOk) {
+    const int id = StoreAnna();
+    std::unique_ptr<TUser> anna = FDB->User(id, true);
+    anna->Gender = 7;
+    anna->DiabetesType = 9;
+    anna->WeightUnit = 4;
+    const bool ok = Request(ev::enUserEditDlgOpen, anna.get(), [](QDialog* dialog) {
+        EXPECT_EQ(Child<QComboBox>(dialog, "ComboBoxGender")->currentIndex(), -1);
+        QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOk"), Qt::LeftButton);
+    });
+    ASSERT_TRUE(ok);
+    const std::unique_ptr<TUser> stored = FDB->User(id, false);
+    EXPECT_EQ(stored->Gender, 7);
+    EXPECT_EQ(stored->DiabetesType, 9);
+    EXPECT_EQ(stored->WeightUnit, 4);
+    EXPECT_EQ(stored->HeightUnit, 0);
+}
+
 TEST_F(UserViewTest, TargetRangeRequestFocusesTheLowerBound) {
     const int id = StoreAnna();
     std::unique_ptr<TUser> anna = FDB->User(id, true);

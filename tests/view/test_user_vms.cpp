@@ -2,7 +2,13 @@
 // language and date format, and the bounds typed in the display unit.
 #include "i18n/svc.i18n.h"
 #include "support/TestSupport.h"
+#include "view/vm.User.EditDlg.h"
 #include "view/vm.User.h"
+
+#include "core/mEvents.h"
+#include "core/mProgram.h"
+#include "data/mSqlite.h"
+#include "data/svc.DB.h"
 
 #include "data/m.db.h"
 #include "glucose/m.Measurements.Glucose.Common.h"
@@ -179,6 +185,84 @@ TEST_F(UserVmTest, BoundsTypedInTheDisplayUnitAreStoredInMgdL) {
         EXPECT_THROW(FVm->SetHypo(QString::fromUtf8(bad)), EConvertError) << bad;
         EXPECT_EQ(user.Hypo, 70) << "nothing stored for " << bad;
     }
+}
+
+// The patient dialogs' view-model without its dialogs: what a request hands over, what Ok saves,
+// and that a failed Ok leaves the caller's patient as it was.
+TEST_F(UserVmTest, EditRequestsSaveOnlyWhatOkStoresAndUndoFailures) {
+    auto& dialog = vmOf<TvmUserEditDlg>();
+    TUser stored = Anna();
+    stored.Devices.resize(1);
+    FDB->UserUpdate(stored);
+
+    TUser fresh;
+    fresh.FirstName = QStringLiteral("Bo");
+    TDevice known = stored.Devices[0];
+    known.ID = 0;
+    TDevice unknown;
+    unknown.DeviceIDCode = QStringLiteral("0B0C0F0000");
+    fresh.Devices = {unknown, known};
+    std::vector<int> updated;
+    MsgRouter().On(ev::enUserUpdated, [&] { updated.push_back(MsgRouter().Value<int>()); });
+
+    // no dialog bound: nothing opens, nothing is confirmed
+    EXPECT_FALSE(MsgRouter().Excute(ev::enUserEditDlgOpen, &fresh));
+
+    struct Step {
+        const char* Request;
+        TUserEditDlgKind Kind;
+        std::function<void()> Stores;
+        bool Locked;
+        bool Saved;
+    } steps[] = {
+        {ev::enUserEditDlgSimpleOpen, uedSimple, [&] { dialog.SetHypo(QStringLiteral("x")); }, false, false},
+        {ev::enUserEditDlgOpen, uedFull, [&] { dialog.SetLastName(QStringLiteral("Ek")); }, true, false},
+        {ev::enUserEditHypoHyperDlgOpen, uedFullHypoHyper, [&] { dialog.SetHypo(QStringLiteral("66")); },
+         false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Request);
+        TUserEditDlgKind opened = uedFull;
+        dialog.OnDlgOpen = [&](TUserEditDlgKind kind) {
+            opened = kind;
+            EXPECT_EQ(dialog.FirstName(), QStringLiteral("Bo")) << "the payload patient is the one edited";
+            EXPECT_TRUE(dialog.GetDeviceIsNew(0));
+            EXPECT_FALSE(dialog.GetDeviceIsNew(1)) << "stored under another patient";
+            std::unique_ptr<TSqlConnection> other;
+            if (step.Locked) {
+                other = std::make_unique<TSqlConnection>(DbFile(), TSqlConnection::TOpenMode::ReadWrite, 100);
+                other->Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            }
+            try {
+                dialog.Apply([&] {
+                    dialog.SetFirstName(QStringLiteral("Changed"));
+                    dialog.SetDeviceSerialNo(0, QStringLiteral("S-1"));
+                    step.Stores();
+                });
+            } catch (const EDmsError&) {
+                return false;
+            }
+            EXPECT_FALSE(dialog.UserAssgiend()) << "a saved patient is let go";
+            return true;
+        };
+        EXPECT_EQ(MsgRouter().Excute(step.Request, &fresh), step.Saved);
+        EXPECT_EQ(opened, step.Kind);
+        EXPECT_FALSE(dialog.UserAssgiend());
+        if (!step.Saved) {
+            EXPECT_EQ(fresh.FirstName, QStringLiteral("Bo"));
+            EXPECT_EQ(fresh.Devices[0].SerialNo, QString());
+            EXPECT_EQ(fresh.ID, 0) << "not even the key of a refused insert";
+            EXPECT_EQ(fresh.Devices[0].ID, 0);
+            EXPECT_TRUE(updated.empty());
+        }
+    }
+    ASSERT_GT(fresh.ID, 0);
+    EXPECT_EQ(updated, std::vector<int>{fresh.ID});
+    const std::unique_ptr<TUser> saved = FDB->User(fresh.ID, true);
+    EXPECT_EQ(saved->FirstName, QStringLiteral("Changed"));
+    EXPECT_EQ(saved->Hypo, 66);
+    ASSERT_EQ(saved->Devices.size(), 2u);
+    EXPECT_EQ(FDB->Users(false).size(), 2u);
 }
 
 } // namespace
