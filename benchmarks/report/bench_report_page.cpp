@@ -119,10 +119,12 @@ TLogAnalysis StatisticsPass() {
     const TvmGlucoseAnalyser& vm = vmOf<TvmGlucoseAnalyser>();
     TLogAnalysis analysis;
     analysis.Clear(vm.HypoValue(), vm.HyperValue());
+    const double from = TDayTime::FromFields(vm.Period().Min.date(), QTime(0, 0));
+    const double to = TDayTime::FromFields(vm.Period().Max.date(), QTime(23, 59, 59, 999));
     for (int i = 0; i < vm.Count(); ++i) {
-        const QDateTime when = vm.GetDateTime(i);
-        if (vm.Period().Contains(when))
-            analysis.Add(vm.GetValue(i), vm.GetEvent(i), when);
+        const double at = vm.GetDayTime(i);
+        if (from <= at && at <= to)
+            analysis.Add(vm.GetValue(i), vm.GetEvent(i), vm.GetDateTime(i));
     }
     analysis.Calc();
     return analysis;

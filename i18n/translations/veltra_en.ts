@@ -46,6 +46,8 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>The readings of this download could not be stored because another program is using the database.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -106,10 +108,6 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>The serial port of the meter cable cannot be opened: this user account has no permission to use it.
 
 Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</translation>
-        </message>
-        <message>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>The readings of this download could not be stored because another program is using the database.</translation>
         </message>
     </context>
     <context>

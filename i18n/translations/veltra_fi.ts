@@ -46,6 +46,8 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>Verensokerimittaria ei voitu lukea. Nosta mittari pois NFC-lukijalta ja aseta se takaisin lukijalle.</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Tämän latauksen mittauksia ei voitu tallentaa, koska toinen ohjelma käyttää tietokantaa.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -106,10 +108,6 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Mittarin kaapelin sarjaporttia ei voi avata: tällä käyttäjätilillä ei ole oikeutta käyttää sitä.
 
 Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän käyttää mittarin kaapelia, ja irrota kaapeli ja kytke se uudelleen. Tai pyydä ylläpitäjää lisäämään tämä tili dialout-ryhmään ja kirjaudu sitten uudelleen sisään.</translation>
-        </message>
-        <message>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>Tämän latauksen mittauksia ei voitu tallentaa, koska toinen ohjelma käyttää tietokantaa.</translation>
         </message>
     </context>
     <context>

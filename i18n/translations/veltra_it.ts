@@ -46,6 +46,8 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>Impossibile leggere il glucometro. Sollevarlo dal lettore NFC e appoggiarlo di nuovo.</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Impossibile salvare le misurazioni di questo scaricamento perché un altro programma sta usando il database.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -106,10 +108,6 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Impossibile aprire la porta seriale del cavo del glucometro: questo account utente non ha il permesso di usarla.
 
 Installare il pacchetto del programma, la cui regola per i dispositivi consente all&apos;utente connesso di usare il cavo del glucometro, quindi scollegare e ricollegare il cavo. In alternativa, chiedere all&apos;amministratore di aggiungere l&apos;account al gruppo dialout e accedere di nuovo.</translation>
-        </message>
-        <message>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>Impossibile salvare le misurazioni di questo scaricamento perché un altro programma sta usando il database.</translation>
         </message>
     </context>
     <context>

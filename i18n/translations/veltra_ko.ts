@@ -46,6 +46,8 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>혈당측정기를 읽을 수 없습니다. NFC 리더기에서 들어 올린 다음 다시 올려 놓으십시오.</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>다른 프로그램이 데이터베이스를 사용 중이므로 이번 다운로드의 측정값을 저장할 수 없습니다.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -106,10 +108,6 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>혈당측정기 케이블의 직렬 포트를 열 수 없습니다. 이 사용자 계정에는 포트 사용 권한이 없습니다.
 
 로그인한 사용자가 혈당측정기 케이블을 사용할 수 있게 하는 장치 규칙이 포함된 프로그램 패키지를 설치한 다음 케이블을 뽑았다가 다시 꽂으십시오. 또는 관리자에게 이 계정을 dialout 그룹에 추가해 달라고 요청한 다음 다시 로그인하십시오.</translation>
-        </message>
-        <message>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>다른 프로그램이 데이터베이스를 사용 중이므로 이번 다운로드의 측정값을 저장할 수 없습니다.</translation>
         </message>
     </context>
     <context>

@@ -46,6 +46,8 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>Blodsockermätaren kunde inte läsas. Lyft den från NFC-läsaren och lägg på den igen.</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom ett annat program använder databasen.</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -106,10 +108,6 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Mätarkabelns serieport kan inte öppnas: det här användarkontot saknar behörighet att använda den.
 
 Installera programmets paket, vars enhetsregel låter den inloggade användaren använda mätarkabeln, och dra sedan ur kabeln och anslut den igen. Eller be administratören lägga till kontot i gruppen dialout och logga sedan in igen.</translation>
-        </message>
-        <message>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom ett annat program använder databasen.</translation>
         </message>
     </context>
     <context>

@@ -46,6 +46,8 @@
         <message>
             <source>The blood glucose meter could not be read. Lift it off the NFC reader and lay it down again.</source>
             <translation>无法读取血糖仪。请将血糖仪从NFC读卡器上拿开，然后重新放上。</translation>
+            <source>The readings of this download could not be stored because another program is using the database.</source>
+            <translation>另一个程序正在使用数据库，因此无法保存本次下载的测量值。</translation>
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
@@ -106,10 +108,6 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>无法打开血糖仪数据线的串口：此用户帐户没有使用权限。
 
 请安装本程序的软件包（其设备规则允许已登录用户使用血糖仪数据线），然后拔下数据线再重新插上。或者请管理员将此帐户加入 dialout 组，然后重新登录。</translation>
-        </message>
-        <message>
-            <source>The readings of this download could not be stored because another program is using the database.</source>
-            <translation>另一个程序正在使用数据库，因此无法保存本次下载的测量值。</translation>
         </message>
     </context>
     <context>

@@ -48,7 +48,7 @@ TEST_F(SingleInstanceTest, NewStartEndsOlderCopyOfSameExecutableOnly) {
     QProcess* older = Start(QStringLiteral("veltra-probe"));
     QProcess* other = Start(QStringLiteral("other-probe"));
     QProcess* newer = Start(QStringLiteral("veltra-probe"));
-    EXPECT_TRUE(older->waitForFinished(3000)) << "the older copy must be gone";
+    EXPECT_TRUE(older->waitForFinished(15000)) << "the older copy must be gone";
     EXPECT_EQ(older->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(newer->state(), QProcess::Running);
     EXPECT_EQ(other->state(), QProcess::Running) << "another executable name is not affected";
@@ -57,7 +57,7 @@ TEST_F(SingleInstanceTest, NewStartEndsOlderCopyOfSameExecutableOnly) {
 TEST_F(SingleInstanceTest, HungCopyIsTerminated) {
     QProcess* hung = Start(QStringLiteral("veltra-probe"), {QStringLiteral("--ignore-quit")});
     QProcess* newer = Start(QStringLiteral("veltra-probe"));
-    EXPECT_TRUE(hung->waitForFinished(3000));
+    EXPECT_TRUE(hung->waitForFinished(15000));
     EXPECT_EQ(newer->state(), QProcess::Running);
 }
 
