@@ -4,9 +4,11 @@
 #include "core/mPreferenceStore.h"
 #include "core/mvw.MessageDlg.h"
 #include "glucose/m.Preference.h"
+#include "report/v.BgImgEditDlg.h"
 #include "report/v.ExcelExport.h"
 #include "report/v.FileWorkCompleteDlg.h"
 #include "report/v.Glucose.ExportDlg.h"
+#include "report/v.Glucose.ReportDlg.h"
 #include "view/v.AboutDlg.h"
 #include "view/v.DeviceDownloadMgrDlg.h"
 #include "view/v.DeviceWriteDateDlg.h"
@@ -422,6 +424,8 @@ TResidentViews::TResidentViews()
     TvDeviceDownloadMgrDlg::Install(UserListForm.get());
     TvDeviceWriteIDDlg::Install(UserListForm.get());
     TvDeviceWriteDateDlg::Install(UserListForm.get());
+    TvGlucosePrintDlg::Install(UserGlucose.get());
+    TvBgImgEditDlg::Install(UserGlucose.get());
 }
 
 TResidentViews::~TResidentViews() {

@@ -4,9 +4,12 @@
 #include "core/vm.Main.h"
 #include "device/m.DeviceSocket.h"
 #include "glucose/m.Preference.h"
+#include "report/vm.BgImgDlg.h"
 #include "report/vm.ExcelExport.h"
 #include "report/vm.FileWorkCompleteDlg.h"
 #include "report/vm.Glucose.ExportDlg.h"
+#include "report/vm.Glucose.ReportDlg.Chart.h"
+#include "report/vm.Glucose.ReportDlg.h"
 #include "view/vm.About.h"
 #include "view/vm.DeviceDownloadMgrDlg.h"
 #include "view/vm.DeviceWriteDateDlg.h"
@@ -46,6 +49,10 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucoseTabView>());
                 vms.Add(std::make_shared<TvmUserListForm>());
                 vms.Add(std::make_shared<TvmUserListSelectDlg>());
+                // after the statistics view-model: the report's pies copy what it computed
+                vms.Add(std::make_shared<TvmGlucoseReportDlgChart>());
+                vms.Add(std::make_shared<TvmBgImgDlg>());
+                vms.Add(std::make_shared<TvmGlucoseReportDlg>());
                 vms.Add(std::make_shared<TvmGlucoseExportDlg>());
                 vms.Add(std::make_shared<TvmExcelExport>());
                 vms.Add(std::make_shared<TvmFileWorkCompleteDlg>());

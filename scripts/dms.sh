@@ -17,6 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
   desktop-file-utils appstream dpkg-dev file
   xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-liberation2
+  poppler-utils
 )
 
 install_packages() {

@@ -120,14 +120,20 @@ public:
         if (FItems.empty())
             return;
         painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
+        // a dense page (many thousand readings) is drawn without antialiasing: the points overlap
+        // anyway, and smoothing each of them takes seconds
+        painter->setRenderHint(QPainter::Antialiasing, FItems.size() <= DenseItems);
         painter->setClipRect(boundingRect());
         QPolygonF line;
         line.reserve(qsizetype(FItems.size()));
         for (const TPageItem& item : FItems)
             line << Map(item.Date, item.Value);
         painter->setPen(QPen(LineColour, 1));
-        painter->drawPolyline(line);
+        // in runs of a few hundred points: the antialiased stroke of one dense line of many thousand
+        // points costs far more than the same line in pieces (seconds for a page of 100,000 readings)
+        constexpr qsizetype Run = 256;
+        for (qsizetype from = 0; from + 1 < line.size(); from += Run)
+            painter->drawPolyline(line.constData() + from, int(std::min(Run + 1, line.size() - from)));
         painter->setPen(Qt::NoPen);
         for (size_t k = 0; k < FItems.size(); ++k) {
             QColor colour = PointColours[KindOf(FItems[k])];
@@ -139,6 +145,8 @@ public:
     }
 
 private:
+    static constexpr size_t DenseItems = 5000;
+
     QChart* FChart;
     QCategoryAxis* FAxisX;
     QValueAxis* FAxisY;
@@ -485,7 +493,7 @@ QPoint TvGlucoseChart::PointPosition(int readingIndex) const {
 
 QImage TvGlucoseChart::ChartBmp() {
     const QSize size = vm().ExportRect.isEmpty() ? FChartView->size() : vm().ExportRect;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = vm().ExportScale > 0 ? vm().ExportScale : devicePixelRatioF();
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);

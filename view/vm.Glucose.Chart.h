@@ -23,6 +23,8 @@ public:
     std::function<QImage()> OnChartBmp;
     TProc OnExport;
     QSize ExportRect;
+    // Pixels per unit of ExportRect in the next image; 0 is the screen's own density.
+    qreal ExportScale = 0;
 
     // The target bounds in the display unit (mmol/L: divided by 18, not truncated); 0 for an
     // unknown unit.

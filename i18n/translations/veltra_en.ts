@@ -1049,4 +1049,329 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>dd/mm/yyyy</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>Meal analysis</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>Integrated Analysis</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>Hypo analysis</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>Hyper analysis</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Birthdate</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>Date of service</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>Glucose graph</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>Target</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>Target</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>Analysis matrix</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Avg</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>SD</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>Measurement count</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>Sum</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>Device serial-no</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>Meal Analysis</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>Hypo Analysis</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>Hyper Analysis</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseReportNoteDlg</name>
+        <message>
+            <source>&lt;Note&gt;</source>
+            <translation>&lt;Note&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucosePrintDlg</name>
+        <message>
+            <source>Print</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Report</translation>
+        </message>
+        <message>
+            <source>Printer Properties</source>
+            <translation>Printer Properties</translation>
+        </message>
+        <message>
+            <source>Quality:</source>
+            <translation>Quality:</translation>
+        </message>
+        <message>
+            <source>Embedded Font</source>
+            <translation>Embedded Font</translation>
+        </message>
+        <message>
+            <source>Report Settings</source>
+            <translation>Report Settings</translation>
+        </message>
+        <message>
+            <source>Edit Note</source>
+            <translation>Edit Note</translation>
+        </message>
+        <message>
+            <source>Header / Footer Settings</source>
+            <translation>Header / Footer Settings</translation>
+        </message>
+        <message>
+            <source>Preview Settings</source>
+            <translation>Preview Settings</translation>
+        </message>
+        <message>
+            <source>Page width</source>
+            <translation>Page width</translation>
+        </message>
+        <message>
+            <source>Whole page</source>
+            <translation>Whole page</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Save as PDF</translation>
+        </message>
+        <message>
+            <source>Save as JPG</source>
+            <translation>Save as JPG</translation>
+        </message>
+        <message>
+            <source>Send e-mail (PDF)</source>
+            <translation>Send e-mail (PDF)</translation>
+        </message>
+        <message>
+            <source>Send e-mail (JPG)</source>
+            <translation>Send e-mail (JPG)</translation>
+        </message>
+        <message>
+            <source>No printer is installed.</source>
+            <translation>No printer is installed.</translation>
+        </message>
+        <message>
+            <source>The report could not be printed on %1.</source>
+            <translation>The report could not be printed on %1.</translation>
+        </message>
+        <message>
+            <source>JPEG Image Format (*.jpg *.jpeg)</source>
+            <translation>JPEG Image Format (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>The report could not be written to %1.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Done</translation>
+        </message>
+        <message>
+            <source>Copy:</source>
+            <translation>Copy:</translation>
+        </message>
+        <message>
+            <source>PDF Docoument Format (*.pdf)</source>
+            <translation>PDF Docoument Format (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrBgImg</name>
+        <message>
+            <source>Background</source>
+            <translation>Background</translation>
+        </message>
+        <message>
+            <source>My Photos</source>
+            <translation>My Photos</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Monochrome</source>
+            <translation>Monochrome</translation>
+        </message>
+        <message>
+            <source>Sentence</source>
+            <translation>Sentence</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Display</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Bold</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Italic</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Underline</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>Align left</translation>
+        </message>
+        <message>
+            <source>Centre</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Align right</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Top</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>Middle</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Bottom</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Reset Default</translation>
+        </message>
+        <message>
+            <source>All (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>All (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Portable Network Graphics (*.png)</source>
+            <translation>Portable Network Graphics (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image File (*.jpg *.jpeg)</source>
+            <translation>JPEG Image File (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Bitmaps (*.bmp)</source>
+            <translation>Bitmaps (*.bmp)</translation>
+        </message>
+        <message>
+            <source>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</source>
+            <translation>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBgImgEditDlg</name>
+        <message>
+            <source>Header / Footer Edit</source>
+            <translation>Header / Footer Edit</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>Header</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>Footer</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
 </TS>

@@ -1049,4 +1049,329 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>pp/kk/vvvv</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>Ateria-analyysi</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>Kokonaisanalyysi</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>Hypoanalyysi</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>Korkeiden arvojen analyysi</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nimi</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Syntymäaika</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>Käyntipäivä</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>Verensokerikaavio</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>Tavoitealue</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>Tavoite</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Korkea</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>Analyysitaulukko</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Keskiarvo</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Maks</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>SD</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>Mittausten määrä</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>Yhteensä</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Huomautus</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>Mittarin sarjanumero</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>Ateria-analyysi</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>Hypoanalyysi</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>Korkeiden arvojen analyysi</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseReportNoteDlg</name>
+        <message>
+            <source>&lt;Note&gt;</source>
+            <translation>&lt;Huomautus&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucosePrintDlg</name>
+        <message>
+            <source>Print</source>
+            <translation>Tulosta</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Raportti</translation>
+        </message>
+        <message>
+            <source>Printer Properties</source>
+            <translation>Tulostimen ominaisuudet</translation>
+        </message>
+        <message>
+            <source>Quality:</source>
+            <translation>Laatu:</translation>
+        </message>
+        <message>
+            <source>Embedded Font</source>
+            <translation>Upotetut fontit</translation>
+        </message>
+        <message>
+            <source>Report Settings</source>
+            <translation>Raportin asetukset</translation>
+        </message>
+        <message>
+            <source>Edit Note</source>
+            <translation>Muokkaa huomautusta</translation>
+        </message>
+        <message>
+            <source>Header / Footer Settings</source>
+            <translation>Ylä- ja alatunnisteen asetukset</translation>
+        </message>
+        <message>
+            <source>Preview Settings</source>
+            <translation>Esikatselun asetukset</translation>
+        </message>
+        <message>
+            <source>Page width</source>
+            <translation>Sivun leveys</translation>
+        </message>
+        <message>
+            <source>Whole page</source>
+            <translation>Koko sivu</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sulje</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Tallenna PDF-tiedostona</translation>
+        </message>
+        <message>
+            <source>Save as JPG</source>
+            <translation>Tallenna JPG-kuvana</translation>
+        </message>
+        <message>
+            <source>Send e-mail (PDF)</source>
+            <translation>Lähetä sähköposti (PDF)</translation>
+        </message>
+        <message>
+            <source>Send e-mail (JPG)</source>
+            <translation>Lähetä sähköposti (JPG)</translation>
+        </message>
+        <message>
+            <source>No printer is installed.</source>
+            <translation>Tulostinta ei ole asennettu.</translation>
+        </message>
+        <message>
+            <source>The report could not be printed on %1.</source>
+            <translation>Raporttia ei voitu tulostaa tulostimella %1.</translation>
+        </message>
+        <message>
+            <source>JPEG Image Format (*.jpg *.jpeg)</source>
+            <translation>JPEG-kuva (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>Raporttia ei voitu tallentaa tiedostoon %1.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Valmis</translation>
+        </message>
+        <message>
+            <source>Copy:</source>
+            <translation>Kopiot:</translation>
+        </message>
+        <message>
+            <source>PDF Docoument Format (*.pdf)</source>
+            <translation>PDF-asiakirja (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrBgImg</name>
+        <message>
+            <source>Background</source>
+            <translation>Tausta</translation>
+        </message>
+        <message>
+            <source>My Photos</source>
+            <translation>Oma kuva</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Avaa</translation>
+        </message>
+        <message>
+            <source>Monochrome</source>
+            <translation>Yksivärinen</translation>
+        </message>
+        <message>
+            <source>Sentence</source>
+            <translation>Teksti</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Näytä</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Lihavointi</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Kursivointi</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Alleviivaus</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>Tasaa vasemmalle</translation>
+        </message>
+        <message>
+            <source>Centre</source>
+            <translation>Keskitä</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Tasaa oikealle</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Ylös</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>Keskelle</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Alas</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Palauta oletus</translation>
+        </message>
+        <message>
+            <source>All (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Kaikki kuvat (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Portable Network Graphics (*.png)</source>
+            <translation>PNG-kuva (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image File (*.jpg *.jpeg)</source>
+            <translation>JPEG-kuva (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Bitmaps (*.bmp)</source>
+            <translation>Bittikartta (*.bmp)</translation>
+        </message>
+        <message>
+            <source>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</source>
+            <translation>Kuvaa %1 ei voitu lukea. Valitse PNG-, JPEG- tai BMP-kuva.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBgImgEditDlg</name>
+        <message>
+            <source>Header / Footer Edit</source>
+            <translation>Ylä- ja alatunnisteen muokkaus</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>Ylätunniste</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>Alatunniste</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Peruuta</translation>
+        </message>
+    </context>
 </TS>

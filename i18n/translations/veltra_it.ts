@@ -1049,4 +1049,329 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>gg/mm/aaaa</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>Analisi dei pasti</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>Analisi complessiva</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>Analisi ipo</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>Analisi iper</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Data di nascita</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>Data della visita</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>Grafico della glicemia</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>Intervallo obiettivo</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Ipo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Iper</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>Tabella di analisi</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Media</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>DS</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>Numero di misurazioni</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>Totale</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Nota</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>Numero di serie del glucometro</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>Analisi dei pasti</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>Analisi ipo</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>Analisi iper</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseReportNoteDlg</name>
+        <message>
+            <source>&lt;Note&gt;</source>
+            <translation>&lt;Nota&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucosePrintDlg</name>
+        <message>
+            <source>Print</source>
+            <translation>Stampa</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Referto</translation>
+        </message>
+        <message>
+            <source>Printer Properties</source>
+            <translation>Proprietà stampante</translation>
+        </message>
+        <message>
+            <source>Quality:</source>
+            <translation>Qualità:</translation>
+        </message>
+        <message>
+            <source>Embedded Font</source>
+            <translation>Incorpora caratteri</translation>
+        </message>
+        <message>
+            <source>Report Settings</source>
+            <translation>Impostazioni referto</translation>
+        </message>
+        <message>
+            <source>Edit Note</source>
+            <translation>Modifica nota</translation>
+        </message>
+        <message>
+            <source>Header / Footer Settings</source>
+            <translation>Intestazione e piè di pagina</translation>
+        </message>
+        <message>
+            <source>Preview Settings</source>
+            <translation>Impostazioni anteprima</translation>
+        </message>
+        <message>
+            <source>Page width</source>
+            <translation>Larghezza pagina</translation>
+        </message>
+        <message>
+            <source>Whole page</source>
+            <translation>Pagina intera</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Salva come PDF</translation>
+        </message>
+        <message>
+            <source>Save as JPG</source>
+            <translation>Salva come JPG</translation>
+        </message>
+        <message>
+            <source>Send e-mail (PDF)</source>
+            <translation>Invia e-mail (PDF)</translation>
+        </message>
+        <message>
+            <source>Send e-mail (JPG)</source>
+            <translation>Invia e-mail (JPG)</translation>
+        </message>
+        <message>
+            <source>No printer is installed.</source>
+            <translation>Nessuna stampante installata.</translation>
+        </message>
+        <message>
+            <source>The report could not be printed on %1.</source>
+            <translation>Impossibile stampare il referto su %1.</translation>
+        </message>
+        <message>
+            <source>JPEG Image Format (*.jpg *.jpeg)</source>
+            <translation>Immagine JPEG (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>Impossibile salvare il referto in %1.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Operazione completata</translation>
+        </message>
+        <message>
+            <source>Copy:</source>
+            <translation>Copie:</translation>
+        </message>
+        <message>
+            <source>PDF Docoument Format (*.pdf)</source>
+            <translation>Documento PDF (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrBgImg</name>
+        <message>
+            <source>Background</source>
+            <translation>Sfondo</translation>
+        </message>
+        <message>
+            <source>My Photos</source>
+            <translation>Immagine personale</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Apri</translation>
+        </message>
+        <message>
+            <source>Monochrome</source>
+            <translation>Tinta unita</translation>
+        </message>
+        <message>
+            <source>Sentence</source>
+            <translation>Testo</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Mostra</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Grassetto</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Corsivo</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Sottolineato</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>Allinea a sinistra</translation>
+        </message>
+        <message>
+            <source>Centre</source>
+            <translation>Centra</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Allinea a destra</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>In alto</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>Al centro</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>In basso</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Ripristina predefiniti</translation>
+        </message>
+        <message>
+            <source>All (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Tutte le immagini (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Portable Network Graphics (*.png)</source>
+            <translation>Immagine PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image File (*.jpg *.jpeg)</source>
+            <translation>Immagine JPEG (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Bitmaps (*.bmp)</source>
+            <translation>Bitmap (*.bmp)</translation>
+        </message>
+        <message>
+            <source>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</source>
+            <translation>Impossibile leggere l&apos;immagine %1. Scegliere un&apos;immagine PNG, JPEG o BMP.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBgImgEditDlg</name>
+        <message>
+            <source>Header / Footer Edit</source>
+            <translation>Modifica intestazione e piè di pagina</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>Intestazione</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>Piè di pagina</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+    </context>
 </TS>

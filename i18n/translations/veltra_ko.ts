@@ -1049,4 +1049,329 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>dd/mm/yyyy</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>식사 분석</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>종합 분석</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>저혈당 분석</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>고혈당 분석</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>생년월일</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>진료일</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>혈당 그래프</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>목표 범위</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>목표</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>저혈당</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>고혈당</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>분석표</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>평균</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>최저</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>최고</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>표준편차</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>측정 횟수</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>합계</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>메모</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>혈당측정기 일련번호</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>식사 분석</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>저혈당 분석</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>고혈당 분석</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseReportNoteDlg</name>
+        <message>
+            <source>&lt;Note&gt;</source>
+            <translation>&lt;메모&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucosePrintDlg</name>
+        <message>
+            <source>Print</source>
+            <translation>인쇄</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>보고서</translation>
+        </message>
+        <message>
+            <source>Printer Properties</source>
+            <translation>프린터 속성</translation>
+        </message>
+        <message>
+            <source>Quality:</source>
+            <translation>품질:</translation>
+        </message>
+        <message>
+            <source>Embedded Font</source>
+            <translation>글꼴 포함</translation>
+        </message>
+        <message>
+            <source>Report Settings</source>
+            <translation>보고서 설정</translation>
+        </message>
+        <message>
+            <source>Edit Note</source>
+            <translation>메모 편집</translation>
+        </message>
+        <message>
+            <source>Header / Footer Settings</source>
+            <translation>머리글 / 바닥글 설정</translation>
+        </message>
+        <message>
+            <source>Preview Settings</source>
+            <translation>미리 보기 설정</translation>
+        </message>
+        <message>
+            <source>Page width</source>
+            <translation>페이지 너비</translation>
+        </message>
+        <message>
+            <source>Whole page</source>
+            <translation>전체 페이지</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>PDF로 저장</translation>
+        </message>
+        <message>
+            <source>Save as JPG</source>
+            <translation>JPG로 저장</translation>
+        </message>
+        <message>
+            <source>Send e-mail (PDF)</source>
+            <translation>이메일 보내기 (PDF)</translation>
+        </message>
+        <message>
+            <source>Send e-mail (JPG)</source>
+            <translation>이메일 보내기 (JPG)</translation>
+        </message>
+        <message>
+            <source>No printer is installed.</source>
+            <translation>설치된 프린터가 없습니다.</translation>
+        </message>
+        <message>
+            <source>The report could not be printed on %1.</source>
+            <translation>%1에서 보고서를 인쇄할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>JPEG Image Format (*.jpg *.jpeg)</source>
+            <translation>JPEG 이미지 형식 (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>보고서를 %1에 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>완료되었습니다.</translation>
+        </message>
+        <message>
+            <source>Copy:</source>
+            <translation>매수:</translation>
+        </message>
+        <message>
+            <source>PDF Docoument Format (*.pdf)</source>
+            <translation>PDF 문서 형식 (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrBgImg</name>
+        <message>
+            <source>Background</source>
+            <translation>배경</translation>
+        </message>
+        <message>
+            <source>My Photos</source>
+            <translation>내 사진</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>열기</translation>
+        </message>
+        <message>
+            <source>Monochrome</source>
+            <translation>단색</translation>
+        </message>
+        <message>
+            <source>Sentence</source>
+            <translation>문구</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>표시</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>굵게</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>기울임꼴</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>밑줄</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>왼쪽 맞춤</translation>
+        </message>
+        <message>
+            <source>Centre</source>
+            <translation>가운데 맞춤</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>오른쪽 맞춤</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>위쪽</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>가운데</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>아래쪽</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>기본값으로 재설정</translation>
+        </message>
+        <message>
+            <source>All (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>모든 그림 (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Portable Network Graphics (*.png)</source>
+            <translation>PNG 그림 (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image File (*.jpg *.jpeg)</source>
+            <translation>JPEG 그림 (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Bitmaps (*.bmp)</source>
+            <translation>비트맵 (*.bmp)</translation>
+        </message>
+        <message>
+            <source>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</source>
+            <translation>그림 %1을(를) 읽을 수 없습니다. PNG, JPEG 또는 BMP 그림을 선택하십시오.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBgImgEditDlg</name>
+        <message>
+            <source>Header / Footer Edit</source>
+            <translation>머리글 / 바닥글 편집</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>머리글</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>바닥글</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+    </context>
 </TS>

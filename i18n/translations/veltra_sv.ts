@@ -1049,4 +1049,329 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>dd/mm/åååå</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>Måltidsanalys</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>Samlad analys</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>Hypoanalys</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>Analys av höga värden</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Namn</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>Födelsedatum</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>Besöksdatum</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>Blodsockerdiagram</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>Målområde</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>Mål</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Högt</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>Analystabell</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>Medel</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Max</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>SD</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>Antal mätvärden</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>Summa</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Anteckning</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>Mätarens serienummer</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>Måltidsanalys</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>Hypoanalys</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>Analys av höga värden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseReportNoteDlg</name>
+        <message>
+            <source>&lt;Note&gt;</source>
+            <translation>&lt;Anteckning&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucosePrintDlg</name>
+        <message>
+            <source>Print</source>
+            <translation>Skriv ut</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Rapport</translation>
+        </message>
+        <message>
+            <source>Printer Properties</source>
+            <translation>Skrivaregenskaper</translation>
+        </message>
+        <message>
+            <source>Quality:</source>
+            <translation>Kvalitet:</translation>
+        </message>
+        <message>
+            <source>Embedded Font</source>
+            <translation>Inbäddade teckensnitt</translation>
+        </message>
+        <message>
+            <source>Report Settings</source>
+            <translation>Rapportinställningar</translation>
+        </message>
+        <message>
+            <source>Edit Note</source>
+            <translation>Redigera anteckning</translation>
+        </message>
+        <message>
+            <source>Header / Footer Settings</source>
+            <translation>Sidhuvud och sidfot</translation>
+        </message>
+        <message>
+            <source>Preview Settings</source>
+            <translation>Förhandsgranskning</translation>
+        </message>
+        <message>
+            <source>Page width</source>
+            <translation>Sidbredd</translation>
+        </message>
+        <message>
+            <source>Whole page</source>
+            <translation>Hela sidan</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Stäng</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>Spara som PDF</translation>
+        </message>
+        <message>
+            <source>Save as JPG</source>
+            <translation>Spara som JPG</translation>
+        </message>
+        <message>
+            <source>Send e-mail (PDF)</source>
+            <translation>Skicka e-post (PDF)</translation>
+        </message>
+        <message>
+            <source>Send e-mail (JPG)</source>
+            <translation>Skicka e-post (JPG)</translation>
+        </message>
+        <message>
+            <source>No printer is installed.</source>
+            <translation>Ingen skrivare är installerad.</translation>
+        </message>
+        <message>
+            <source>The report could not be printed on %1.</source>
+            <translation>Rapporten kunde inte skrivas ut på %1.</translation>
+        </message>
+        <message>
+            <source>JPEG Image Format (*.jpg *.jpeg)</source>
+            <translation>JPEG-bild (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>Rapporten kunde inte sparas i %1.</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Klart</translation>
+        </message>
+        <message>
+            <source>Copy:</source>
+            <translation>Kopior:</translation>
+        </message>
+        <message>
+            <source>PDF Docoument Format (*.pdf)</source>
+            <translation>PDF-dokument (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrBgImg</name>
+        <message>
+            <source>Background</source>
+            <translation>Bakgrund</translation>
+        </message>
+        <message>
+            <source>My Photos</source>
+            <translation>Egen bild</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öppna</translation>
+        </message>
+        <message>
+            <source>Monochrome</source>
+            <translation>Enfärgad</translation>
+        </message>
+        <message>
+            <source>Sentence</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Visa</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Fet</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Kursiv</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Understruken</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>Vänsterjustera</translation>
+        </message>
+        <message>
+            <source>Centre</source>
+            <translation>Centrera</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>Högerjustera</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Överst</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>Mitten</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Nederst</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>Återställ standard</translation>
+        </message>
+        <message>
+            <source>All (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>Alla bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Portable Network Graphics (*.png)</source>
+            <translation>PNG-bild (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image File (*.jpg *.jpeg)</source>
+            <translation>JPEG-bild (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Bitmaps (*.bmp)</source>
+            <translation>Bitmapp (*.bmp)</translation>
+        </message>
+        <message>
+            <source>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</source>
+            <translation>Bilden %1 kunde inte läsas. Välj en PNG-, JPEG- eller BMP-bild.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBgImgEditDlg</name>
+        <message>
+            <source>Header / Footer Edit</source>
+            <translation>Redigera sidhuvud och sidfot</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>Sidhuvud</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>Sidfot</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+    </context>
 </TS>

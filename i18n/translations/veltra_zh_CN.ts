@@ -1049,4 +1049,329 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>dd/mm/yyyy</translation>
         </message>
     </context>
+    <context>
+        <name>TvGlucoseReportDlgChart</name>
+        <message>
+            <source>Meal analysis</source>
+            <translation>餐时分析</translation>
+        </message>
+        <message>
+            <source>Integrated Analysis</source>
+            <translation>综合分析</translation>
+        </message>
+        <message>
+            <source>Hypo analysis</source>
+            <translation>低血糖分析</translation>
+        </message>
+        <message>
+            <source>Hyper analysis</source>
+            <translation>高血糖分析</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>姓名</translation>
+        </message>
+        <message>
+            <source>Birthdate</source>
+            <translation>出生日期</translation>
+        </message>
+        <message>
+            <source>Date of service</source>
+            <translation>就诊日期</translation>
+        </message>
+        <message>
+            <source>Glucose graph</source>
+            <translation>血糖图</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>target range, heading of the legend</comment>
+            <translation>目标范围</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <comment>count of readings in the target range</comment>
+            <translation>目标</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>低血糖</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>高血糖</translation>
+        </message>
+        <message>
+            <source>Analysis matrix</source>
+            <translation>分析表</translation>
+        </message>
+        <message>
+            <source>Avg</source>
+            <translation>平均值</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>最小值</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>最大值</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>标准差</translation>
+        </message>
+        <message>
+            <source>Measurement count</source>
+            <translation>测量次数</translation>
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation>合计</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</source>
+            <translation>Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA</translation>
+        </message>
+        <message>
+            <source>Device serial-no</source>
+            <translation>血糖仪序列号</translation>
+        </message>
+        <message>
+            <source>Meal Analysis</source>
+            <translation>餐时分析</translation>
+        </message>
+        <message>
+            <source>Hypo Analysis</source>
+            <translation>低血糖分析</translation>
+        </message>
+        <message>
+            <source>Hyper Analysis</source>
+            <translation>高血糖分析</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseReportNoteDlg</name>
+        <message>
+            <source>&lt;Note&gt;</source>
+            <translation>&lt;备注&gt;</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucosePrintDlg</name>
+        <message>
+            <source>Print</source>
+            <translation>打印</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>报告</translation>
+        </message>
+        <message>
+            <source>Printer Properties</source>
+            <translation>打印机属性</translation>
+        </message>
+        <message>
+            <source>Quality:</source>
+            <translation>质量：</translation>
+        </message>
+        <message>
+            <source>Embedded Font</source>
+            <translation>嵌入字体</translation>
+        </message>
+        <message>
+            <source>Report Settings</source>
+            <translation>报告设置</translation>
+        </message>
+        <message>
+            <source>Edit Note</source>
+            <translation>编辑备注</translation>
+        </message>
+        <message>
+            <source>Header / Footer Settings</source>
+            <translation>页眉/页脚设置</translation>
+        </message>
+        <message>
+            <source>Preview Settings</source>
+            <translation>预览设置</translation>
+        </message>
+        <message>
+            <source>Page width</source>
+            <translation>页宽</translation>
+        </message>
+        <message>
+            <source>Whole page</source>
+            <translation>整页</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Save as PDF</source>
+            <translation>另存为 PDF</translation>
+        </message>
+        <message>
+            <source>Save as JPG</source>
+            <translation>另存为 JPG</translation>
+        </message>
+        <message>
+            <source>Send e-mail (PDF)</source>
+            <translation>发送电子邮件（PDF）</translation>
+        </message>
+        <message>
+            <source>Send e-mail (JPG)</source>
+            <translation>发送电子邮件（JPG）</translation>
+        </message>
+        <message>
+            <source>No printer is installed.</source>
+            <translation>未安装打印机。</translation>
+        </message>
+        <message>
+            <source>The report could not be printed on %1.</source>
+            <translation>无法在%1上打印报告。</translation>
+        </message>
+        <message>
+            <source>JPEG Image Format (*.jpg *.jpeg)</source>
+            <translation>JPEG 图像格式 (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>无法将报告写入%1。</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>已完成。</translation>
+        </message>
+        <message>
+            <source>Copy:</source>
+            <translation>份数：</translation>
+        </message>
+        <message>
+            <source>PDF Docoument Format (*.pdf)</source>
+            <translation>PDF 文档格式 (*.pdf)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrBgImg</name>
+        <message>
+            <source>Background</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>My Photos</source>
+            <translation>我的图片</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Monochrome</source>
+            <translation>单色</translation>
+        </message>
+        <message>
+            <source>Sentence</source>
+            <translation>文字</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>加粗</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>斜体</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>下划线</translation>
+        </message>
+        <message>
+            <source>Align left</source>
+            <translation>左对齐</translation>
+        </message>
+        <message>
+            <source>Centre</source>
+            <translation>居中</translation>
+        </message>
+        <message>
+            <source>Align right</source>
+            <translation>右对齐</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>顶端</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>中间</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>底端</translation>
+        </message>
+        <message>
+            <source>Reset Default</source>
+            <translation>恢复默认值</translation>
+        </message>
+        <message>
+            <source>All (*.png *.jpg *.jpeg *.bmp)</source>
+            <translation>所有图像 (*.png *.jpg *.jpeg *.bmp)</translation>
+        </message>
+        <message>
+            <source>Portable Network Graphics (*.png)</source>
+            <translation>PNG 图像 (*.png)</translation>
+        </message>
+        <message>
+            <source>JPEG Image File (*.jpg *.jpeg)</source>
+            <translation>JPEG 图像 (*.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Bitmaps (*.bmp)</source>
+            <translation>位图 (*.bmp)</translation>
+        </message>
+        <message>
+            <source>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</source>
+            <translation>无法读取图像%1。请选择 PNG、JPEG 或 BMP 图像。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBgImgEditDlg</name>
+        <message>
+            <source>Header / Footer Edit</source>
+            <translation>编辑页眉/页脚</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>页眉</translation>
+        </message>
+        <message>
+            <source>Footer</source>
+            <translation>页脚</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
 </TS>

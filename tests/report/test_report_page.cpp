@@ -1,0 +1,301 @@
+// The one-page report written as PDF and JPEG: what a reader of the file sees (pdftotext), the fonts
+// it carries (pdffonts), Korean glyphs on the rendered page (pdftoppm), and the report's values for a
+// patient, a download and no readings, against the statistics view-model's own figures.
+#include "report/ReportFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int PreMeal = 0x10;
+
+// Text runs of a pdftotext output with all white space as one blank.
+QString Flat(const QString& text) {
+    return text.simplified();
+}
+
+QString ScreenshotPath(const QString& name) {
+    QDir().mkpath(QStringLiteral(DMS_SCREENSHOT_DIR));
+    return QStringLiteral(DMS_SCREENSHOT_DIR "/%1.png").arg(name);
+}
+
+} // namespace
+
+class ReportPageTest : public ReportTest {};
+
+TEST_F(ReportPageTest, PdfShowsTheNameThePeriodAndTheFiguresOfTheStatisticsViewModel) {
+    PublishPatient(StorePatient(Weeks(), 80, 160, QStringLiteral("Anna"), QStringLiteral("Berg")));
+    auto page = OpenReport(QStringLiteral("Fasting values were stable this week."));
+    const QString pdf = FWorkDir.filePath(QStringLiteral("Veltra DMS.pdf"));
+    ASSERT_TRUE(page->SavePdf(pdf));
+    const QString text =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString flat = Flat(text);
+
+    const TvmGlucoseChart& chart = vmOf<TvmGlucoseChart>();
+    const TvmGlucoseAnalyser& analyser = vmOf<TvmGlucoseAnalyser>();
+    // the report shows the chart's page, and the statistics of that page
+    ASSERT_EQ(analyser.PeriodType(), awChart);
+    ASSERT_GT(analyser.LogAnalysis().TotalCnt(), 0);
+    EXPECT_TRUE(flat.contains(QStringLiteral("Anna Berg"))) << text.toStdString();
+    EXPECT_TRUE(flat.contains(chart.PeriodMinStr() + QStringLiteral(" ~ ") + chart.PeriodMaxStr()));
+    EXPECT_TRUE(flat.contains(QStringLiteral("Fasting values were stable this week.")));
+    EXPECT_TRUE(flat.contains(QStringLiteral("Hypo: 80")));
+    EXPECT_TRUE(flat.contains(QStringLiteral("Hyper: 160")));
+
+    // every row of the table, marker rows and weekdays, reads as the statistics view-model gives it
+    for (int r = 0; r < TvmGlucoseAnalyser::RowCnt; ++r) {
+        QStringList cells;
+        for (int c = 0; c < TvmGlucoseAnalyser::ColAnalyserCnt; ++c)
+            cells << (r < TvmGlucoseAnalyser::RowAnalyserCnt
+                          ? analyser.GetCells(TAnalyserRow(r), TAnalyserCol(c))
+                          : analyser.GetCellDayStrs(r - TvmGlucoseAnalyser::RowAnalyserCnt, TAnalyserCol(c)));
+        const QString row = cells.join(QLatin1Char(' '));
+        EXPECT_TRUE(flat.contains(row)) << "row " << r << ": " << row.toStdString() << "\n"
+                                        << text.toStdString();
+    }
+
+    // the legend percentages: the statistics view-model's own shares and words
+    const TLogAnalysis& a = analyser.LogAnalysis();
+    const auto legend = [&](const QString& fmt, int count, int base) {
+        return QString::number(count) + TvmGlucoseAnalyser::SliceStr(fmt, analyser.PercentStr(count, base));
+    };
+    const QString expected[] = {
+        legend(analyser.FmtPreMeal(), a.PreMealTotalCnt(), a.TotalCnt()),
+        legend(analyser.FmtPostMeal(), a.PostMealTotalCnt(), a.TotalCnt()),
+        legend(analyser.FmtOther(), a.OtherTotalCnt(), a.TotalCnt()),
+        legend(analyser.FmtHypo(), a.Hypo.TotalCnt(), a.TotalCnt()),
+        legend(analyser.FmtHyper(), a.Hyper.TotalCnt(), a.TotalCnt()),
+        legend(analyser.FmtTarget(), a.Others.TotalCnt(), a.TotalCnt()),
+        legend(analyser.FmtPreMeal(), a.Hyper.PreMealCnt, a.Hyper.TotalCnt()),
+        legend(analyser.FmtPostMeal(), a.Hyper.PostMealCnt, a.Hyper.TotalCnt()),
+        legend(analyser.FmtPreMeal(), a.Hypo.PreMealCnt, a.Hypo.TotalCnt()),
+        legend(analyser.FmtOther(), a.Hypo.OtherCnt, a.Hypo.TotalCnt()),
+    };
+    for (const QString& line : expected)
+        EXPECT_TRUE(flat.contains(line)) << line.toStdString() << "\n" << text.toStdString();
+    CloseReport();
+    EXPECT_EQ(analyser.PeriodType(), awTotal) << "the statistics view goes back to its own period";
+
+    // the fonts the text uses travel with the file
+    const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
+    const QStringList rows = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(rows.isEmpty()) << fonts.toStdString();
+    for (const QString& row : rows) {
+        // name type encoding emb sub uni object ID
+        const QStringList columns = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 7) << row.toStdString();
+        EXPECT_EQ(columns.at(columns.size() - 5), QStringLiteral("yes"))
+            << "not embedded: " << row.toStdString();
+    }
+}
+
+TEST_F(ReportPageTest, KoreanPdfCarriesHangulAsTextAndDrawsRealGlyphs) {
+    Prefer(0);
+    PublishPatient(StorePatient(Weeks(14), 80, 160, QStringLiteral("민준"), QStringLiteral("김")));
+    auto page = OpenReport(QStringLiteral("식후 혈당이 높습니다."));
+    const QString pdf = FWorkDir.filePath(QStringLiteral("report-ko.pdf"));
+    ASSERT_TRUE(page->SavePdf(pdf));
+    const QString flat = Flat(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    const TvmGlucoseReportDlg& values = vmOf<TvmGlucoseReportDlg>();
+    const QString name = Ti18n::FullName(QStringLiteral("민준"), QStringLiteral("김"));
+    EXPECT_TRUE(flat.contains(values.GetLabels(QStringLiteral("Name")) + QStringLiteral(": ") + name))
+        << flat.toStdString();
+    const TvmGlucoseChart& chart = vmOf<TvmGlucoseChart>();
+    EXPECT_TRUE(flat.contains(chart.PeriodMinStr() + QStringLiteral(" ~ ") + chart.PeriodMaxStr()));
+    EXPECT_TRUE(flat.contains(QStringLiteral(": 80")));
+    EXPECT_TRUE(flat.contains(values.GetLabels(QStringLiteral("AnalysisMatrix")))) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral("식후 혈당이 높습니다.")));
+    const auto hangul =
+        std::count_if(flat.begin(), flat.end(), [](QChar c) { return c.script() == QChar::Script_Hangul; });
+    EXPECT_GT(hangul, 30);
+
+    const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("CJK"))) << "no font of the CJK family carries the text:\n"
+                                                       << fonts.toStdString();
+
+    // On the rendered page the three syllables of the name are three different ink shapes: a font
+    // without Hangul would draw the same empty box three times.
+    const QString prefix = FWorkDir.filePath(QStringLiteral("ko"));
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("192"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, prefix});
+    QImage rendered(prefix + QStringLiteral(".png"));
+    ASSERT_FALSE(rendered.isNull());
+    rendered.save(ScreenshotPath(QStringLiteral("report_page_ko_pdf")));
+    // the name follows "이름: " in the name line (units x2 at 192 dpi)
+    const QRect nameLine(int(74.02 * 2), int(177.61 * 2), int(317.48 * 2), int(26.46 * 2));
+    const QImage line = rendered.copy(nameLine).convertToFormat(QImage::Format_Grayscale8);
+    std::vector<std::pair<int, int>> glyphs; // ink column runs
+    int start = -1;
+    for (int x = 0; x <= line.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; x < line.width() && y < line.height() && !ink; ++y)
+            ink = qGray(line.pixel(x, y)) < 128;
+        if (ink && start < 0)
+            start = x;
+        if (!ink && start >= 0) {
+            glyphs.emplace_back(start, x);
+            start = -1;
+        }
+    }
+    // the label, a colon and the name's three syllables: the last three runs are the name
+    ASSERT_GE(glyphs.size(), 6u);
+    const auto shape = [&](std::pair<int, int> run) {
+        return line.copy(run.first, 0, run.second - run.first, line.height());
+    };
+    const QImage first = shape(glyphs[glyphs.size() - 3]), second = shape(glyphs[glyphs.size() - 2]),
+                 third = shape(glyphs[glyphs.size() - 1]);
+    const auto differ = [](const QImage& x, const QImage& y) {
+        if (x.size() != y.size())
+            return true;
+        int changed = 0;
+        for (int yy = 0; yy < x.height(); ++yy)
+            for (int xx = 0; xx < x.width(); ++xx)
+                changed += std::abs(qGray(x.pixel(xx, yy)) - qGray(y.pixel(xx, yy))) > 100;
+        return changed > x.width() * x.height() / 20;
+    };
+    EXPECT_TRUE(differ(first, second));
+    EXPECT_TRUE(differ(second, third));
+    EXPECT_TRUE(differ(first, third));
+    CloseReport();
+}
+
+TEST_F(ReportPageTest, JpegAndScreenshotsOfThePageInEnglishAndKorean) {
+    const int id = StorePatient(Weeks(), 80, 160);
+    for (const auto& [language, name] : {std::pair{1, "en"}, std::pair{0, "ko"}, std::pair{2, "zh"}}) {
+        Prefer(language);
+        PublishPatient(id);
+        auto page = OpenReport(QStringLiteral("Note: take the evening reading before the meal."));
+        const QString jpeg = FWorkDir.filePath(QStringLiteral("Veltra DMS %1.jpg").arg(QLatin1String(name)));
+        ASSERT_TRUE(page->SaveJpeg(jpeg, 90));
+        QImage image(jpeg);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(1654, 2339)) << "A4 at 200 dpi";
+        // the footer band is dark, the paper around the statistics table white
+        EXPECT_LT(qGray(image.pixel(image.width() / 2, int(1075 * 200 / 96.0))), 100);
+        EXPECT_GT(qGray(image.pixel(20, image.height() / 2)), 240);
+        EXPECT_TRUE(
+            page->Image(150).save(ScreenshotPath(QStringLiteral("report_page_%1").arg(QLatin1String(name)))));
+        CloseReport();
+    }
+}
+
+TEST_F(ReportPageTest, ValuesOfADownloadWithoutPatientAndOfAPatientWithoutMeters) {
+    PublishDownload({At(2024, 3, 4, 7, 0, 100, PreMeal), At(2024, 3, 4, 9, 0, 200)});
+    MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
+    TvmGlucoseReportDlg& values = vmOf<TvmGlucoseReportDlg>();
+    EXPECT_EQ(values.GetVariable(QStringLiteral("UserName")), QString());
+    EXPECT_EQ(values.GetVariable(QStringLiteral("UserBirthdate")), QString(12, QLatin1Char(' ')));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("UserGender")), QStringLiteral("Gender:       "));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("DeviceCnt")), QStringLiteral("1"));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("UserHypo")), QStringLiteral("70"));
+    // a name with a comma is always a statistics cell: column 8, row 3 is the total count
+    EXPECT_EQ(values.GetVariable(QStringLiteral("8,3")), QStringLiteral("2"));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("1,2")), vmOf<TvmGlucoseAnalyser>().GetCells(arOther, acAvg));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("0,4")),
+              vmOf<TvmGlucoseAnalyser>().GetCellDayStrs(0, acKind));
+    EXPECT_EQ(values.Resolve(QStringLiteral("[Hypo]: [UserHypo] <[Remark]> [NoSuchKey].")),
+              QStringLiteral("Hypo: 70 <Note> ."));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("ChartMealAnalysisPreValue")),
+              QStringLiteral("  1(50.0%)Pre-meal"));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("ChartNoSuchValue")), QStringLiteral("ChartNoSuchValue"));
+    CloseReport();
+
+    TUser user;
+    user.FirstName = QStringLiteral("Eva");
+    user.LastName = QStringLiteral("Lund");
+    user.Gender = 0;
+    user.Birthdate = QStringLiteral("1980-05-17 00:00:00.000");
+    TDB::Instance().UserUpdate(user);
+    PublishPatient(user.ID);
+    MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
+    EXPECT_EQ(values.GetVariable(QStringLiteral("UserName")), QStringLiteral("Eva Lund"));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("UserBirthdate")), QStringLiteral("1980/05/17"));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("UserGender")), QStringLiteral("Female"));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("DeviceCnt")), QStringLiteral("0"));
+    EXPECT_EQ(values.GetVariable(QStringLiteral("DeviceCommaStr")), QString());
+    // no readings: every legend line is a count of 0 and 0.0 per cent, and every pie plain white
+    EXPECT_EQ(values.GetVariable(QStringLiteral("ChartHypoAnalysisEtcValue")),
+              QStringLiteral("  0(0.0%)Other"));
+    const QImage pie = values.MealBmp(QSize(159, 130), 1);
+    ASSERT_EQ(pie.size(), QSize(159, 130));
+    for (int y = 0; y < pie.height(); ++y)
+        for (int x = 0; x < pie.width(); ++x)
+            ASSERT_EQ(pie.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    CloseReport();
+}
+
+TEST_F(ReportPageTest, PiesDrawTheirSlicesInTheSliceColoursUnderTheirOwnTitles) {
+    // two highs after meals: the hyper pie is one post-meal slice (the second colour), the hypo
+    // pie is empty
+    PublishDownload({At(2024, 3, 4, 9, 0, 250, 0x20), At(2024, 3, 4, 13, 0, 260, 0x20)});
+    MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
+    TvmGlucoseReportDlg& values = vmOf<TvmGlucoseReportDlg>();
+    const QImage hyper = values.HypoBmp(QSize(159, 130), 1); // the template's crossed name
+    const QImage hypo = values.HyperBmp(QSize(159, 130), 1);
+    // inside the circle, away from the slice's edge through the centre
+    const QRgb inside = hyper.pixel(hyper.width() / 2 + 20, hyper.height() / 2 + 15);
+    EXPECT_EQ(QColor(inside), TvmGlucoseReportDlgChart::SliceColor(1));
+    EXPECT_EQ(hypo.pixel(hypo.width() / 2, hypo.height() / 2), qRgb(255, 255, 255));
+    CloseReport();
+}
+
+TEST_F(ReportPageTest, AFileThatCannotBeWrittenIsReportedAsFailure) {
+    PublishPatient(StorePatient(Weeks(7)));
+    auto page = OpenReport();
+    const QString missing = FWorkDir.filePath(QStringLiteral("no/such/folder/report"));
+    EXPECT_FALSE(page->SavePdf(missing + QStringLiteral(".pdf")));
+    EXPECT_FALSE(page->SaveJpeg(missing + QStringLiteral(".jpg"), 90));
+    EXPECT_FALSE(QFile::exists(missing + QStringLiteral(".pdf")));
+    CloseReport();
+}
+
+TEST_F(ReportPageTest, ALongNoteIsClippedByItsBox) {
+    PublishPatient(StorePatient(Weeks(7)));
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i)
+        lines << QStringLiteral("Line %1 of a note far longer than the box holds.").arg(i);
+    auto page = OpenReport(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(page->Text(QStringLiteral("MemoRemark")).count(QChar(QChar::LineSeparator)), 29);
+    const QImage image = page->Image(96);
+    // between the box's bottom (1036.46) and the serial line (1043.40) the paper stays white
+    int ink = 0;
+    for (int y = 1038; y <= 1042; ++y)
+        for (int x = 80; x < 720; ++x)
+            ink += qGray(image.pixel(x, y)) < 200;
+    EXPECT_EQ(ink, 0);
+    // and the box's first line is there
+    int noteInk = 0;
+    for (int y = 940; y <= 955; ++y)
+        for (int x = 80; x < 300; ++x)
+            noteInk += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(noteInk, 50);
+    CloseReport();
+}
+
+TEST_F(ReportPageTest, APrinterGetsTheSamePageAsThePdfFile) {
+    PublishPatient(StorePatient(Weeks(14), 80, 160, QStringLiteral("Anna"), QStringLiteral("Berg")));
+    auto page = OpenReport(QStringLiteral("Printed copy."));
+    const QString file = FWorkDir.filePath(QStringLiteral("file.pdf"));
+    ASSERT_TRUE(page->SavePdf(file));
+    // a printer that writes PDF stands in for a real one: no print system is needed
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = FWorkDir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(page->Print(printer));
+    const auto layout = [](const QString& pdf) {
+        return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    };
+    const QString text = layout(printed);
+    EXPECT_TRUE(text.contains(QStringLiteral("Anna Berg")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Printed copy.")));
+    // the whole sheet, no printer margins: every text stands where the file has it
+    EXPECT_EQ(text, layout(file));
+    EXPECT_EQ(printer.pageLayout().fullRectPoints().size(), QPageSize(QPageSize::A4).sizePoints());
+    CloseReport();
+}
