@@ -11,6 +11,7 @@
 #include "report/v.ExcelExport.h"
 #include "report/v.FileWorkCompleteDlg.h"
 #include "report/v.Glucose.ExportDlg.h"
+#include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
 #include "view/vm.Glucose.Analyser.h"
 
@@ -55,32 +56,6 @@ QString Shot(QWidget* widget, const QString& name) {
     QApplication::processEvents(); // layouts settle as they do in the event loop
     return SaveScreenshot(widget, name);
 }
-
-// Works the next modal dialog of class D once it is up, as a user who waits for it would.
-template <class D> class TDialogAnswer {
-public:
-    explicit TDialogAnswer(std::function<void(D*)> work) : FWork(std::move(work)) { Arm(); }
-    bool Seen() const { return FSeen; }
-
-private:
-    void Arm() {
-        QTimer::singleShot(10, &FGuard, [this] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (++FTries < 500)
-                    Arm();
-                return;
-            }
-            FSeen = true;
-            FWork(dialog);
-        });
-    }
-
-    QObject FGuard;
-    std::function<void(D*)> FWork;
-    int FTries = 0;
-    bool FSeen = false;
-};
 
 // Chooses a path in the next save dialog, after `check` has looked at what it proposes.
 class TSaveAnswer : public TDialogAnswer<QFileDialog> {

@@ -11,6 +11,8 @@
 #include "report/v.BgImgEditDlg.h"
 #include "report/v.Glucose.ReportDlg.h"
 
+#include "support/ModalAnswer.h"
+
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
@@ -66,32 +68,6 @@ QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Works the next modal dialog of class D once it is up, as a user who waits for it would.
-template <class D> class TDialogAnswer {
-public:
-    explicit TDialogAnswer(std::function<void(D*)> work) : FWork(std::move(work)) { Arm(); }
-    bool Seen() const { return FSeen; }
-
-private:
-    void Arm() {
-        QTimer::singleShot(10, &FGuard, [this] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (++FTries < 1000)
-                    Arm();
-                return;
-            }
-            FSeen = true;
-            FWork(dialog);
-        });
-    }
-
-    QObject FGuard;
-    std::function<void(D*)> FWork;
-    int FTries = 0;
-    bool FSeen = false;
-};
 
 // Records what the program hands to the desktop instead of opening it.
 struct TUrlCatcher : QObject {
