@@ -16,6 +16,7 @@
 #include "view/vm.DeviceWriteInfoDlg.h"
 #include "view/vm.Glucose.Analyser.h"
 #include "view/vm.Glucose.Chart.h"
+#include "view/vm.Glucose.Insight.h"
 #include "view/vm.Glucose.Logbook.h"
 #include "view/vm.Glucose.SingleView.h"
 #include "view/vm.Glucose.TabView.h"
@@ -39,6 +40,7 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmGlucoseLogbook>());
                 vms.Add(std::make_shared<TvmGlucoseChart>());
                 vms.Add(std::make_shared<TvmGlucoseAnalyser>());
+                vms.Add(std::make_shared<TvmGlucoseInsight>());
                 vms.Add(std::make_shared<TvmUser>());
                 vms.Add(std::make_shared<TvmUserInfo>());
                 vms.Add(std::make_shared<TvmUserGlucose>());

@@ -1374,4 +1374,35 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Cancel</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucoseInsight</name>
+        <message>
+            <source>Very low</source>
+            <translation>Very low</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>In range</source>
+            <translation>In range</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>High</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>Very high</translation>
+        </message>
+        <message>
+            <source>Below range</source>
+            <translation>Below range</translation>
+        </message>
+        <message>
+            <source>Above range</source>
+            <translation>Above range</translation>
+        </message>
+    </context>
 </TS>

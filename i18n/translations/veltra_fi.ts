@@ -1374,4 +1374,35 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Peruuta</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucoseInsight</name>
+        <message>
+            <source>Very low</source>
+            <translation>Hyvin matala</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Matala</translation>
+        </message>
+        <message>
+            <source>In range</source>
+            <translation>Tavoitealueella</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Korkea</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>Hyvin korkea</translation>
+        </message>
+        <message>
+            <source>Below range</source>
+            <translation>Tavoitealueen alapuolella</translation>
+        </message>
+        <message>
+            <source>Above range</source>
+            <translation>Tavoitealueen yläpuolella</translation>
+        </message>
+    </context>
 </TS>

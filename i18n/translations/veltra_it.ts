@@ -1374,4 +1374,35 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Annulla</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucoseInsight</name>
+        <message>
+            <source>Very low</source>
+            <translation>Molto basso</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Basso</translation>
+        </message>
+        <message>
+            <source>In range</source>
+            <translation>Nell&apos;intervallo obiettivo</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>Molto alto</translation>
+        </message>
+        <message>
+            <source>Below range</source>
+            <translation>Sotto l&apos;intervallo obiettivo</translation>
+        </message>
+        <message>
+            <source>Above range</source>
+            <translation>Sopra l&apos;intervallo obiettivo</translation>
+        </message>
+    </context>
 </TS>

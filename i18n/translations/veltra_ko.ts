@@ -1374,4 +1374,35 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>취소</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucoseInsight</name>
+        <message>
+            <source>Very low</source>
+            <translation>매우 낮음</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>낮음</translation>
+        </message>
+        <message>
+            <source>In range</source>
+            <translation>목표 범위 내</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>높음</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>매우 높음</translation>
+        </message>
+        <message>
+            <source>Below range</source>
+            <translation>목표 범위 미만</translation>
+        </message>
+        <message>
+            <source>Above range</source>
+            <translation>목표 범위 초과</translation>
+        </message>
+    </context>
 </TS>

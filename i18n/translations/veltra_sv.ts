@@ -1374,4 +1374,35 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Avbryt</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucoseInsight</name>
+        <message>
+            <source>Very low</source>
+            <translation>Mycket lågt</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Lågt</translation>
+        </message>
+        <message>
+            <source>In range</source>
+            <translation>Inom målområdet</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Högt</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>Mycket högt</translation>
+        </message>
+        <message>
+            <source>Below range</source>
+            <translation>Under målområdet</translation>
+        </message>
+        <message>
+            <source>Above range</source>
+            <translation>Över målområdet</translation>
+        </message>
+    </context>
 </TS>

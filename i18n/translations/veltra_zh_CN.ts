@@ -1374,4 +1374,35 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>取消</translation>
         </message>
     </context>
+    <context>
+        <name>TvmGlucoseInsight</name>
+        <message>
+            <source>Very low</source>
+            <translation>极低</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>低</translation>
+        </message>
+        <message>
+            <source>In range</source>
+            <translation>目标范围内</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>高</translation>
+        </message>
+        <message>
+            <source>Very high</source>
+            <translation>极高</translation>
+        </message>
+        <message>
+            <source>Below range</source>
+            <translation>低于目标范围</translation>
+        </message>
+        <message>
+            <source>Above range</source>
+            <translation>高于目标范围</translation>
+        </message>
+    </context>
 </TS>
