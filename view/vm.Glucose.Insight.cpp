@@ -10,7 +10,7 @@ TvmGlucoseInsight::TvmGlucoseInsight() {
     Subscribe(ev::enGlucoseChartPeriodChange, [this] {
         FPeriod = MsgRouter().Value<TPeriod>();
         if (FPeriodType == awChart)
-            Redraw();
+            Refresh();
     });
     // a report covers the chart's period: so do the figures of its second page
     Subscribe(ev::enGlucoseReportDlgBegin, [this] {
@@ -27,11 +27,11 @@ TvmGlucoseInsight::TvmGlucoseInsight() {
     });
     Subscribe(ev::enPreferencesChanged, [this] {
         if (GlucosesAssigned())
-            Redraw();
+            Refresh();
     });
 }
 
-void TvmGlucoseInsight::Redraw() {
+void TvmGlucoseInsight::Refresh() {
     Recalculate();
     Raise(OnValueAssigned);
 }
@@ -40,7 +40,7 @@ void TvmGlucoseInsight::SetPeriodType(TPeriodType AType) {
     if (AType == FPeriodType)
         return;
     FPeriodType = AType;
-    Redraw();
+    Refresh();
 }
 
 void TvmGlucoseInsight::Recalculate() {

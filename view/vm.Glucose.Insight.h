@@ -18,6 +18,8 @@ public:
     TPeriodType PeriodType() const { return FPeriodType; }
     // A change recomputes and redraws.
     void SetPeriodType(TPeriodType AType);
+    // Recomputes from the source and tells the views.
+    void Refresh();
     // The period the figures are over, as "first ~ last" (empty without readings or period).
     QString PeriodStr() const;
     const TGlucoseInsight& Insight() const { return FInsight; }
@@ -45,7 +47,6 @@ protected:
     void Recalculate() override;
 
 private:
-    void Redraw();
     QString NumberStr(double AValue, int ADecimals) const;
 
     TPeriod FPeriod;

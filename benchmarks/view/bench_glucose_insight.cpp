@@ -1,0 +1,158 @@
+// A patient with 1,000,000 stored readings. The insight figures (readings in the five ranges, mean,
+// SD, CV, days, and the hourly profile with its percentiles) are computed by the view-model from the
+// patient's source, over all readings and over a chart period of 90 days, against the baseline of
+// one pass over the same source that reads each reading's moment, marker and value and classifies
+// it into its range (what any count of readings in ranges must do), in the same run.
+// Run: QT_QPA_PLATFORM=offscreen bench_glucose_insight [--benchmark_filter=...]
+#include "../BenchMemory.h"
+#include "../BenchRatio.h"
+#include "core/mEvents.h"
+#include "core/mLoadOrder.h"
+#include "core/mPreferenceStore.h"
+#include "core/mProgram.h"
+#include "data/m.Measurements.Glucose.Adapter.h"
+#include "data/svc.DB.h"
+#include "i18n/svc.i18n.h"
+#include "view/vm.Glucose.Insight.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+namespace {
+
+constexpr int ReadingCount = 1'000'000;
+constexpr int Years = 20;
+
+// Twenty years of readings at irregular times (about 137 a day), every marker and range class, a
+// few control-solution tests, some values outside the meters' range.
+std::vector<TGlucose> Readings() {
+    std::vector<TGlucose> readings;
+    readings.reserve(ReadingCount);
+    std::mt19937 random(19);
+    const QDateTime start(QDate(2006, 1, 1), QTime(0, 0));
+    const qint64 span = qint64(Years) * 365 * 86400;
+    std::vector<qint64> seconds(ReadingCount);
+    for (qint64& s : seconds)
+        s = qint64(random() % quint64(span));
+    std::sort(seconds.begin(), seconds.end());
+    const int events[] = {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02, 0x40};
+    for (qint64 s : seconds) {
+        TGlucose& g = readings.emplace_back();
+        g.Value = 5 + int(random() % 640);
+        g.Event = events[random() % std::size(events)];
+        g.Date = StoredTime::Text(start.addSecs(s));
+    }
+    return readings;
+}
+
+struct TPatientOnScreen {
+    QTemporaryDir Dir;
+    std::unique_ptr<TDB> DB;
+    std::unique_ptr<Ti18n> I18n;
+
+    TPatientOnScreen() {
+        TProgram::Load(ProgramLoadOrder());
+        TDBSettings settings;
+        settings.FileName = Dir.filePath(QStringLiteral("db.s3db"));
+        settings.LogFolder = Dir.path();
+        settings.SystemLanguageCode = QStringLiteral("en_US");
+        DB = std::make_unique<TDB>(settings);
+        BindPreferences(*DB);
+        I18n = std::make_unique<Ti18n>();
+        TUser patient;
+        patient.FirstName = QStringLiteral("Anna");
+        patient.LastName = QStringLiteral("Berg");
+        patient.Hypo = 70;
+        patient.Hyper = 180;
+        patient.Glucoses = Readings();
+        DB->UserUpdate(patient);
+        MsgRouter().Notify(ev::enUserAssigned, patient.ID);
+        std::shared_ptr<IGlucoseAdater> source = std::make_shared<TGlucoseDbAdater>(patient.ID);
+        MsgRouter().Notify(ev::enGlucoseFromUser, source);
+        MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
+        // a chart page of the last 90 days
+        const QDate last(2025, 12, 27);
+        MsgRouter().Notify(ev::enGlucoseChartPeriodChange, TPeriod{QDateTime(last.addDays(-89), QTime(0, 0)),
+                                                                   QDateTime(last, QTime(23, 59))});
+    }
+    ~TPatientOnScreen() {
+        I18n.reset();
+        DB.reset();
+        TProgram::Unload();
+    }
+};
+
+std::unique_ptr<TPatientOnScreen> GPatient;
+
+TvmGlucoseInsight& Insight() {
+    if (!GPatient)
+        GPatient = std::make_unique<TPatientOnScreen>();
+    return vmOf<TvmGlucoseInsight>();
+}
+
+// Baseline: read every reading's moment, marker and value from the source, keep those of the
+// period, leave control solution out, count each in its range.
+std::array<int, ReadingRangeCnt> ClassifyPass(bool AChartPeriod) {
+    const TvmGlucoseInsight& vm = Insight();
+    const TReadingRangeFloors floors = ReadingRangeFloors(guMgdL);
+    std::array<int, ReadingRangeCnt> counts{};
+    const double from = TDayTime::FromFields(vm.Period().Min.date(), QTime(0, 0));
+    const double to = TDayTime::FromFields(vm.Period().Max.date(), QTime(23, 59, 59, 999));
+    const int n = vm.Count();
+    for (int i = 0; i < n; ++i) {
+        const double at = vm.GetDayTime(i);
+        if (AChartPeriod && (at < from || at > to))
+            continue;
+        if (EventsOf(vm.GetEvent(i)).Contains(geCS))
+            continue;
+        ++counts[size_t(ReadingRangeOf(vm.GetValue(i), floors))];
+    }
+    return counts;
+}
+
+void BM_ClassifyPass(benchmark::State& state) {
+    const bool chart = state.range(0) != 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ClassifyPass(chart)[rrTarget]);
+}
+BENCHMARK(BM_ClassifyPass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Insight(benchmark::State& state) {
+    TvmGlucoseInsight& vm = Insight();
+    vm.SetPeriodType(state.range(0) != 0 ? awChart : awTotal);
+    for (auto _ : state) {
+        vm.Refresh();
+        benchmark::DoNotOptimize(vm.Insight().Hour(12).Quantiles[2]);
+    }
+    state.counters["readings"] = vm.Insight().Count();
+}
+BENCHMARK(BM_Insight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::vector<char*> args = WithRepetitions(argc, argv);
+    int count = int(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    // the database and the source's first read outside every timing
+    const auto setUp = std::chrono::steady_clock::now();
+    ClassifyPass(false);
+    std::printf("storing and loading %d readings: %.1f s\n", ReadingCount,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - setUp).count());
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Ratio("insight / classifying pass, all readings", "BM_Insight/0", "BM_ClassifyPass/0");
+    reporter.Ratio("insight / classifying pass, 90-day chart period", "BM_Insight/1", "BM_ClassifyPass/1");
+    TvmGlucoseInsight& vm = Insight();
+    vm.SetPeriodType(awTotal);
+    std::printf("readings in the figures (control tests apart): %d\n", vm.Insight().Count());
+    std::printf("peak memory, classifying pass: %ld KiB\n", PeakKiB([] { ClassifyPass(false); }));
+    std::printf("peak memory, insight:          %ld KiB\n", PeakKiB([&vm] { vm.Refresh(); }));
+    GPatient.reset();
+    benchmark::Shutdown();
+    return 0;
+}
