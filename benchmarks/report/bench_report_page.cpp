@@ -8,14 +8,8 @@
 //   pdf:  the prepared page written as a PDF file.
 // Run: QT_QPA_PLATFORM=offscreen bench_report_page [--benchmark_filter=...]
 #include "../BenchMemory.h"
+#include "../BenchPatient.h"
 #include "../BenchRatio.h"
-#include "core/mEvents.h"
-#include "core/mLoadOrder.h"
-#include "core/mPreferenceStore.h"
-#include "core/mProgram.h"
-#include "data/m.Measurements.Glucose.Adapter.h"
-#include "data/svc.DB.h"
-#include "i18n/svc.i18n.h"
 #include "report/mBitmapHelper.h"
 #include "report/mvw.ReportPage.h"
 #include "report/v.Glucose.ReportDlg.Chart.h"
@@ -38,58 +32,24 @@ constexpr int PageDays = 90;
 
 // 60 days of readings at irregular times, with every marker and range class.
 std::vector<TGlucose> SixtyDays() {
-    std::vector<TGlucose> readings;
-    std::mt19937 random(7);
-    const QDateTime start(QDate(2024, 1, 1), QTime(0, 0));
-    std::vector<qint64> seconds(ReadingCount);
-    for (qint64& s : seconds)
-        s = qint64(random() % quint64(qint64(Days) * 86400));
-    std::sort(seconds.begin(), seconds.end());
-    const int events[] = {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02};
-    for (qint64 s : seconds) {
-        TGlucose& g = readings.emplace_back();
-        g.Value = 40 + int(random() % 300);
-        g.Event = events[random() % std::size(events)];
-        g.Date = StoredTime::Text(start.addSecs(s));
-    }
-    return readings;
+    return SpreadReadings(ReadingCount, QDateTime(QDate(2024, 1, 1), QTime(0, 0)), qint64(Days) * 86400, 7,
+                          40, 300, {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02});
 }
 
 // The program with the patient's readings on screen and a report begun.
-struct TReportOpen {
-    QTemporaryDir Dir;
-    std::unique_ptr<TDB> DB;
-    std::unique_ptr<Ti18n> I18n;
+struct TReportOpen : TBenchProgram {
     std::unique_ptr<TvGlucoseChart> Chart;
     std::unique_ptr<TvGlucoseAnalyser> Analyser;
     std::unique_ptr<TvGlucoseReportDlgChart> Pies;
 
     TReportOpen() {
-        TProgram::Load(ProgramLoadOrder());
         BitmapHelper::SetProgramFolder(Dir.path());
-        TDBSettings settings;
-        settings.FileName = Dir.filePath(QStringLiteral("db.s3db"));
-        settings.LogFolder = Dir.path();
-        settings.SystemLanguageCode = QStringLiteral("en_US");
-        DB = std::make_unique<TDB>(settings);
-        BindPreferences(*DB);
         DB->Option().GlucoseCntPerPeriod = PageDays;
-        I18n = std::make_unique<Ti18n>();
         Chart = std::make_unique<TvGlucoseChart>();
         Chart->resize(900, 400);
         Analyser = std::make_unique<TvGlucoseAnalyser>();
         Pies = std::make_unique<TvGlucoseReportDlgChart>();
-        TUser patient;
-        patient.FirstName = QStringLiteral("Anna");
-        patient.LastName = QStringLiteral("Berg");
-        patient.Hypo = 70;
-        patient.Hyper = 180;
-        patient.Glucoses = SixtyDays();
-        DB->UserUpdate(patient);
-        MsgRouter().Notify(ev::enUserAssigned, patient.ID);
-        std::shared_ptr<IGlucoseAdater> source = std::make_shared<TGlucoseDbAdater>(patient.ID);
-        MsgRouter().Notify(ev::enGlucoseFromUser, source);
-        MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
+        ShowPatient(SixtyDays(), true);
         QApplication::processEvents();
         MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
         vmOf<TvmBgImgDlg>().HeadFootDataAssign(QStringLiteral("Orvane, Inc."));
@@ -99,10 +59,7 @@ struct TReportOpen {
         Pies.reset();
         Analyser.reset();
         Chart.reset();
-        I18n.reset();
-        DB.reset();
         BitmapHelper::SetProgramFolder({});
-        TProgram::Unload();
     }
 };
 

@@ -5,21 +5,13 @@
 // it into its range (what any count of readings in ranges must do), in the same run.
 // Run: QT_QPA_PLATFORM=offscreen bench_glucose_insight [--benchmark_filter=...]
 #include "../BenchMemory.h"
+#include "../BenchPatient.h"
 #include "../BenchRatio.h"
-#include "core/mEvents.h"
-#include "core/mLoadOrder.h"
-#include "core/mPreferenceStore.h"
-#include "core/mProgram.h"
-#include "data/m.Measurements.Glucose.Adapter.h"
-#include "data/svc.DB.h"
-#include "i18n/svc.i18n.h"
 #include "view/vm.Glucose.Insight.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
-#include <random>
 
 namespace {
 
@@ -28,68 +20,20 @@ constexpr int Years = 20;
 
 // Twenty years of readings at irregular times (about 137 a day), every marker and range class, a
 // few control-solution tests, some values outside the meters' range.
-std::vector<TGlucose> Readings() {
-    std::vector<TGlucose> readings;
-    readings.reserve(ReadingCount);
-    std::mt19937 random(19);
-    const QDateTime start(QDate(2006, 1, 1), QTime(0, 0));
-    const qint64 span = qint64(Years) * 365 * 86400;
-    std::vector<qint64> seconds(ReadingCount);
-    for (qint64& s : seconds)
-        s = qint64(random() % quint64(span));
-    std::sort(seconds.begin(), seconds.end());
-    const int events[] = {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02, 0x40};
-    for (qint64 s : seconds) {
-        TGlucose& g = readings.emplace_back();
-        g.Value = 5 + int(random() % 640);
-        g.Event = events[random() % std::size(events)];
-        g.Date = StoredTime::Text(start.addSecs(s));
-    }
-    return readings;
-}
+std::unique_ptr<TBenchProgram> GPatient;
 
-struct TPatientOnScreen {
-    QTemporaryDir Dir;
-    std::unique_ptr<TDB> DB;
-    std::unique_ptr<Ti18n> I18n;
-
-    TPatientOnScreen() {
-        TProgram::Load(ProgramLoadOrder());
-        TDBSettings settings;
-        settings.FileName = Dir.filePath(QStringLiteral("db.s3db"));
-        settings.LogFolder = Dir.path();
-        settings.SystemLanguageCode = QStringLiteral("en_US");
-        DB = std::make_unique<TDB>(settings);
-        BindPreferences(*DB);
-        I18n = std::make_unique<Ti18n>();
-        TUser patient;
-        patient.FirstName = QStringLiteral("Anna");
-        patient.LastName = QStringLiteral("Berg");
-        patient.Hypo = 70;
-        patient.Hyper = 180;
-        patient.Glucoses = Readings();
-        DB->UserUpdate(patient);
-        MsgRouter().Notify(ev::enUserAssigned, patient.ID);
-        std::shared_ptr<IGlucoseAdater> source = std::make_shared<TGlucoseDbAdater>(patient.ID);
-        MsgRouter().Notify(ev::enGlucoseFromUser, source);
-        MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
+TvmGlucoseInsight& Insight() {
+    if (!GPatient) {
+        GPatient = std::make_unique<TBenchProgram>();
+        GPatient->ShowPatient(SpreadReadings(ReadingCount, QDateTime(QDate(2006, 1, 1), QTime(0, 0)),
+                                             qint64(Years) * 365 * 86400, 19, 5, 640,
+                                             {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02, 0x40}),
+                              true);
         // a chart page of the last 90 days
         const QDate last(2025, 12, 27);
         MsgRouter().Notify(ev::enGlucoseChartPeriodChange, TPeriod{QDateTime(last.addDays(-89), QTime(0, 0)),
                                                                    QDateTime(last, QTime(23, 59))});
     }
-    ~TPatientOnScreen() {
-        I18n.reset();
-        DB.reset();
-        TProgram::Unload();
-    }
-};
-
-std::unique_ptr<TPatientOnScreen> GPatient;
-
-TvmGlucoseInsight& Insight() {
-    if (!GPatient)
-        GPatient = std::make_unique<TPatientOnScreen>();
     return vmOf<TvmGlucoseInsight>();
 }
 

@@ -7,13 +7,7 @@
 //   statistics: analysing every reading (or those of a chart period) from the source, against one
 //            pass that reads each reading's value, marker and moment from the source.
 // Run: QT_QPA_PLATFORM=offscreen bench_reading_views [--benchmark_filter=...]
-#include "core/mEvents.h"
-#include "core/mLoadOrder.h"
-#include "core/mPreferenceStore.h"
-#include "core/mProgram.h"
-#include "data/m.Measurements.Glucose.Adapter.h"
-#include "data/svc.DB.h"
-#include "i18n/svc.i18n.h"
+#include "../BenchPatient.h"
 #include "view/frDateNavigator.h"
 #include "view/m.Glucose.LogbookModel.h"
 #include "view/mPageList.h"
@@ -41,62 +35,20 @@ double Seconds(TClock::time_point from) {
 
 // Ten years of readings, several a day at irregular times, with every marker and range class.
 std::vector<TGlucose> TenYears() {
-    std::vector<TGlucose> readings;
-    std::mt19937 random(12);
-    const QDateTime start(QDate(2014, 1, 1), QTime(0, 0));
-    const qint64 span = qint64(Years) * 365 * 86400;
-    std::vector<qint64> seconds(ReadingCount);
-    for (qint64& s : seconds)
-        s = qint64(random() % quint64(span));
-    std::sort(seconds.begin(), seconds.end());
-    const int events[] = {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02, 0x40};
-    for (qint64 s : seconds) {
-        TGlucose& g = readings.emplace_back();
-        g.Value = 40 + int(random() % 400);
-        g.Event = events[random() % std::size(events)];
-        g.Date = StoredTime::Text(start.addSecs(s));
-    }
-    return readings;
+    return SpreadReadings(ReadingCount, QDateTime(QDate(2014, 1, 1), QTime(0, 0)),
+                          qint64(Years) * 365 * 86400, 12, 40, 400,
+                          {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02, 0x40});
 }
 
-// The program loaded with a database that holds one patient with the readings, whose readings
-// have been announced as the main view-model announces them.
-struct TPatientOnScreen {
-    QTemporaryDir Dir;
-    std::unique_ptr<TDB> DB;
-    std::unique_ptr<Ti18n> I18n;
+// The program with one patient whose readings have been announced as the main view-model announces
+// them. Made on first use, ended before the application object.
+std::unique_ptr<TBenchProgram> GPatient;
 
-    TPatientOnScreen() {
-        TProgram::Load(ProgramLoadOrder());
-        TDBSettings settings;
-        settings.FileName = Dir.filePath(QStringLiteral("db.s3db"));
-        settings.LogFolder = Dir.path();
-        settings.SystemLanguageCode = QStringLiteral("en_US");
-        DB = std::make_unique<TDB>(settings);
-        BindPreferences(*DB);
-        I18n = std::make_unique<Ti18n>();
-        TUser patient;
-        patient.Hypo = 70;
-        patient.Hyper = 180;
-        patient.Glucoses = TenYears();
-        DB->UserUpdate(patient);
-        MsgRouter().Notify(ev::enUserAssigned, patient.ID);
-        std::shared_ptr<IGlucoseAdater> source = std::make_shared<TGlucoseDbAdater>(patient.ID);
-        MsgRouter().Notify(ev::enGlucoseFromUser, source);
+TBenchProgram& Patient() {
+    if (!GPatient) {
+        GPatient = std::make_unique<TBenchProgram>();
+        GPatient->ShowPatient(TenYears(), false);
     }
-    ~TPatientOnScreen() {
-        I18n.reset();
-        DB.reset();
-        TProgram::Unload();
-    }
-};
-
-// Made on first use, ended before the application object.
-std::unique_ptr<TPatientOnScreen> GPatient;
-
-TPatientOnScreen& Patient() {
-    if (!GPatient)
-        GPatient = std::make_unique<TPatientOnScreen>();
     return *GPatient;
 }
 

@@ -8,18 +8,13 @@
 // After the runs it prints the peak memory of the list load and of the relations load.
 // Run: QT_QPA_PLATFORM=offscreen bench_user_list [--benchmark_filter=...]
 #include "benchmarks/BenchMemory.h"
-#include "core/mLoadOrder.h"
-#include "core/mPreferenceStore.h"
-#include "core/mProgram.h"
+#include "benchmarks/BenchPatient.h"
 #include "data/mSqlite.h"
-#include "data/svc.DB.h"
-#include "i18n/svc.i18n.h"
 #include "view/v.UserList.Form.h"
 #include "view/vm.UserList.Form.h"
 
 #include <QApplication>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -36,21 +31,9 @@ double Seconds(TClock::time_point from) {
 
 // The clinic's file, written with bare inserts; readings of the patients interleave as
 // alternating downloads leave them.
-struct TClinic {
-    QTemporaryDir Dir;
-    std::unique_ptr<TDB> DB;
-    std::unique_ptr<Ti18n> I18n;
-
+struct TClinic : TBenchProgram {
     TClinic() {
-        TProgram::Load(ProgramLoadOrder());
-        TDBSettings settings;
-        settings.FileName = Dir.filePath(QStringLiteral("db.s3db"));
-        settings.LogFolder = Dir.path();
-        settings.SystemLanguageCode = QStringLiteral("en_US");
-        DB = std::make_unique<TDB>(settings);
-        BindPreferences(*DB);
-        I18n = std::make_unique<Ti18n>();
-        TSqlConnection db(settings.FileName, TSqlConnection::TOpenMode::ReadWrite, 2000);
+        TSqlConnection db(FileName(), TSqlConnection::TOpenMode::ReadWrite, 2000);
         TSqlTransaction transaction(db, true);
         TSqlStatement user =
             db.Prepare(QStringLiteral("INSERT INTO [users] ([firstName], [lastName], [birthdate], [hypo], "
@@ -84,11 +67,6 @@ struct TClinic {
                 reading.Reset();
             }
         transaction.Commit();
-    }
-    ~TClinic() {
-        I18n.reset();
-        DB.reset();
-        TProgram::Unload();
     }
 };
 
