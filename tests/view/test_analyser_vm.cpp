@@ -1,8 +1,7 @@
 // The statistics view-model without a display: the texts of the table against a small set of readings
 // worked out by hand, the percentage labels, the period types and what the router tells it.
-#include "i18n/svc.i18n.h"
-#include "support/TestSupport.h"
 #include "view/ReadingSources.h"
+#include "view/ReadingVmTest.h"
 #include "view/vm.Glucose.Analyser.h"
 
 namespace {
@@ -21,17 +20,10 @@ std::vector<TReading> KnownWeek() {
             At(2024, 3, 6, 7, 0, 70, 0x30),     At(2024, 3, 10, 13, 0, 180, PostMeal)};
 }
 
-class AnalyserVmTest : public DatabaseTest {
+class AnalyserVmTest : public ReadingVmTest {
 protected:
     void SetUp() override {
-        DatabaseTest::SetUp();
-        TOption& o = FDB->Option();
-        o.Hypo = 70;
-        o.Hyper = 180;
-        o.GlucoseUnit = 0;
-        o.DateFormat = 0;
-        o.Language = 1;
-        FI18n = std::make_unique<Ti18n>();
+        ReadingVmTest::SetUp();
         Vm().OnValueAssigned = [this] {
             ++FRedrawn;
         };
@@ -40,14 +32,7 @@ protected:
         Vm().OnValueAssigned = nullptr;
         Vm().OnExportBegin = nullptr;
         Vm().OnExportEnd = nullptr;
-        FI18n.reset();
-        DatabaseTest::TearDown();
-    }
-    void Prefer(int language, int unit) {
-        FDB->Option().Language = language;
-        FDB->Option().GlucoseUnit = unit;
-        FI18n->LocalInfosAssign();
-        MsgRouter().Notify(ev::enPreferencesChanged);
+        ReadingVmTest::TearDown();
     }
     static TvmGlucoseAnalyser& Vm() { return vmOf<TvmGlucoseAnalyser>(); }
     // One row of the table as its nine texts.
@@ -70,7 +55,6 @@ protected:
         return texts;
     }
 
-    std::unique_ptr<Ti18n> FI18n;
     int FRedrawn = 0;
 };
 

@@ -1,8 +1,7 @@
 // The insight view-model without a display: its texts against readings worked out by hand, in both
 // units, over all readings and over the chart's period, and during a report.
-#include "i18n/svc.i18n.h"
-#include "support/TestSupport.h"
 #include "view/ReadingSources.h"
+#include "view/ReadingVmTest.h"
 #include "view/vm.Glucose.Insight.h"
 
 namespace {
@@ -18,25 +17,11 @@ std::vector<TReading> KnownWeek() {
             At(2024, 3, 10, 19, 0, 250)};
 }
 
-class InsightVmTest : public DatabaseTest {
+class InsightVmTest : public ReadingVmTest {
 protected:
     void SetUp() override {
-        DatabaseTest::SetUp();
-        TOption& o = FDB->Option();
-        o.GlucoseUnit = 0;
-        o.Language = 1;
-        FI18n = std::make_unique<Ti18n>();
+        ReadingVmTest::SetUp();
         Vm().SetPeriodType(awTotal);
-    }
-    void TearDown() override {
-        FI18n.reset();
-        DatabaseTest::TearDown();
-    }
-    void Prefer(int language, int unit) {
-        FDB->Option().Language = language;
-        FDB->Option().GlucoseUnit = unit;
-        FI18n->LocalInfosAssign();
-        MsgRouter().Notify(ev::enPreferencesChanged);
     }
     static TvmGlucoseInsight& Vm() { return vmOf<TvmGlucoseInsight>(); }
     static void ShowChartPeriod(const QDate& first, const QDate& last) {
@@ -57,8 +42,6 @@ protected:
             texts.push_back(QString::fromUtf8(t));
         return texts;
     }
-
-    std::unique_ptr<Ti18n> FI18n;
 };
 
 TEST_F(InsightVmTest, FiguresOfAKnownWeekInBothUnits) {

@@ -1,8 +1,8 @@
 // The reading view-models without a display: sources, ranges, texts, the logbook's rows and the
 // chart's time line.
-#include "i18n/svc.i18n.h"
 #include "support/TestSupport.h"
 #include "view/ReadingSources.h"
+#include "view/ReadingVmTest.h"
 #include "view/m.Glucose.LogbookModel.h"
 #include "view/vm.Glucose.Chart.h"
 #include "view/vm.Glucose.Logbook.h"
@@ -15,34 +15,6 @@
 #include <QPersistentModelIndex>
 
 namespace {
-
-class ReadingVmTest : public DatabaseTest {
-protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        FDB->Option().Hypo = 70;
-        FDB->Option().Hyper = 180;
-        FDB->Option().GlucoseUnit = 0;
-        FDB->Option().DateFormat = 0;
-        FDB->Option().Language = 1;
-        FI18n = std::make_unique<Ti18n>();
-    }
-    void TearDown() override {
-        FI18n.reset();
-        DatabaseTest::TearDown();
-    }
-    // Switches language, unit and date format as the preferences dialog does.
-    void Prefer(int language, int unit, int dateFormat = 0) {
-        FDB->Option().Language = language;
-        FDB->Option().GlucoseUnit = unit;
-        FDB->Option().DateFormat = dateFormat;
-        FI18n->LocalInfosAssign();
-        MsgRouter().Notify(ev::enPreferencesChanged);
-    }
-    TvmGlucose& Base() { return vmOf<TvmGlucose>(); }
-
-    std::unique_ptr<Ti18n> FI18n;
-};
 
 // Exposes the formatting helpers that subclasses use.
 class TFormatProbe : public TvmGlucose {
