@@ -1405,4 +1405,87 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Tavoitealueen yläpuolella</translation>
         </message>
     </context>
+    <context>
+        <name>GlucoseInsightPaint</name>
+        <message>
+            <source>No readings in this period</source>
+            <translation>Tällä jaksolla ei ole mittauksia</translation>
+        </message>
+        <message>
+            <source>% of readings</source>
+            <translation>% mittauksista</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>Mittauksia</translation>
+        </message>
+        <message>
+            <source>Consensus goals</source>
+            <translation>Konsensustavoitteet</translation>
+        </message>
+        <message>
+            <source>Fingerstick readings: shares of readings, not time in range.</source>
+            <translation>Sormenpäämittaukset: osuus mittauksista, ei aika tavoitealueella.</translation>
+        </message>
+        <message>
+            <source>stable</source>
+            <translation>vakaa</translation>
+        </message>
+        <message>
+            <source>unstable</source>
+            <translation>epävakaa</translation>
+        </message>
+        <message>
+            <source>Mean</source>
+            <translation>Keskiarvo</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>Keskihajonta</translation>
+        </message>
+        <message>
+            <source>CV</source>
+            <translation>Variaatiokerroin (CV)</translation>
+        </message>
+        <message>
+            <source>Readings per day</source>
+            <translation>Mittauksia päivässä</translation>
+        </message>
+        <message>
+            <source>Days with readings</source>
+            <translation>Mittauspäiviä</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1/%2</translation>
+        </message>
+        <message>
+            <source>Daily profile</source>
+            <translation>Vuorokausiprofiili</translation>
+        </message>
+        <message>
+            <source>Percentiles: linear interpolation between order statistics</source>
+            <translation>Persentiilit: lineaarinen interpolointi järjestystunnuslukujen välillä</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Mediaani</translation>
+        </message>
+        <message>
+            <source>25-75%</source>
+            <translation>25-75 %</translation>
+        </message>
+        <message>
+            <source>5-95%</source>
+            <translation>5-95 %</translation>
+        </message>
+        <message>
+            <source>Target range</source>
+            <translation>Tavoitealue</translation>
+        </message>
+        <message>
+            <source>Single readings (hours with fewer than %1)</source>
+            <translation>Yksittäiset mittaukset (tunnit, joilla alle %1 mittausta)</translation>
+        </message>
+    </context>
 </TS>
