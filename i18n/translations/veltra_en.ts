@@ -677,6 +677,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>There are unsaved changes on this logbook. Continue?</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>Logbook and chart</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>Ranges and profile</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1486,6 +1494,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Single readings (hours with fewer than %1)</source>
             <translation>Single readings (hours with fewer than %1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>Period:</translation>
         </message>
     </context>
 </TS>

@@ -677,6 +677,14 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>Päiväkirjassa on tallentamattomia muutoksia. Jatketaanko?</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>Päiväkirja ja kuvaaja</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>Alueet ja profiili</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1486,6 +1494,13 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>Single readings (hours with fewer than %1)</source>
             <translation>Yksittäiset mittaukset (tunnit, joilla alle %1 mittausta)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>Jakso:</translation>
         </message>
     </context>
 </TS>

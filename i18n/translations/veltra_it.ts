@@ -677,6 +677,14 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>Il diario contiene modifiche non salvate. Continuare?</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>Diario e grafico</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>Intervalli e profilo</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1486,6 +1494,13 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>Single readings (hours with fewer than %1)</source>
             <translation>Singole misurazioni (ore con meno di %1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>Periodo:</translation>
         </message>
     </context>
 </TS>

@@ -677,6 +677,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>이 기록지에 저장되지 않은 변경 사항이 있습니다. 계속하시겠습니까?</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>기록지 및 그래프</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>범위 및 프로필</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1486,6 +1494,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Single readings (hours with fewer than %1)</source>
             <translation>개별 측정값(측정값이 %1개 미만인 시간대)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>기간:</translation>
         </message>
     </context>
 </TS>

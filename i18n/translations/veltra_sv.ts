@@ -677,6 +677,14 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>Loggboken har ändringar som inte har sparats. Fortsätta?</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>Loggbok och diagram</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>Områden och profil</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1486,6 +1494,13 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>Single readings (hours with fewer than %1)</source>
             <translation>Enskilda mätvärden (timmar med färre än %1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>Period:</translation>
         </message>
     </context>
 </TS>

@@ -677,6 +677,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>此记录表有未保存的更改。是否继续？</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>记录表和图表</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>范围和曲线</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1486,6 +1494,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Single readings (hours with fewer than %1)</source>
             <translation>单个测量值（测量值少于%1个的时段）</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>期间：</translation>
         </message>
     </context>
 </TS>
