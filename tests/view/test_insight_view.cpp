@@ -118,14 +118,15 @@ TEST_F(InsightViewTest, KnownReadingsShowTheirRangesGoalsAndFigures) {
     EXPECT_EQ(FInsight->PeriodLabel()->text(), QStringLiteral("2024/03/04 ~2024/03/06"));
 
     const TDrawn drawn = Drawn();
-    // a row per range: name, bounds with the unit, share, count
+    // a row per range: name, bounds, share, count; the unit over the bounds
+    EXPECT_TRUE(drawn.Has(QStringLiteral("mg/dL")));
     struct TRow {
         const char *Name, *Bounds, *Share, *Count;
     };
     const TRow rows[] = {
-        {"Very high", ">250 mg/dL", "10.0%", "1"},  {"High", "181-250 mg/dL", "10.0%", "1"},
-        {"In range", "70-180 mg/dL", "60.0%", "6"}, {"Low", "54-69 mg/dL", "10.0%", "1"},
-        {"Very low", "<54 mg/dL", "10.0%", "1"},
+        {"Very high", ">250", "10.0%", "1"},  {"High", "181-250", "10.0%", "1"},
+        {"In range", "70-180", "60.0%", "6"}, {"Low", "54-69", "10.0%", "1"},
+        {"Very low", "<54", "10.0%", "1"},
     };
     for (const TRow& row : rows) {
         const int at = int(drawn.Texts.indexOf(QLatin1String(row.Name)));
@@ -195,9 +196,9 @@ TEST_F(InsightViewTest, MmolShowsTheRangesInItsOwnBounds) {
     PublishPatient(StorePatient(ThreeDays()));
     Prefer(1, 1, 0);
     const TDrawn drawn = Drawn();
-    for (const char* text : {"<3.0 mmol/L", "3.0-3.8 mmol/L", "3.9-10.0 mmol/L", "10.1-13.9 mmol/L",
-                             ">13.9 mmol/L", "In range (3.9-10.0)", "Below range (<3.9)",
-                             "Above range (>10.0)", "7.6", "4.0", "52.3%", "60.0%", "Daily profile (mmol/L)"})
+    for (const char* text :
+         {"<3.0", "3.0-3.8", "3.9-10.0", "10.1-13.9", ">13.9", "In range (3.9-10.0)", "Below range (<3.9)",
+          "Above range (>10.0)", "7.6", "4.0", "52.3%", "60.0%", "mmol/L", "Daily profile (mmol/L)"})
         EXPECT_TRUE(drawn.Has(QLatin1String(text))) << text;
     EXPECT_FALSE(drawn.HasPart(QStringLiteral("mg/dL")));
     EXPECT_FALSE(drawn.HasPart(QStringLiteral("70-180")));
@@ -205,7 +206,7 @@ TEST_F(InsightViewTest, MmolShowsTheRangesInItsOwnBounds) {
     // the decimal comma of Finnish reaches the bounds and the figures
     Prefer(3, 1, 0);
     const TDrawn finnish = Drawn();
-    EXPECT_TRUE(finnish.Has(QStringLiteral("3,9-10,0 mmol/L")));
+    EXPECT_TRUE(finnish.Has(QStringLiteral("3,9-10,0")));
     EXPECT_TRUE(finnish.Has(QStringLiteral("7,6")));
 }
 
