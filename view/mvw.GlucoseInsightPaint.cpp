@@ -353,7 +353,11 @@ void PaintFigures(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsig
              .arg(insight.DaysWithReadings())
              .arg(insight.PeriodDays()),
          {}},
-        {ReadingsStr(), QString::number(insight.Count()), {}},
+        {ReadingsStr(), QString::number(insight.Count()),
+         insight.CSCnt() > 0
+             ? QCoreApplication::translate("GlucoseInsightPaint", "control solution left out: %1")
+                   .arg(insight.CSCnt())
+             : QString()},
     };
     const int cvRow = 2;
     // the CV's scale under its row takes about two lines
