@@ -500,7 +500,8 @@ void PaintProfile(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsig
     for (double t : ticks)
         labelW = std::max(labelW, TextWidth(APainter, plain, AxisStr(AVm, t)));
     const QRectF plot(
-        ARect.left() + labelW + size * 0.6, ARect.top() + headingH, ARect.width() - labelW - size * 1.2,
+        ARect.left() + labelW + size * 0.6, ARect.top() + headingH,
+        ARect.width() - labelW - size * 0.6 - TextWidth(APainter, small, QStringLiteral("24:00")) / 2,
         std::max(size * 4, ARect.height() - headingH - xLabelsH - legendH - methodH - size * 0.6));
     const auto yOf = [&](double mgdL) {
         return plot.bottom() - plot.height() * std::clamp(mgdL, 0.0, top) / top;
