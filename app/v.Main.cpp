@@ -15,6 +15,7 @@
 #include "view/v.DeviceWriteIDDlg.h"
 #include "view/v.Glucose.Analyser.h"
 #include "view/v.Glucose.Chart.h"
+#include "view/v.Glucose.Insight.h"
 #include "view/v.Glucose.Logbook.h"
 #include "view/v.Glucose.SingleView.h"
 #include "view/v.Glucose.TabView.h"
@@ -408,8 +409,9 @@ void TvMain::PlaceUserList() {
 TResidentViews::TResidentViews()
     : TabView(std::make_unique<TvGlucoseTabView>()), SingleView(std::make_unique<TvGlucoseSingleView>()),
       Logbook(std::make_unique<TvGlucoseLogbook>()), Chart(std::make_unique<TvGlucoseChart>()),
-      Analyser(std::make_unique<TvGlucoseAnalyser>()), UserInfo(std::make_unique<TvUserInfo>()),
-      UserListForm(std::make_unique<TvUserListForm>()), UserGlucose(std::make_unique<TvUserGlucose>()) {
+      Analyser(std::make_unique<TvGlucoseAnalyser>()), Insight(std::make_unique<TvGlucoseInsight>()),
+      UserInfo(std::make_unique<TvUserInfo>()), UserListForm(std::make_unique<TvUserListForm>()),
+      UserGlucose(std::make_unique<TvUserGlucose>()) {
     TvForm::PlaceOn(UserInfo.get(), UserListForm->PanelUserInfo());
     // the page placed last covers the one underneath completely
     UserListForm->setAutoFillBackground(true);
@@ -431,8 +433,8 @@ TResidentViews::TResidentViews()
 TResidentViews::~TResidentViews() {
     // the views sit inside one another: each is taken out before any is destroyed
     for (QWidget* view :
-         std::initializer_list<QWidget*>{UserGlucose.get(), UserInfo.get(), Analyser.get(), Chart.get(),
-                                         Logbook.get(), SingleView.get(), TabView.get()})
+         std::initializer_list<QWidget*>{UserGlucose.get(), UserInfo.get(), Insight.get(), Analyser.get(),
+                                         Chart.get(), Logbook.get(), SingleView.get(), TabView.get()})
         view->setParent(nullptr);
 }
 

@@ -96,6 +96,7 @@ class TvGlucoseSingleView;
 class TvGlucoseLogbook;
 class TvGlucoseChart;
 class TvGlucoseAnalyser;
+class TvGlucoseInsight;
 class TvUserInfo;
 class TvUserGlucose;
 class TvUserListForm;
@@ -115,6 +116,7 @@ public:
     std::unique_ptr<TvGlucoseLogbook> Logbook;
     std::unique_ptr<TvGlucoseChart> Chart;
     std::unique_ptr<TvGlucoseAnalyser> Analyser;
+    std::unique_ptr<TvGlucoseInsight> Insight;
     std::unique_ptr<TvUserInfo> UserInfo;
     std::unique_ptr<TvUserListForm> UserListForm;
     std::unique_ptr<TvUserGlucose> UserGlucose;

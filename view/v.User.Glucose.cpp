@@ -1,6 +1,7 @@
 #include "view/v.User.Glucose.h"
 
 #include "core/mvw.MessageDlg.h"
+#include "view/v.Glucose.Insight.h"
 #include "view/v.Glucose.Logbook.h"
 #include "view/v.Glucose.SingleView.h"
 #include "view/v.Glucose.TabView.h"
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,7 +96,10 @@ TvUserGlucose::TvUserGlucose(QWidget* parent) : Tv<TvmUserGlucose>(parent) {
     for (QToolBar* bar : {ToolBarExport, ToolBarDeleteData, ToolBarUserList})
         top->addWidget(bar);
 
-    Splitter = new QSplitter(Qt::Horizontal, this);
+    TabPages = new QTabWidget(this);
+    TabPages->setObjectName(QStringLiteral("TabPages"));
+    TabPages->setDocumentMode(true);
+    Splitter = new QSplitter(Qt::Horizontal);
     Splitter->setObjectName(QStringLiteral("Splitter"));
     Splitter->setChildrenCollapsible(false);
     PanelLogBook = new QWidget(Splitter);
@@ -104,12 +109,18 @@ TvUserGlucose::TvUserGlucose(QWidget* parent) : Tv<TvmUserGlucose>(parent) {
     PanelView->setObjectName(QStringLiteral("PanelView"));
     Splitter->setStretchFactor(1, 1);
     connect(Splitter, &QSplitter::splitterMoved, this, [this] { FSplitMoved = true; });
+    // the split is fitted once the tab has given the splitter its width
+    Splitter->installEventFilter(this);
+    PanelInsight = new QWidget;
+    PanelInsight->setObjectName(QStringLiteral("PanelInsight"));
+    TabPages->addTab(Splitter, QString());
+    TabPages->addTab(PanelInsight, QString());
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(PanelControl);
-    page->addWidget(Splitter, 1);
+    page->addWidget(TabPages, 1);
 
     connect(ButtonNewUser, &QPushButton::clicked, this, [this] { vm().CreateNewUser(); });
     connect(ButtonExistsUser, &QPushButton::clicked, this, [this] { vm().AddToExistsUser(); });
@@ -146,6 +157,8 @@ void TvUserGlucose::PlaceViews() {
     if (auto* logbook = TvForm::GetFormsFromClass<TvGlucoseLogbook>())
         TvForm::PlaceOn(logbook, PanelLogBook);
     PlaceLayout(vm().Layout());
+    if (auto* insight = TvForm::GetFormsFromClass<TvGlucoseInsight>())
+        TvForm::PlaceOn(insight, PanelInsight);
     FitLogBook();
 }
 
@@ -193,6 +206,8 @@ void TvUserGlucose::resizeEvent(QResizeEvent* event) {
 }
 
 bool TvUserGlucose::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Splitter && event->type() == QEvent::Resize)
+        FitLogBook();
     if (watched == LabelUserName && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         vm().EditUser();
@@ -217,6 +232,8 @@ void TvUserGlucose::Retranslate() {
     ButtonExportCSV->setToolTip(tr("Export Logbook as a CSV file format."));
     ButtonDeleteData->setToolTip(tr("Delete current data."));
     ButtonPrevious->setToolTip(tr("Returned to User List"));
+    TabPages->setTabText(tbLogbook, tr("Logbook and chart"));
+    TabPages->setTabText(tbInsight, tr("Ranges and profile"));
     if (vm().UserAssgiend())
         LabelUserInfos->setText(vm().UserInfoStr());
 }

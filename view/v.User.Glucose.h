@@ -7,12 +7,14 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QSplitter;
+class QTabWidget;
 class QToolBar;
 class QToolButton;
 
-// The page the main window shows while readings are on screen: the logbook on the left, the
-// chart and statistics in the chosen layout on the right, and above them the patient's name
-// and facts or, for a download no patient owns, the buttons that file it.
+// The page the main window shows while readings are on screen: on its first tab the logbook on the
+// left, the chart and statistics in the chosen layout on the right; on its second the readings in the
+// consensus ranges and the daily profile; above them the patient's name and facts or, for a download
+// no patient owns, the buttons that file it.
 class TvUserGlucose : public Tv<TvmUserGlucose> {
     Q_OBJECT
 public:
@@ -21,8 +23,11 @@ public:
     explicit TvUserGlucose(QWidget* parent = nullptr);
     ~TvUserGlucose() override;
 
-    // Puts the logbook and the host of the current chart layout into the page.
+    // Puts the logbook, the host of the current chart layout and the insight view into the page.
     void PlaceViews();
+
+    enum TTab { tbLogbook, tbInsight };
+    QTabWidget* Tabs() const { return TabPages; }
 
     static QString DeleteDataQuestion();
 
@@ -53,6 +58,8 @@ private:
     QToolButton* ButtonDeleteData = nullptr;
     QToolBar* ToolBarUserList = nullptr;
     QToolButton* ButtonPrevious = nullptr;
+    QTabWidget* TabPages = nullptr;
+    QWidget* PanelInsight = nullptr;
     QSplitter* Splitter = nullptr;
     QWidget* PanelLogBook = nullptr;
     QWidget* PanelView = nullptr;

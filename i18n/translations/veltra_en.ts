@@ -677,6 +677,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>There are unsaved changes on this logbook. Continue?</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>Logbook and chart</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>Ranges and profile</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1418,6 +1426,96 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Glucose ranges and daily profile</source>
             <translation>Glucose ranges and daily profile</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlucoseInsightPaint</name>
+        <message>
+            <source>No readings in this period</source>
+            <translation>No readings in this period</translation>
+        </message>
+        <message>
+            <source>% of readings</source>
+            <translation>% of readings</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>Readings</translation>
+        </message>
+        <message>
+            <source>Consensus goals</source>
+            <translation>Consensus goals</translation>
+        </message>
+        <message>
+            <source>Fingerstick readings: shares of readings, not time in range.</source>
+            <translation>Fingerstick readings: shares of readings, not time in range.</translation>
+        </message>
+        <message>
+            <source>stable</source>
+            <translation>stable</translation>
+        </message>
+        <message>
+            <source>unstable</source>
+            <translation>unstable</translation>
+        </message>
+        <message>
+            <source>Mean</source>
+            <translation>Mean</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>SD</translation>
+        </message>
+        <message>
+            <source>CV</source>
+            <translation>CV</translation>
+        </message>
+        <message>
+            <source>Readings per day</source>
+            <translation>Readings per day</translation>
+        </message>
+        <message>
+            <source>Days with readings</source>
+            <translation>Days with readings</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 of %2</translation>
+        </message>
+        <message>
+            <source>Daily profile</source>
+            <translation>Daily profile</translation>
+        </message>
+        <message>
+            <source>Percentiles: linear interpolation between order statistics</source>
+            <translation>Percentiles: linear interpolation between order statistics</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Median</translation>
+        </message>
+        <message>
+            <source>25-75%</source>
+            <translation>25-75%</translation>
+        </message>
+        <message>
+            <source>5-95%</source>
+            <translation>5-95%</translation>
+        </message>
+        <message>
+            <source>Target range</source>
+            <translation>Target range</translation>
+        </message>
+        <message>
+            <source>Single readings (hours with fewer than %1)</source>
+            <translation>Single readings (hours with fewer than %1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>Period:</translation>
         </message>
     </context>
 </TS>

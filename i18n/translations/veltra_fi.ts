@@ -677,6 +677,14 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>Päiväkirjassa on tallentamattomia muutoksia. Jatketaanko?</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>Päiväkirja ja kuvaaja</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>Alueet ja profiili</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1418,6 +1426,96 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>Glucose ranges and daily profile</source>
             <translation>Verensokerin alueet ja vuorokausiprofiili</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlucoseInsightPaint</name>
+        <message>
+            <source>No readings in this period</source>
+            <translation>Tällä jaksolla ei ole mittauksia</translation>
+        </message>
+        <message>
+            <source>% of readings</source>
+            <translation>% mittauksista</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>Mittauksia</translation>
+        </message>
+        <message>
+            <source>Consensus goals</source>
+            <translation>Konsensustavoitteet</translation>
+        </message>
+        <message>
+            <source>Fingerstick readings: shares of readings, not time in range.</source>
+            <translation>Sormenpäämittaukset: osuus mittauksista, ei aika tavoitealueella.</translation>
+        </message>
+        <message>
+            <source>stable</source>
+            <translation>vakaa</translation>
+        </message>
+        <message>
+            <source>unstable</source>
+            <translation>epävakaa</translation>
+        </message>
+        <message>
+            <source>Mean</source>
+            <translation>Keskiarvo</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>Keskihajonta</translation>
+        </message>
+        <message>
+            <source>CV</source>
+            <translation>Variaatiokerroin (CV)</translation>
+        </message>
+        <message>
+            <source>Readings per day</source>
+            <translation>Mittauksia päivässä</translation>
+        </message>
+        <message>
+            <source>Days with readings</source>
+            <translation>Mittauspäiviä</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1/%2</translation>
+        </message>
+        <message>
+            <source>Daily profile</source>
+            <translation>Vuorokausiprofiili</translation>
+        </message>
+        <message>
+            <source>Percentiles: linear interpolation between order statistics</source>
+            <translation>Persentiilit: lineaarinen interpolointi järjestystunnuslukujen välillä</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Mediaani</translation>
+        </message>
+        <message>
+            <source>25-75%</source>
+            <translation>25-75 %</translation>
+        </message>
+        <message>
+            <source>5-95%</source>
+            <translation>5-95 %</translation>
+        </message>
+        <message>
+            <source>Target range</source>
+            <translation>Tavoitealue</translation>
+        </message>
+        <message>
+            <source>Single readings (hours with fewer than %1)</source>
+            <translation>Yksittäiset mittaukset (tunnit, joilla alle %1 mittausta)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>Jakso:</translation>
         </message>
     </context>
 </TS>

@@ -677,6 +677,14 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>Il diario contiene modifiche non salvate. Continuare?</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>Diario e grafico</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>Intervalli e profilo</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1418,6 +1426,96 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>Glucose ranges and daily profile</source>
             <translation>Intervalli glicemici e profilo giornaliero</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlucoseInsightPaint</name>
+        <message>
+            <source>No readings in this period</source>
+            <translation>Nessuna misurazione nel periodo</translation>
+        </message>
+        <message>
+            <source>% of readings</source>
+            <translation>% delle misurazioni</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>Misurazioni</translation>
+        </message>
+        <message>
+            <source>Consensus goals</source>
+            <translation>Obiettivi di consenso</translation>
+        </message>
+        <message>
+            <source>Fingerstick readings: shares of readings, not time in range.</source>
+            <translation>Misurazioni capillari: quota delle misurazioni, non tempo nell&apos;intervallo obiettivo.</translation>
+        </message>
+        <message>
+            <source>stable</source>
+            <translation>stabile</translation>
+        </message>
+        <message>
+            <source>unstable</source>
+            <translation>instabile</translation>
+        </message>
+        <message>
+            <source>Mean</source>
+            <translation>Media</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>Deviazione standard</translation>
+        </message>
+        <message>
+            <source>CV</source>
+            <translation>Coefficiente di variazione (CV)</translation>
+        </message>
+        <message>
+            <source>Readings per day</source>
+            <translation>Misurazioni al giorno</translation>
+        </message>
+        <message>
+            <source>Days with readings</source>
+            <translation>Giorni con misurazioni</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 su %2</translation>
+        </message>
+        <message>
+            <source>Daily profile</source>
+            <translation>Profilo giornaliero</translation>
+        </message>
+        <message>
+            <source>Percentiles: linear interpolation between order statistics</source>
+            <translation>Percentili: interpolazione lineare tra statistiche d&apos;ordine</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Mediana</translation>
+        </message>
+        <message>
+            <source>25-75%</source>
+            <translation>25-75%</translation>
+        </message>
+        <message>
+            <source>5-95%</source>
+            <translation>5-95%</translation>
+        </message>
+        <message>
+            <source>Target range</source>
+            <translation>Intervallo obiettivo</translation>
+        </message>
+        <message>
+            <source>Single readings (hours with fewer than %1)</source>
+            <translation>Singole misurazioni (ore con meno di %1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>Periodo:</translation>
         </message>
     </context>
 </TS>

@@ -677,6 +677,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>이 기록지에 저장되지 않은 변경 사항이 있습니다. 계속하시겠습니까?</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>기록지 및 그래프</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>범위 및 프로필</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1418,6 +1426,96 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Glucose ranges and daily profile</source>
             <translation>혈당 범위 및 일일 프로파일</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlucoseInsightPaint</name>
+        <message>
+            <source>No readings in this period</source>
+            <translation>이 기간에는 측정값이 없습니다</translation>
+        </message>
+        <message>
+            <source>% of readings</source>
+            <translation>측정값 비율(%)</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>측정값 수</translation>
+        </message>
+        <message>
+            <source>Consensus goals</source>
+            <translation>국제 합의 목표</translation>
+        </message>
+        <message>
+            <source>Fingerstick readings: shares of readings, not time in range.</source>
+            <translation>손가락 채혈 측정값의 비율이며 목표 범위 내 시간이 아닙니다.</translation>
+        </message>
+        <message>
+            <source>stable</source>
+            <translation>안정</translation>
+        </message>
+        <message>
+            <source>unstable</source>
+            <translation>불안정</translation>
+        </message>
+        <message>
+            <source>Mean</source>
+            <translation>평균</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>표준편차</translation>
+        </message>
+        <message>
+            <source>CV</source>
+            <translation>변동계수(CV)</translation>
+        </message>
+        <message>
+            <source>Readings per day</source>
+            <translation>하루 측정 횟수</translation>
+        </message>
+        <message>
+            <source>Days with readings</source>
+            <translation>측정한 날</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%2일 중 %1일</translation>
+        </message>
+        <message>
+            <source>Daily profile</source>
+            <translation>일일 혈당 프로필</translation>
+        </message>
+        <message>
+            <source>Percentiles: linear interpolation between order statistics</source>
+            <translation>백분위수: 순서 통계량 사이의 선형 보간</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>중앙값</translation>
+        </message>
+        <message>
+            <source>25-75%</source>
+            <translation>25-75%</translation>
+        </message>
+        <message>
+            <source>5-95%</source>
+            <translation>5-95%</translation>
+        </message>
+        <message>
+            <source>Target range</source>
+            <translation>목표 범위</translation>
+        </message>
+        <message>
+            <source>Single readings (hours with fewer than %1)</source>
+            <translation>개별 측정값(측정값이 %1개 미만인 시간대)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>기간:</translation>
         </message>
     </context>
 </TS>

@@ -677,6 +677,14 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>Loggboken har ändringar som inte har sparats. Fortsätta?</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>Loggbok och diagram</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>Områden och profil</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1418,6 +1426,96 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>Glucose ranges and daily profile</source>
             <translation>Blodsockerintervall och dygnsprofil</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlucoseInsightPaint</name>
+        <message>
+            <source>No readings in this period</source>
+            <translation>Inga mätvärden under perioden</translation>
+        </message>
+        <message>
+            <source>% of readings</source>
+            <translation>% av mätvärdena</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>Mätvärden</translation>
+        </message>
+        <message>
+            <source>Consensus goals</source>
+            <translation>Konsensusmål</translation>
+        </message>
+        <message>
+            <source>Fingerstick readings: shares of readings, not time in range.</source>
+            <translation>Stickprov från fingret: andel av mätvärdena, inte tid inom målområdet.</translation>
+        </message>
+        <message>
+            <source>stable</source>
+            <translation>stabilt</translation>
+        </message>
+        <message>
+            <source>unstable</source>
+            <translation>instabilt</translation>
+        </message>
+        <message>
+            <source>Mean</source>
+            <translation>Medelvärde</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>Standardavvikelse</translation>
+        </message>
+        <message>
+            <source>CV</source>
+            <translation>Variationskoefficient (CV)</translation>
+        </message>
+        <message>
+            <source>Readings per day</source>
+            <translation>Mätvärden per dag</translation>
+        </message>
+        <message>
+            <source>Days with readings</source>
+            <translation>Dagar med mätvärden</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 av %2</translation>
+        </message>
+        <message>
+            <source>Daily profile</source>
+            <translation>Dygnsprofil</translation>
+        </message>
+        <message>
+            <source>Percentiles: linear interpolation between order statistics</source>
+            <translation>Percentiler: linjär interpolation mellan ordningsstatistikor</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>Median</translation>
+        </message>
+        <message>
+            <source>25-75%</source>
+            <translation>25-75 %</translation>
+        </message>
+        <message>
+            <source>5-95%</source>
+            <translation>5-95 %</translation>
+        </message>
+        <message>
+            <source>Target range</source>
+            <translation>Målområde</translation>
+        </message>
+        <message>
+            <source>Single readings (hours with fewer than %1)</source>
+            <translation>Enskilda mätvärden (timmar med färre än %1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>Period:</translation>
         </message>
     </context>
 </TS>

@@ -677,6 +677,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>There are unsaved changes on this logbook. Continue?</source>
             <translation>此记录表有未保存的更改。是否继续？</translation>
         </message>
+        <message>
+            <source>Logbook and chart</source>
+            <translation>记录表和图表</translation>
+        </message>
+        <message>
+            <source>Ranges and profile</source>
+            <translation>范围和曲线</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -1418,6 +1426,96 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Glucose ranges and daily profile</source>
             <translation>血糖范围与每日血糖谱</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlucoseInsightPaint</name>
+        <message>
+            <source>No readings in this period</source>
+            <translation>此期间没有测量值</translation>
+        </message>
+        <message>
+            <source>% of readings</source>
+            <translation>测量值占比（%）</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>测量值数</translation>
+        </message>
+        <message>
+            <source>Consensus goals</source>
+            <translation>国际共识目标</translation>
+        </message>
+        <message>
+            <source>Fingerstick readings: shares of readings, not time in range.</source>
+            <translation>指尖血测量值的占比，并非目标范围内时间。</translation>
+        </message>
+        <message>
+            <source>stable</source>
+            <translation>稳定</translation>
+        </message>
+        <message>
+            <source>unstable</source>
+            <translation>不稳定</translation>
+        </message>
+        <message>
+            <source>Mean</source>
+            <translation>平均值</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>标准差</translation>
+        </message>
+        <message>
+            <source>CV</source>
+            <translation>变异系数（CV）</translation>
+        </message>
+        <message>
+            <source>Readings per day</source>
+            <translation>每日测量次数</translation>
+        </message>
+        <message>
+            <source>Days with readings</source>
+            <translation>有测量值的天数</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%2天中的%1天</translation>
+        </message>
+        <message>
+            <source>Daily profile</source>
+            <translation>每日血糖曲线</translation>
+        </message>
+        <message>
+            <source>Percentiles: linear interpolation between order statistics</source>
+            <translation>百分位数：顺序统计量之间的线性插值</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <translation>中位数</translation>
+        </message>
+        <message>
+            <source>25-75%</source>
+            <translation>25-75%</translation>
+        </message>
+        <message>
+            <source>5-95%</source>
+            <translation>5-95%</translation>
+        </message>
+        <message>
+            <source>Target range</source>
+            <translation>目标范围</translation>
+        </message>
+        <message>
+            <source>Single readings (hours with fewer than %1)</source>
+            <translation>单个测量值（测量值少于%1个的时段）</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvGlucoseInsight</name>
+        <message>
+            <source>Period:</source>
+            <translation>期间：</translation>
         </message>
     </context>
 </TS>
