@@ -300,12 +300,13 @@ void TReportPage::PrepareInsightPage() {
                           : QStringLiteral("%1 ( %2 )").arg(tr("Glucose ranges and daily profile"), period),
          15, true);
 
-    // upper half: the ranges' bar with the goals and the note that these are readings, not time
-    // in range; the figures beside it. Lower half: the daily profile with its legend and the
-    // percentile method. The painters write those texts themselves, as on the insight tab.
-    add(TItem::kRanges, "Page2Ranges", {74.0, 250.0, 400.0, 390.0});
-    add(TItem::kFigures, "Page2Figures", {494.0, 250.0, 236.0, 390.0});
-    add(TItem::kProfile, "Page2Profile", {74.0, 664.0, 656.0, 370.0});
+    // The ranges' bar with its table and the goals needs the whole width to stay legible in print
+    // (beside the figures its text would shrink to about 6 units); the figures follow under it,
+    // then the daily profile. The painters write their notes themselves, as on the insight tab:
+    // readings are not time in range, and how the percentiles are computed.
+    add(TItem::kRanges, "Page2Ranges", {74.0, 250.0, 656.0, 280.0});
+    add(TItem::kFigures, "Page2Figures", {74.0, 548.0, 430.0, 170.0});
+    add(TItem::kProfile, "Page2Profile", {74.0, 732.0, 656.0, 305.0});
 
     add(TItem::kImage, "Page2Footer", {34.02, 1058.86, 718.00, 37.00}).Image = FValues.ImgFooter();
 }

@@ -1272,12 +1272,12 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>PDF Docoument Format (*.pdf)</translation>
         </message>
         <message>
-            <source>Page 2: ranges and daily profile</source>
-            <translation>Page 2: ranges and daily profile</translation>
-        </message>
-        <message>
             <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
             <translation>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</translation>
+        </message>
+        <message>
+            <source>Page 2: ranges and daily profile</source>
+            <translation>Page 2: ranges and daily profile</translation>
         </message>
     </context>
     <context>

@@ -1272,12 +1272,12 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>PDF-asiakirja (*.pdf)</translation>
         </message>
         <message>
-            <source>Page 2: ranges and daily profile</source>
-            <translation>Sivu 2: alueet ja vuorokausiprofiili</translation>
-        </message>
-        <message>
             <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
             <translation>Lisää sivun, jolla ovat mittaukset verensokerin alueittain, keskiarvo, keskihajonta, variaatiokerroin ja vuorokausiprofiili.</translation>
+        </message>
+        <message>
+            <source>Page 2: ranges and daily profile</source>
+            <translation>Sivu 2: alueet ja vrk-profiili</translation>
         </message>
     </context>
     <context>

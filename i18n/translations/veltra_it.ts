@@ -1272,12 +1272,12 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Documento PDF (*.pdf)</translation>
         </message>
         <message>
-            <source>Page 2: ranges and daily profile</source>
-            <translation>Pagina 2: intervalli e profilo giornaliero</translation>
-        </message>
-        <message>
             <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
             <translation>Aggiunge una pagina con le misurazioni negli intervalli glicemici, media, deviazione standard, coefficiente di variazione e profilo giornaliero.</translation>
+        </message>
+        <message>
+            <source>Page 2: ranges and daily profile</source>
+            <translation>Pagina 2: intervalli e profilo 24 h</translation>
         </message>
     </context>
     <context>

@@ -1272,12 +1272,12 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>PDF-dokument (*.pdf)</translation>
         </message>
         <message>
-            <source>Page 2: ranges and daily profile</source>
-            <translation>Sida 2: intervall och dygnsprofil</translation>
-        </message>
-        <message>
             <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
             <translation>Lägger till en sida med mätvärdena i blodsockerintervallen, medelvärde, standardavvikelse, variationskoefficient och dygnsprofil.</translation>
+        </message>
+        <message>
+            <source>Page 2: ranges and daily profile</source>
+            <translation>Sida 2: intervall och dygnsprofil</translation>
         </message>
     </context>
     <context>

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -517,6 +518,26 @@ TEST_F(ReportDialogTest, TheSecondPageIsChosenInTheDialogAndRemembered) {
         EXPECT_EQ(Child<QPrintPreviewWidget>(dialog, "Preview")->pageCount(), 1);
     });
     EXPECT_FALSE(QSettings().value(key, true).toBool());
+}
+
+TEST_F(ReportDialogTest, TheSecondPageChoiceIsReadableInEveryLanguage) {
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        Prefer(language);
+        OpenDialog([&](TvGlucosePrintDlg* dialog) {
+            QApplication::processEvents();
+            auto* check = Child<QCheckBox>(dialog, "CheckBoxInsightPage");
+            auto* scroll = Child<QScrollArea>(dialog, "ScrollBox");
+            // the panel does not scroll sideways: the whole text stands inside it, clear of its edge
+            const int right = check->mapTo(scroll->viewport(), QPoint(check->sizeHint().width(), 0)).x();
+            EXPECT_LE(right, scroll->viewport()->width() - 10) << check->text().toStdString();
+            if (language != 1) {
+                EXPECT_NE(check->text(), QStringLiteral("Page 2: ranges and daily profile"));
+            }
+            if (language == 0)
+                Shot(dialog, QStringLiteral("report_dialog_two_pages_choice_ko"));
+        });
+    }
 }
 
 TEST_F(ReportDialogTest, WithTheSecondPageEveryOutputCarriesIt) {

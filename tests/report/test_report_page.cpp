@@ -435,12 +435,22 @@ TEST_F(ReportPageTest, SecondPageShowsTheFiguresOfTheInsightViewModelForKnownRea
         EXPECT_TRUE(flat.contains(vm.RangeBoundsStr(range))) << r;
         EXPECT_TRUE(flat.contains(vm.PercentStr(shares[r]))) << vm.PercentStr(shares[r]).toStdString();
     }
+    for (int r = 0; r < RangeGoalCnt; ++r)
+        EXPECT_TRUE(flat.contains(vm.GoalLimitStr(TRangeGoal(r))))
+            << vm.GoalLimitStr(TRangeGoal(r)).toStdString();
+    EXPECT_FALSE(flat.contains(QChar(0x2026))) << "no text of the page is cut short";
     EXPECT_TRUE(flat.contains(vm.MeanStr())) << vm.MeanStr().toStdString();
     EXPECT_TRUE(flat.contains(vm.SDStr())) << vm.SDStr().toStdString();
     EXPECT_TRUE(flat.contains(vm.CVStr())) << vm.CVStr().toStdString();
     EXPECT_TRUE(flat.contains(vm.ReadingsPerDayStr())) << vm.ReadingsPerDayStr().toStdString();
+    // the count of readings and the days with readings, as the figures block words them
+    EXPECT_TRUE(flat.contains(QStringLiteral("Readings 20"))) << text.toStdString();
+    EXPECT_TRUE(flat.contains(
+        QStringLiteral("Days with readings ") +
+        QCoreApplication::translate("GlucoseInsightPaint", "%1 of %2").arg(3).arg(g.PeriodDays())));
+    // the notes on what the figures are and how the bands are computed
     EXPECT_TRUE(
-        flat.contains(QStringLiteral("These are shares of fingerstick readings, not time in range.")));
+        flat.contains(QStringLiteral("Fingerstick readings: shares of readings, not time in range.")));
     EXPECT_TRUE(flat.contains(QStringLiteral("Percentiles: linear interpolation between order statistics")));
     // the first page's statistics table is not repeated there
     EXPECT_FALSE(flat.contains(vmOf<TvmGlucoseReportDlg>().GetLabels(QStringLiteral("AnalysisMatrix"))));
@@ -488,4 +498,21 @@ TEST_F(ReportPageTest, SecondPageInKoreanAndEnglishWithScreenshots) {
             ScreenshotPath(QStringLiteral("report_page2_%1").arg(QLatin1String(name)))));
         CloseReport();
     }
+}
+
+TEST_F(ReportPageTest, SecondPageOfAPatientWithoutReadingsSaysSo) {
+    PublishPatient(StorePatient({}, 80, 160, QStringLiteral("Eva"), QStringLiteral("Lund")));
+    MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
+    TReportPage page;
+    page.SetInsightPage(true);
+    page.Prepare();
+    const QString pdf = FWorkDir.filePath(QStringLiteral("empty.pdf"));
+    ASSERT_TRUE(page.SavePdf(pdf));
+    EXPECT_EQ(PdfPages(pdf), 2);
+    const QString flat = Flat(PdfText(pdf, 2)).normalized(QString::NormalizationForm_KC);
+    EXPECT_TRUE(flat.contains(QStringLiteral("Name: Eva Lund"))) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral("Glucose ranges and daily profile")));
+    EXPECT_TRUE(flat.contains(QStringLiteral("No readings in this period"))) << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QStringLiteral("%")));
+    CloseReport();
 }
