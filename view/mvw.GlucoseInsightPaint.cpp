@@ -188,7 +188,7 @@ void PaintRanges(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsigh
     for (const auto& [range, goal] : order) {
         TRow row{range, goal, {}, {}, {}, {}, {}, {}, {}, {}};
         row.Name = TvmGlucoseInsight::RangeName(range);
-        row.Bounds = AVm.RangeBoundsStr(range) + QLatin1Char(' ') + unit;
+        row.Bounds = AVm.RangeBoundsStr(range);
         row.Share = AVm.PercentStr(insight.RangePercent(range));
         row.Count = QString::number(insight.RangeCount(range));
         row.GoalName = TvmGlucoseInsight::GoalName(goal) + QStringLiteral(" (") + GoalBoundsStr(AVm, goal) +
@@ -199,31 +199,33 @@ void PaintRanges(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsigh
         rows.push_back(row);
     }
 
-    // the font: as large as the height allows, then as small as the widest row needs
-    const double reference = 100.0;
-    const QFont refPlain = FontOf(APainter, reference);
-    const QFont refBold = FontOf(APainter, reference, true);
-    double nameW = 0, boundsW = 0, shareW = TextWidth(APainter, refBold, ShareStr()), countW = 0,
-           goalNameW = TextWidth(APainter, refBold, goalsHeading) * 0.55, goalLimitW = 0, goalShareW = 0;
-    countW = TextWidth(APainter, refPlain, ReadingsStr());
-    for (const TRow& row : rows) {
-        nameW = std::max(nameW, TextWidth(APainter, refBold, row.Name));
-        boundsW = std::max(boundsW, TextWidth(APainter, refPlain, row.Bounds));
-        shareW = std::max(shareW, TextWidth(APainter, refBold, row.Share));
-        countW = std::max(countW, TextWidth(APainter, refPlain, row.Count));
-        goalNameW = std::max(goalNameW, TextWidth(APainter, refPlain, row.GoalName));
-        goalLimitW = std::max(goalLimitW, TextWidth(APainter, refPlain, row.GoalLimit));
-        goalShareW = std::max(goalShareW, TextWidth(APainter, refPlain, row.GoalShare));
-    }
-    // gaps in font sizes: leader, name-bounds, bounds-share, share-count, count-goals, inside goals, tick
-    const double gaps = 1.6 + 0.6 + 0.9 + 0.7 + 1.6 + 0.6 + 0.6 + 0.5 + 1.0;
-    const double textPerSize =
-        (nameW + boundsW + shareW + countW + goalNameW + goalLimitW + goalShareW) / reference;
-    const double barW = std::clamp(ARect.width() * 0.07, 12.0, 34.0);
-    const double byWidth = (ARect.width() - barW) / (textPerSize + gaps);
-    const double size = std::max(5.0, std::min({ARect.height() / 13.0, 14.0, byWidth}));
-    const double k = size / reference;
-    nameW *= k, boundsW *= k, shareW *= k, countW *= k, goalNameW *= k, goalLimitW *= k, goalShareW *= k;
+    // the font: as large as the height allows, then a pixel smaller until the widest row fits
+    const double barW = std::clamp(ARect.width() * 0.06, 12.0, 30.0);
+    double nameW = 0, boundsW = 0, shareW = 0, countW = 0, goalNameW = 0, goalLimitW = 0, goalShareW = 0;
+    const auto measure = [&](double ASize) {
+        const QFont plain = FontOf(APainter, ASize);
+        const QFont bold = FontOf(APainter, ASize, true);
+        nameW = 0, boundsW = TextWidth(APainter, plain, unit), shareW = TextWidth(APainter, bold, ShareStr());
+        countW = TextWidth(APainter, plain, ReadingsStr());
+        goalNameW = TextWidth(APainter, bold, goalsHeading) * 0.55, goalLimitW = 0, goalShareW = 0;
+        for (const TRow& row : rows) {
+            nameW = std::max(nameW, TextWidth(APainter, bold, row.Name));
+            boundsW = std::max(boundsW, TextWidth(APainter, plain, row.Bounds));
+            shareW = std::max(shareW, TextWidth(APainter, bold, row.Share));
+            countW = std::max(countW, TextWidth(APainter, plain, row.Count));
+            goalNameW = std::max(goalNameW, TextWidth(APainter, plain, row.GoalName));
+            goalLimitW = std::max(goalLimitW, TextWidth(APainter, bold, row.GoalLimit));
+            goalShareW = std::max(goalShareW, TextWidth(APainter, plain, row.GoalShare));
+        }
+        // gaps in font sizes: leader, name-bounds, bounds-share, share-count, count-goals, inside the
+        // goals, the tick
+        const double gaps = 1.6 + 0.6 + 0.9 + 0.7 + 1.6 + 0.6 + 0.6 + 0.5 + 1.0;
+        return barW + nameW + boundsW + shareW + countW + goalNameW + goalLimitW + goalShareW + gaps * ASize +
+               2;
+    };
+    double size = std::floor(std::clamp(ARect.height() / 13.0, 5.0, 14.0));
+    while (measure(size) > ARect.width() && size > 5.0)
+        size -= 1.0;
 
     const QFont plain = FontOf(APainter, size);
     const QFont bold = FontOf(APainter, size, true);
@@ -249,6 +251,7 @@ void PaintRanges(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsigh
     const double headTop = ARect.top();
     DrawLine(APainter, QRectF(shareX - size * 4, headTop, shareW + size * 4, headerH), Qt::AlignRight,
              ShareStr(), bold, Ink);
+    DrawLine(APainter, QRectF(boundsX, headTop, boundsW + 1, headerH), Qt::AlignLeft, unit, plain, Muted);
     DrawLine(APainter, QRectF(countX, headTop, countW + size, headerH), Qt::AlignLeft, ReadingsStr(), plain,
              Muted);
     DrawLine(APainter, QRectF(goalX, headTop, ARect.right() - goalX, headerH), Qt::AlignLeft, goalsHeading,
@@ -355,17 +358,19 @@ void PaintFigures(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsig
     const int cvRow = 2;
     // the CV's scale under its row takes about two lines
     const double lines = double(figures.size()) + 2.2;
-    const double reference = 100.0;
     double labelW = 0, valueW = 0, extraW = 0;
-    for (const TFigure& f : figures) {
-        labelW = std::max(labelW, TextWidth(APainter, FontOf(APainter, reference), f.Label));
-        valueW = std::max(valueW, TextWidth(APainter, FontOf(APainter, reference, true), f.Value));
-        extraW = std::max(extraW, TextWidth(APainter, FontOf(APainter, reference), f.Extra));
-    }
-    const double byWidth = ARect.width() / ((labelW + valueW + extraW) / reference + 2.0);
-    const double size = std::max(5.0, std::min({ARect.height() / (lines * 1.45), 14.0, byWidth}));
-    const double k = size / reference;
-    labelW *= k, valueW *= k, extraW *= k;
+    const auto measure = [&](double ASize) {
+        labelW = valueW = extraW = 0;
+        for (const TFigure& f : figures) {
+            labelW = std::max(labelW, TextWidth(APainter, FontOf(APainter, ASize), f.Label));
+            valueW = std::max(valueW, TextWidth(APainter, FontOf(APainter, ASize, true), f.Value));
+            extraW = std::max(extraW, TextWidth(APainter, FontOf(APainter, ASize, true), f.Extra));
+        }
+        return labelW + valueW + extraW + ASize * 1.8 + 2;
+    };
+    double size = std::floor(std::clamp(ARect.height() / (lines * 1.45), 5.0, 13.0));
+    while (measure(size) > ARect.width() && size > 5.0)
+        size -= 1.0;
     const QFont plain = FontOf(APainter, size);
     const QFont bold = FontOf(APainter, size, true);
     const QFont small = FontOf(APainter, size * 0.8);

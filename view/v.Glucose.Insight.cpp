@@ -106,18 +106,20 @@ TvGlucoseInsight::TParts TvGlucoseInsight::Layout(const QSizeF& ASize) {
     const QRectF all(margin, margin, ASize.width() - 2 * margin, ASize.height() - 2 * margin);
     TParts parts;
     if (all.width() >= 900) {
-        const double left = std::min(all.width() * 0.46, 560.0);
+        const double left = std::min(all.width() * 0.5, 620.0);
         const double rangesH = all.height() * 0.56;
         parts.Ranges = QRectF(all.left(), all.top(), left, rangesH);
         parts.Figures = QRectF(all.left(), all.top() + rangesH + gap, left, all.height() - rangesH - gap);
         parts.Profile =
             QRectF(all.left() + left + gap * 1.5, all.top(), all.width() - left - gap * 1.5, all.height());
     } else {
-        const double rangesH = all.height() * 0.36, figuresH = all.height() * 0.24;
+        // the bar over the whole width; under it the figures beside the profile
+        const double rangesH = all.height() * 0.42, figuresW = all.width() * 0.34;
         parts.Ranges = QRectF(all.left(), all.top(), all.width(), rangesH);
-        parts.Figures = QRectF(all.left(), parts.Ranges.bottom() + gap, all.width() * 0.7, figuresH - gap);
-        parts.Profile = QRectF(all.left(), parts.Figures.bottom() + gap, all.width(),
-                               all.bottom() - parts.Figures.bottom() - gap);
+        const double below = parts.Ranges.bottom() + gap;
+        parts.Figures = QRectF(all.left(), below, figuresW, all.bottom() - below);
+        parts.Profile =
+            QRectF(all.left() + figuresW + gap, below, all.width() - figuresW - gap, all.bottom() - below);
     }
     return parts;
 }

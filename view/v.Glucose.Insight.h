@@ -22,7 +22,8 @@ public:
     QWidget* Canvas() const;
 
     // Where the three parts go in a canvas of this size: the bar at the top left, the figures under
-    // it, the profile to their right; on a narrow canvas all three one under another.
+    // it, the profile to their right; on a narrow canvas the bar over the whole width, the figures and
+    // the profile side by side under it.
     struct TParts {
         QRectF Ranges, Figures, Profile;
     };

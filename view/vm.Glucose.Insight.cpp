@@ -65,7 +65,8 @@ void TvmGlucoseInsight::Recalculate() {
         if (chart && (at < from || at > to))
             continue;
         const qint64 day = TDayTime::DayOf(at);
-        const int minute = std::clamp(int((at - double(day)) * 1440.0), 0, 1439);
+        // the fraction of a day carries rounding: 22:00 must not come out as 21:59
+        const int minute = std::clamp(int(std::floor((at - double(day)) * 1440.0 + 1e-6)), 0, 1439);
         FInsight.Add(GetValue(i), GetEvent(i), day, minute);
     }
     FInsight.Calc();
