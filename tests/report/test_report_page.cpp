@@ -457,25 +457,45 @@ TEST_F(ReportPageTest, SecondPageShowsTheFiguresOfTheInsightViewModelForKnownRea
     CloseReport();
 }
 
-TEST_F(ReportPageTest, SecondPageInKoreanAndEnglishWithScreenshots) {
+TEST_F(ReportPageTest, SecondPageInEveryScriptAndUnitWithScreenshots) {
     const int id = StorePatient(KnownReadings(), 80, 160, QStringLiteral("민준"), QStringLiteral("김"));
-    for (const auto& [language, name] : {std::pair{1, "en"}, std::pair{0, "ko"}, std::pair{2, "zh"}}) {
-        SCOPED_TRACE(name);
-        Prefer(language);
+    struct TCase {
+        int Language;
+        int Unit;
+        const char* Name;
+    };
+    // Finnish in mmol/L: decimal commas in the shares and in the ranges' bounds
+    for (const TCase& c : {TCase{1, 0, "en"}, TCase{0, 0, "ko"}, TCase{2, 0, "zh"}, TCase{3, 1, "fi_mmol"}}) {
+        const int language = c.Language;
+        const QLatin1String name(c.Name);
+        SCOPED_TRACE(c.Name);
+        Prefer(language, c.Unit);
         PublishPatient(id);
         MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
         vmOf<TvmBgImgDlg>().HeadFootDataAssign(vmOf<TvmGlucoseReportDlg>().GetLabels(QStringLiteral("Addr")));
         TReportPage page;
         page.SetInsightPage(true);
         page.Prepare();
-        const QString pdf = FWorkDir.filePath(QStringLiteral("insight-%1.pdf").arg(QLatin1String(name)));
+        const QString pdf = FWorkDir.filePath(QStringLiteral("insight-%1.pdf").arg(name));
         ASSERT_TRUE(page.SavePdf(pdf));
         const QString flat = Flat(PdfText(pdf, 2, false)).normalized(QString::NormalizationForm_KC);
         const TvmGlucoseInsight& vm = vmOf<TvmGlucoseInsight>();
         const QString title = QCoreApplication::translate("TReportPage", "Glucose ranges and daily profile");
         EXPECT_TRUE(flat.contains(title)) << flat.toStdString();
-        EXPECT_TRUE(flat.contains(vm.RangeName(rrTarget))) << flat.toStdString();
+        // every range and goal in full: nothing of the table is cut short in any language
+        EXPECT_FALSE(flat.contains(QChar(0x2026))) << flat.toStdString();
+        for (int r = 0; r < ReadingRangeCnt; ++r) {
+            EXPECT_TRUE(flat.contains(vm.RangeName(TReadingRange(r)))) << r << flat.toStdString();
+            EXPECT_TRUE(flat.contains(vm.RangeBoundsStr(TReadingRange(r)))) << r << flat.toStdString();
+            EXPECT_TRUE(flat.contains(vm.GoalName(TRangeGoal(r)))) << r << flat.toStdString();
+            EXPECT_TRUE(flat.contains(vm.GoalLimitStr(TRangeGoal(r)))) << r << flat.toStdString();
+        }
         EXPECT_TRUE(flat.contains(vm.PercentStr(60))) << flat.toStdString();
+        EXPECT_TRUE(flat.contains(vm.MeanStr())) << flat.toStdString();
+        if (c.Unit == 1) {
+            EXPECT_EQ(vm.RangeBoundsStr(rrTarget), QStringLiteral("3,9-10,0"));
+            EXPECT_EQ(vm.PercentStr(60), QStringLiteral("60,0%"));
+        }
         const auto script = [&](QChar::Script s) {
             return std::count_if(flat.begin(), flat.end(), [s](QChar c) { return c.script() == s; });
         };
@@ -486,16 +506,14 @@ TEST_F(ReportPageTest, SecondPageInKoreanAndEnglishWithScreenshots) {
             EXPECT_GT(script(QChar::Script_Han), 20) << flat.toStdString();
         }
         // page 2 as the reader shows it, and as the program draws it
-        const QString prefix = FWorkDir.filePath(QStringLiteral("page2-%1").arg(QLatin1String(name)));
+        const QString prefix = FWorkDir.filePath(QStringLiteral("page2-%1").arg(name));
         Run(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
                                          QStringLiteral("2"), QStringLiteral("-r"), QStringLiteral("110"),
                                          QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
         const QImage rendered(prefix + QStringLiteral(".png"));
         ASSERT_FALSE(rendered.isNull());
-        EXPECT_TRUE(
-            rendered.save(ScreenshotPath(QStringLiteral("report_page2_%1_pdf").arg(QLatin1String(name)))));
-        EXPECT_TRUE(page.Image(110, 1).save(
-            ScreenshotPath(QStringLiteral("report_page2_%1").arg(QLatin1String(name)))));
+        EXPECT_TRUE(rendered.save(ScreenshotPath(QStringLiteral("report_page2_%1_pdf").arg(name))));
+        EXPECT_TRUE(page.Image(110, 1).save(ScreenshotPath(QStringLiteral("report_page2_%1").arg(name))));
         CloseReport();
     }
 }
