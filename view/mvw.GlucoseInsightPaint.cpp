@@ -353,7 +353,11 @@ void PaintFigures(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsig
              .arg(insight.DaysWithReadings())
              .arg(insight.PeriodDays()),
          {}},
-        {ReadingsStr(), QString::number(insight.Count()), {}},
+        {ReadingsStr(), QString::number(insight.Count()),
+         insight.CSCnt() > 0
+             ? QCoreApplication::translate("GlucoseInsightPaint", "control solution left out: %1")
+                   .arg(insight.CSCnt())
+             : QString()},
     };
     const int cvRow = 2;
     // the CV's scale under its row takes about two lines
@@ -496,7 +500,8 @@ void PaintProfile(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsig
     for (double t : ticks)
         labelW = std::max(labelW, TextWidth(APainter, plain, AxisStr(AVm, t)));
     const QRectF plot(
-        ARect.left() + labelW + size * 0.6, ARect.top() + headingH, ARect.width() - labelW - size * 1.2,
+        ARect.left() + labelW + size * 0.6, ARect.top() + headingH,
+        ARect.width() - labelW - size * 0.6 - TextWidth(APainter, small, QStringLiteral("24:00")) / 2,
         std::max(size * 4, ARect.height() - headingH - xLabelsH - legendH - methodH - size * 0.6));
     const auto yOf = [&](double mgdL) {
         return plot.bottom() - plot.height() * std::clamp(mgdL, 0.0, top) / top;

@@ -1510,6 +1510,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Single readings (hours with fewer than %1)</source>
             <translation>Single readings (hours with fewer than %1)</translation>
         </message>
+        <message>
+            <source>control solution left out: %1</source>
+            <translation>control solution left out: %1</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseInsight</name>

@@ -1510,6 +1510,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Single readings (hours with fewer than %1)</source>
             <translation>Yksittäiset mittaukset (tunnit, joilla alle %1 mittausta)</translation>
         </message>
+        <message>
+            <source>control solution left out: %1</source>
+            <translation>kontrolliliuos jätetty pois: %1</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseInsight</name>

@@ -1510,6 +1510,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Single readings (hours with fewer than %1)</source>
             <translation>Singole misurazioni (ore con meno di %1)</translation>
         </message>
+        <message>
+            <source>control solution left out: %1</source>
+            <translation>soluzione di controllo esclusa: %1</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseInsight</name>

@@ -1510,6 +1510,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Single readings (hours with fewer than %1)</source>
             <translation>개별 측정값(측정값이 %1개 미만인 시간대)</translation>
         </message>
+        <message>
+            <source>control solution left out: %1</source>
+            <translation>대조액 제외: %1</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseInsight</name>

@@ -1510,6 +1510,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Single readings (hours with fewer than %1)</source>
             <translation>Enskilda mätvärden (timmar med färre än %1)</translation>
         </message>
+        <message>
+            <source>control solution left out: %1</source>
+            <translation>kontrollösning utelämnad: %1</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseInsight</name>

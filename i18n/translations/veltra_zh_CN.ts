@@ -1510,6 +1510,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Single readings (hours with fewer than %1)</source>
             <translation>单个测量值（测量值少于%1个的时段）</translation>
         </message>
+        <message>
+            <source>control solution left out: %1</source>
+            <translation>已排除质控液：%1</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseInsight</name>

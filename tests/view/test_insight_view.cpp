@@ -8,9 +8,12 @@
 #include "view/v.User.Glucose.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QTabWidget>
 
 namespace {
@@ -143,18 +146,9 @@ TEST_F(InsightViewTest, KnownReadingsShowTheirRangesGoalsAndFigures) {
     EXPECT_TRUE(drawn.Has(QStringLiteral("% of readings")));
     EXPECT_TRUE(drawn.HasPart(QStringLiteral("not time in range")));
     // the figures: the control-solution test is left out
-    const QString figures[] = {QStringLiteral("136.5"),
-                               QStringLiteral("71.4"),
-                               QStringLiteral("52.3%"),
-                               QStringLiteral("unstable (>36%)"),
-                               QStringLiteral("3.3"),
-                               QStringLiteral("3 of 3"),
-                               QStringLiteral("10"),
-                               QStringLiteral("36%"),
-                               QStringLiteral("Readings per day"),
-                               QStringLiteral("Days with readings")};
-    for (const QString& text : figures)
-        EXPECT_TRUE(drawn.Has(text)) << text.toStdString();
+    for (const char* text : {"136.5", "71.4", "52.3%", "unstable (>36%)", "3.3", "3 of 3", "10", "36%",
+                             "Readings per day", "Days with readings", "control solution left out: 1"})
+        EXPECT_TRUE(drawn.Has(QLatin1String(text))) << text;
     EXPECT_FALSE(drawn.HasPart(QString::fromUtf8("stable (≤")));
     EXPECT_TRUE(drawn.HasPart(QStringLiteral("Percentiles: linear interpolation between order statistics")));
     EXPECT_TRUE(drawn.Has(QStringLiteral("Target range 70-180")));
@@ -263,6 +257,42 @@ TEST_F(InsightViewTest, ProfileBandsOnlyHoursWithFiveReadings) {
     EXPECT_EQ(FInsight->vm().Insight().Hour(22).Count, 5) << "a reading at 22:00 belongs to 22 h";
     EXPECT_GT(pixels(median), 20) << "five readings: the median";
     EXPECT_EQ(pixels(point), 0) << "and no single points";
+}
+
+// Drawn on a page as the report draws (1/96-inch units on a 1200 dpi PDF), the texts stay text and
+// the sizes follow the units: a reader of the file finds the figures.
+TEST_F(InsightViewTest, OnAPdfPageTheTextStaysText) {
+    PublishPatient(StorePatient(ThreeDays(), 70, 180));
+    QApplication::processEvents();
+    const QString pdf = FWorkDir.filePath(QStringLiteral("insight.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        painter.scale(1200.0 / 96, 1200.0 / 96);
+        GlucoseInsightPaint::PaintRanges(painter, QRectF(48, 60, 698, 300), FInsight->vm());
+        GlucoseInsightPaint::PaintFigures(painter, QRectF(48, 390, 330, 210), FInsight->vm());
+        GlucoseInsightPaint::PaintProfile(painter, QRectF(48, 630, 698, 420), FInsight->vm());
+    }
+    const auto run = [](const QString& AProgram, const QStringList& AArguments) {
+        QProcess p;
+        p.start(AProgram, AArguments);
+        EXPECT_TRUE(p.waitForFinished(60000)) << AProgram.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    for (const char* expected : {"% of readings", "Consensus goals", "In range (70-180)", ">70%", "60.0%",
+                                 "136.5", "71.4", "52.3%", "unstable (>36%)", "3 of 3", "not time in range",
+                                 "Median", "Percentiles: linear interpolation between order statistics"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    // the page as a reader sees it
+    QDir().mkpath(QStringLiteral(DMS_SCREENSHOT_DIR));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-singlefile"),
+         pdf, QStringLiteral(DMS_SCREENSHOT_DIR "/insight_pdf_page")});
 }
 
 // The reading page: the logbook and chart on the first tab, the insight on the second, in the main
