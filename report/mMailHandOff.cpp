@@ -58,22 +58,30 @@ QString TMailHandOff::AttachmentPath(const QString& fileName) {
 }
 
 void TMailHandOff::Send(const QString& file, const QString& subject, const QString& body) {
+    Send(QStringList{file}, subject, body);
+}
+
+void TMailHandOff::Send(const QStringList& files, const QString& subject, const QString& body) {
     const QString program = QStandardPaths::findExecutable(Program);
     QString reason;
     if (program.isEmpty()) {
         reason = QCoreApplication::translate("TMailHandOff", "xdg-email is not installed.");
     } else {
         // detached: a mail client that xdg-email starts in the foreground must not hold the program
-        const QStringList arguments{QStringLiteral("--subject"), subject, QStringLiteral("--body"), body,
-                                    QStringLiteral("--attach"),  file};
+        QStringList arguments{QStringLiteral("--subject"), subject, QStringLiteral("--body"), body};
+        for (const QString& file : files)
+            arguments << QStringLiteral("--attach") << file;
         qint64 pid = 0;
         if (QProcess::startDetached(program, arguments, QString(), &pid)) {
-            Log().Msg(QStringLiteral("Mail hand-off started (pid %1): %2").arg(pid).arg(file));
+            Log().Msg(QStringLiteral("Mail hand-off started (pid %1): %2")
+                          .arg(pid)
+                          .arg(files.join(QStringLiteral(", "))));
             return;
         }
         reason = QCoreApplication::translate("TMailHandOff", "%1 could not be started.").arg(program);
     }
-    QFile::remove(file);
+    for (const QString& file : files)
+        QFile::remove(file);
     throw EMailHandOff(
         QCoreApplication::translate("TMailHandOff", "The e-mail could not be handed to the mail program: %1")
             .arg(reason));

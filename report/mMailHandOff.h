@@ -3,6 +3,7 @@
 #include "core/mException.h"
 
 #include <QString>
+#include <QStringList>
 
 // Hands a file to the desktop's mail client as the attachment of a new, unsent message, through
 // xdg-email (started with an argument list, never through a shell). Shared by the report dialog and
@@ -23,6 +24,9 @@ public:
     // Starts xdg-email with subject, body and the file attached. When it cannot be started the file
     // is removed and EMailHandOff says why.
     static void Send(const QString& file, const QString& subject, const QString& body);
+    // The same with several files attached to the one message (xdg-email takes --attach again for
+    // each); when it cannot be started every file is removed.
+    static void Send(const QStringList& files, const QString& subject, const QString& body);
     // Removes the mail folder with every attachment in it; done by itself when the program ends.
     static void RemoveAttachments();
     // The program's mail folder; empty before the first attachment.

@@ -6,7 +6,10 @@
 #include "report/v.Glucose.ReportDlg.Chart.h"
 #include "report/vm.Glucose.ReportDlg.Chart.h"
 #include "report/vm.Glucose.ReportDlg.h"
+#include "view/mvw.GlucoseInsightPaint.h"
+#include "view/vm.Glucose.Insight.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -32,8 +35,10 @@ constexpr double MinFitShare = 0.6;
 } // namespace
 
 struct TReportPage::TItem {
-    enum TKind { kText, kImage, kRule, kRightEdge, kSquare, kCell };
+    // kRanges, kFigures, kProfile: the insight painters' blocks on the second page
+    enum TKind { kText, kImage, kRule, kRightEdge, kSquare, kCell, kRanges, kFigures, kProfile };
     TKind Kind = kText;
+    int Page = 0;
     QString Name;
     QRectF Rect;
     QString Text;
@@ -82,6 +87,7 @@ void TReportPage::Prepare(double pictureScale) {
     }
     Ti18n::InstallFontSubstitutes();
     FItems.clear();
+    FPageCount = 1;
 
     const auto text = [&](const char* name, QRectF rect, const QString& templ, int px, bool bold,
                           const QColor& color = Qt::black,
@@ -242,9 +248,67 @@ void TReportPage::Prepare(double pictureScale) {
          Qt::AlignLeft | Qt::AlignVCenter);
     image("ImageFooter", {34.02, 1058.86, 718.00, 37.00}, FValues.ImgFooter(), false);
 
+    if (FInsightPage)
+        PrepareInsightPage();
     for (TItem& item : FItems)
         item.Text.replace(QLatin1Char('\n'), item.Wrap ? QChar(QChar::LineSeparator) : QLatin1Char(' '));
     FPrepared = true;
+}
+
+void TReportPage::PrepareInsightPage() {
+    FInsight = &vmOf<TvmGlucoseInsight>();
+    FPageCount = 2;
+    const auto add = [&](TItem::TKind kind, const char* name, QRectF rect) -> TItem& {
+        TItem& item = FItems.emplace_back();
+        item.Kind = kind;
+        item.Page = 1;
+        item.Name = QLatin1String(name);
+        item.Rect = rect;
+        return item;
+    };
+    const auto text = [&](const char* name, QRectF rect, const QString& value, int px, bool bold,
+                          const QColor& color = Qt::black,
+                          Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) -> TItem& {
+        TItem& item = add(TItem::kText, name, rect);
+        item.Text = value;
+        item.Px = px;
+        item.Bold = bold;
+        item.Color = color;
+        item.Align = align;
+        return item;
+    };
+    const auto tr = [](const char* source) {
+        return QCoreApplication::translate("TReportPage", source);
+    };
+
+    // the bands and the patient's line as on the first page
+    text("Page2Company", {481.35, 16.76, 270.77, 18.90}, CompanyLine(), 11, true, Silver,
+         Qt::AlignRight | Qt::AlignBottom);
+    add(TItem::kImage, "Page2Header", {34.02, 35.65, 718.00, 111.00}).Image = FValues.ImgHeader();
+    text("Page2Name", {74.02, 177.61, 317.48, 26.46},
+         FValues.Resolve(QStringLiteral("[Name]: [UserName]")) + QString(10, QLatin1Char(' ')), 21, true);
+    text("Page2Date", {408.19, 184.39, 321.26, 22.68},
+         FValues.Resolve(QStringLiteral("[DateOfService]: [DayOfTreatment]")), 15, true, Grey,
+         Qt::AlignRight | Qt::AlignBottom)
+        .GapX = 4;
+    add(TItem::kRule, "Page2Rule", {74.56, 206.07, 316.57, 0}).Pen = 2;
+
+    // the period is the chart's during the report: the same as the first page's
+    const QString period = FInsight->PeriodStr();
+    text("Page2Title", {74.05, 219.09, 656.00, 18.90},
+         period.isEmpty() ? tr("Glucose ranges and daily profile")
+                          : QStringLiteral("%1 ( %2 )").arg(tr("Glucose ranges and daily profile"), period),
+         15, true);
+
+    // The ranges' bar with its table and the goals needs the whole width to stay legible in print
+    // (beside the figures its text would shrink to about 6 units); the figures follow under it,
+    // then the daily profile. The painters write their notes themselves, as on the insight tab:
+    // readings are not time in range, and how the percentiles are computed.
+    add(TItem::kRanges, "Page2Ranges", {74.0, 250.0, 656.0, 280.0});
+    add(TItem::kFigures, "Page2Figures", {74.0, 548.0, 430.0, 170.0});
+    add(TItem::kProfile, "Page2Profile", {74.0, 732.0, 656.0, 305.0});
+
+    add(TItem::kImage, "Page2Footer", {34.02, 1058.86, 718.00, 37.00}).Image = FValues.ImgFooter();
 }
 
 QString TReportPage::Text(const QString& objectName) const {
@@ -254,22 +318,44 @@ QString TReportPage::Text(const QString& objectName) const {
     return {};
 }
 
-void TReportPage::Paint(QPainter& painter, const QRectF& target) const {
+void TReportPage::Paint(QPainter& painter, const QRectF& target, int page) const {
     painter.save();
     painter.translate(target.topLeft());
-    const QSizeF page = PageSize();
-    painter.scale(target.width() / page.width(), target.height() / page.height());
-    PaintItems(painter);
+    const QSizeF paper = PageSize();
+    painter.scale(target.width() / paper.width(), target.height() / paper.height());
+    PaintItems(painter, page);
     painter.restore();
 }
 
-void TReportPage::PaintItems(QPainter& painter) const {
+void TReportPage::PaintItems(QPainter& painter, int page) const {
     const QStringList families = FontFamilies(FValues.PDFFontName());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const TItem& item : FItems) {
+        if (item.Page != page)
+            continue;
         switch (item.Kind) {
+        case TItem::kRanges:
+        case TItem::kFigures:
+        case TItem::kProfile: {
+            if (!FInsight)
+                break;
+            // the painters draw in the painter's font family: the report font of the language
+            painter.save();
+            QFont font;
+            font.setFamilies(families);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            painter.setFont(font);
+            if (item.Kind == TItem::kRanges)
+                GlucoseInsightPaint::PaintRanges(painter, item.Rect, *FInsight);
+            else if (item.Kind == TItem::kFigures)
+                GlucoseInsightPaint::PaintFigures(painter, item.Rect, *FInsight);
+            else
+                GlucoseInsightPaint::PaintProfile(painter, item.Rect, *FInsight);
+            painter.restore();
+            break;
+        }
         case TItem::kImage: {
             if (item.Image.isNull())
                 break;
@@ -350,20 +436,26 @@ bool TReportPage::Print(QPagedPaintDevice& device) const {
     if (!painter.begin(&device))
         return false;
     const QRect paper = device.pageLayout().fullRectPixels(device.logicalDpiX());
-    Paint(painter, QRectF(QPointF(0, 0), QSizeF(paper.size())));
+    for (int page = 0; page < FPageCount; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        Paint(painter, QRectF(QPointF(0, 0), QSizeF(paper.size())), page);
+    }
     return painter.end();
 }
 
-QImage TReportPage::Image(int dpi) const {
-    const QSizeF page = PageSize() * (dpi / UnitsPerInch);
-    QImage image(QSize(int(std::lround(page.width())), int(std::lround(page.height()))),
+QImage TReportPage::Image(int dpi, int page) const {
+    const QSizeF paper = PageSize() * (dpi / UnitsPerInch);
+    QImage image(QSize(int(std::lround(paper.width())), int(std::lround(paper.height()))),
                  QImage::Format_RGB32);
     const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter(&image);
-    Paint(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    Paint(painter, QRectF(QPointF(0, 0), QSizeF(image.size())), page);
     return image;
 }
 
@@ -375,6 +467,8 @@ bool TReportPage::SavePdf(const QString& path) const {
     return Print(writer);
 }
 
-bool TReportPage::SaveJpeg(const QString& path, int quality) const {
-    return Image(200).save(path, "JPG", std::clamp(quality, 10, 100));
+bool TReportPage::SaveJpeg(const QString& path, int quality, int page) const {
+    if (page < 0 || page >= FPageCount)
+        return false;
+    return Image(200, page).save(path, "JPG", std::clamp(quality, 10, 100));
 }

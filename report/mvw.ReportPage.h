@@ -11,6 +11,7 @@ class QPagedPaintDevice;
 class QPainter;
 class QRectF;
 class TvGlucoseReportDlgChart;
+class TvmGlucoseInsight;
 class TvmGlucoseReportDlg;
 
 // The one-page A4 report of the readings shown, painted by our own code from its template: every
@@ -26,6 +27,11 @@ class TvmGlucoseReportDlg;
 //   3. preview: QPrintPreviewWidget::paintRequested -> Print(*printer);
 //      print:   Print(printer) on a QPrinter (set up with its copies);
 //      files:   SavePdf(path), SaveJpeg(path, quality); a widget or thumbnail: Paint or Image.
+//
+// An optional second page (SetInsightPage before Prepare) shows the readings in the five glucose
+// ranges, mean, SD and CV and the daily profile of the insight view-model, which computes the
+// chart's period during the report, as the first page does. Print and SavePdf give every page;
+// Paint, Image and SaveJpeg one page each.
 class TReportPage {
 public:
     // The paper in report units: A4 portrait, 210 by 297 mm.
@@ -45,22 +51,30 @@ public:
     void SetRemark(const QString& text) { FRemark = text; }
     const QString& Remark() const { return FRemark; }
 
+    // Adds the second page (glucose ranges and daily profile) at the next Prepare.
+    void SetInsightPage(bool on) { FInsightPage = on; }
+    bool InsightPage() const { return FInsightPage; }
+    // Pages of the prepared report: 1, or 2 with the second page.
+    int PageCount() const { return FPageCount; }
+
     // Resolves every text and renders the pictures (chart, pies, bands) at pictureScale pixels per
     // report unit (3 is 288 dpi). Before the first "enGlucoseReportDlgBegin" every value is empty.
     void Prepare(double pictureScale = 3);
     bool Prepared() const { return FPrepared; }
 
-    // Paints the prepared page into target (device coordinates of the painter), stretched to it.
-    void Paint(QPainter& painter, const QRectF& target) const;
-    // Sets the device to A4 portrait without margins (a printer to full page) and paints the page.
-    // False when the device cannot be painted on.
+    // Paints a prepared page (0 the first) into target (device coordinates of the painter),
+    // stretched to it.
+    void Paint(QPainter& painter, const QRectF& target, int page = 0) const;
+    // Sets the device to A4 portrait without margins (a printer to full page) and paints every
+    // page. False when the device cannot be painted on.
     bool Print(QPagedPaintDevice& device) const;
-    // The page as a picture of dpi dots per inch, white paper.
-    QImage Image(int dpi) const;
-    // A PDF file (title "Veltra DMS Report", fonts embedded); false when it cannot be written.
+    // A page as a picture of dpi dots per inch, white paper.
+    QImage Image(int dpi, int page = 0) const;
+    // A PDF file of every page (title "Veltra DMS Report", fonts embedded); false when it cannot be
+    // written.
     bool SavePdf(const QString& path) const;
-    // A JPEG file at 200 dpi with the quality 10..100; false when it cannot be written.
-    bool SaveJpeg(const QString& path, int quality) const;
+    // A page as a JPEG file at 200 dpi with the quality 10..100; false when it cannot be written.
+    bool SaveJpeg(const QString& path, int quality, int page = 0) const;
 
     // What Prepare resolved, for tests and the dialog: the text of a template object by name
     // ("Memo2", "Cell5,0", "Legend0,1"); empty for an unknown name.
@@ -68,11 +82,15 @@ public:
 
 private:
     struct TItem;
-    void PaintItems(QPainter& painter) const;
+    void PrepareInsightPage();
+    void PaintItems(QPainter& painter, int page) const;
 
     TvmGlucoseReportDlg& FValues;
+    TvmGlucoseInsight* FInsight = nullptr;
     QString FRemark;
     bool FPrepared = false;
+    bool FInsightPage = false;
+    int FPageCount = 1;
     std::vector<TItem> FItems;
     std::unique_ptr<TvGlucoseReportDlgChart> FOwnPies;
 };

@@ -151,6 +151,12 @@ TvGlucosePrintDlg::TvGlucosePrintDlg(QWidget* parent)
     for (int kind : {TvmGlucoseReportDlg::ekSendEmailPDF, TvmGlucoseReportDlg::ekSendEmailJPG})
         FExportItems[size_t(kind)]->setEnabled(model.OutlookExists());
     CheckBoxPDFEmbeddeFont->setChecked(model.PDFEmbeddedFont());
+    {
+        const bool insight = TvmGlucoseReportDlg::InsightPage();
+        const QSignalBlocker quiet(CheckBoxInsightPage);
+        CheckBoxInsightPage->setChecked(insight);
+        FPage->SetInsightPage(insight);
+    }
     ExportKindChoose(model.ExportKind());
     TrackBarJpegQuality->setValue(model.ExportJpegQuality());
     LabelJpegQuality->setText(QString::number(TrackBarJpegQuality->value()));
@@ -288,6 +294,14 @@ void TvGlucosePrintDlg::BuildControls() {
     indented(noteRow);
     LabelHeadFootSetting = Link(box, "LabelHeadFootSetting", tr("Header / Footer Settings"));
     rightAligned(LabelHeadFootSetting);
+    auto* insightRow = new QHBoxLayout;
+    CheckBoxInsightPage = new QCheckBox(tr("Page 2: ranges and daily profile"), box);
+    CheckBoxInsightPage->setObjectName(QStringLiteral("CheckBoxInsightPage"));
+    CheckBoxInsightPage->setToolTip(
+        tr("Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile."));
+    insightRow->addWidget(CheckBoxInsightPage);
+    insightRow->addStretch(1);
+    indented(insightRow);
     column->addSpacing(30);
 
     column->addWidget(Heading(box, "LabelPrevieSetting", tr("Preview Settings")));
@@ -386,6 +400,11 @@ void TvGlucosePrintDlg::BuildControls() {
     connect(ButtonClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(CheckBoxPDFEmbeddeFont, &QCheckBox::toggled, this,
             [this](bool on) { vm().SetPDFEmbeddedFont(on); });
+    connect(CheckBoxInsightPage, &QCheckBox::toggled, this, [this](bool on) {
+        TvmGlucoseReportDlg::SetInsightPage(on);
+        FPage->SetInsightPage(on);
+        PreparePage();
+    });
     connect(TrackBarJpegQuality, &QSlider::valueChanged, this, [this](int value) {
         LabelJpegQuality->setText(QString::number(value));
         vm().SetExportJpegQuality(value);
@@ -401,7 +420,7 @@ void TvGlucosePrintDlg::BuildControls() {
         else
             RadioButtonZoom->setChecked(true); // zooms through its toggle
     });
-    // one page, painted afresh at every request: nothing prepared earlier piles up
+    // the pages, painted afresh at every request: nothing prepared earlier piles up
     connect(Preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
         if (FPage->Prepared())
             FPage->Print(*printer);
@@ -566,14 +585,16 @@ QString TvGlucosePrintDlg::AskFileName(const QString& proposed, const QString& s
     return dialog.selectedFiles().constFirst();
 }
 
-bool TvGlucosePrintDlg::PdfPath(bool ask, QString& file) {
-    file = ask ? TvmGlucoseReportDlg::UniqueFileName(TvmGlucoseReportDlg::CommonDocumentPath(), PdfName)
-               : TvmGlucoseReportDlg::EmailFileName(PdfName);
+bool TvGlucosePrintDlg::PdfPath(bool ask, QStringList& files) {
+    QString file =
+        ask ? TvmGlucoseReportDlg::UniqueFileName(TvmGlucoseReportDlg::CommonDocumentPath(), PdfName)
+            : TvmGlucoseReportDlg::EmailFileName(PdfName);
     if (ask) {
         file = AskFileName(file, QStringLiteral("pdf"), tr("PDF Docoument Format (*.pdf)"));
         if (file.isEmpty())
             return false;
     }
+    files = QStringList{file};
     if (!FPage->SavePdf(file))
         throw EDmsError(tr("The report could not be written to %1.").arg(QDir::toNativeSeparators(file)));
     if (ask)
@@ -581,17 +602,33 @@ bool TvGlucosePrintDlg::PdfPath(bool ask, QString& file) {
     return true;
 }
 
-bool TvGlucosePrintDlg::JpegPath(bool ask, QString& file) {
+bool TvGlucosePrintDlg::JpegPath(bool ask, QStringList& files) {
     const int quality = std::max(10, TrackBarJpegQuality->value());
-    file = ask ? TvmGlucoseReportDlg::UniqueFileName(TvmGlucoseReportDlg::CommonDocumentPath(), JpgName)
-               : TvmGlucoseReportDlg::EmailFileName(JpgName);
+    const int pages = FPage->PageCount();
+    // a picture per page: the second beside the first as "name-2.jpg"
+    QString file =
+        ask ? TvmGlucoseReportDlg::UniqueFileName(TvmGlucoseReportDlg::CommonDocumentPath(), JpgName, pages)
+            : TvmGlucoseReportDlg::EmailFileName(JpgName);
     if (ask) {
         file = AskFileName(file, QStringLiteral("jpg"), tr("JPEG Image Format (*.jpg *.jpeg)"));
         if (file.isEmpty())
             return false;
     }
-    if (!FPage->SaveJpeg(file, quality))
-        throw EDmsError(tr("The report could not be written to %1.").arg(QDir::toNativeSeparators(file)));
+    files.clear();
+    for (int page = 0; page < pages; ++page) {
+        QString path = TvmGlucoseReportDlg::PageFileName(file, page);
+        // the save dialog asked about the first file only: another page never overwrites a file
+        if (page > 0 && ask && QFileInfo::exists(path)) {
+            const QFileInfo info(path);
+            path = TvmGlucoseReportDlg::UniqueFileName(info.absolutePath(), info.fileName());
+        }
+        files << path;
+        if (!FPage->SaveJpeg(path, quality, page)) {
+            for (const QString& written : files.mid(0, files.size() - 1))
+                QFile::remove(written);
+            throw EDmsError(tr("The report could not be written to %1.").arg(QDir::toNativeSeparators(path)));
+        }
+    }
     return true;
 }
 
@@ -601,19 +638,20 @@ void TvGlucosePrintDlg::ExportClick() {
     const bool email =
         kind == TvmGlucoseReportDlg::ekSendEmailPDF || kind == TvmGlucoseReportDlg::ekSendEmailJPG;
     const bool pdf = kind == TvmGlucoseReportDlg::ekSaveAsPDF || kind == TvmGlucoseReportDlg::ekSendEmailPDF;
-    QString file;
+    QStringList files;
     QString error;
     bool done = false;
     try {
-        done = pdf ? PdfPath(!email, file) : JpegPath(!email, file);
+        done = pdf ? PdfPath(!email, files) : JpegPath(!email, files);
         if (done && email)
-            TvmGlucoseReportDlg::SendEmail(file);
+            TvmGlucoseReportDlg::SendEmail(files);
     } catch (const EDmsError& e) {
         // a file that cannot be written, or a mail program that cannot be started: told, not hidden
         error = e.Message();
         done = false;
-        if (email && !file.isEmpty())
-            QFile::remove(file);
+        if (email)
+            for (const QString& file : files)
+                QFile::remove(file);
     }
     ButtonExport->setEnabled(true);
     if (!error.isEmpty()) {
@@ -653,6 +691,13 @@ bool TvGlucosePrintDlg::eventFilter(QObject* watched, QEvent* event) {
         // the page: its own coordinates run over the paper in the preview printer's pixels
         const QSizeF paper = FPreviewPrinter.pageLayout().fullRectPixels(FPreviewPrinter.resolution()).size();
         if (paper.isEmpty())
+            break;
+        // the note is on the first page: the top one of the preview's column of pages
+        const QList<QGraphicsItem*> pages = view->scene()->items();
+        const bool first = std::none_of(pages.begin(), pages.end(), [item](const QGraphicsItem* other) {
+            return !other->parentItem() && other->scenePos().y() < item->scenePos().y();
+        });
+        if (!first)
             break;
         const QPointF onPaper = item->mapFromScene(scene);
         const QSizeF page = TReportPage::PageSize();

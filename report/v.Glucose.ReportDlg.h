@@ -44,8 +44,10 @@ private:
     QPlainTextEdit* MemoRemark = nullptr;
 };
 
-// "Print": the one-page report in a preview, printed, saved as PDF or JPEG or handed to the mail
-// client, with the note and the header/footer settings. Made, shown and freed for each opening.
+// "Print": the one-page report, with its optional second page (ranges and daily profile, the
+// choice kept in the user's settings file), in a preview, printed, saved as PDF or JPEG (a picture
+// per page) or handed to the mail client, with the note and the header/footer settings. Made,
+// shown and freed for each opening.
 class TvGlucosePrintDlg : public TvDlg<TvmGlucoseReportDlg> {
     Q_OBJECT
 public:
@@ -73,8 +75,9 @@ private:
     void ShowZoom(double zoom);
     void PrintClick();
     void ExportClick();
-    bool PdfPath(bool ask, QString& file);
-    bool JpegPath(bool ask, QString& file);
+    // Write the report's file(s) (asked for, or for the mail); files takes every path written.
+    bool PdfPath(bool ask, QStringList& files);
+    bool JpegPath(bool ask, QStringList& files);
     QString AskFileName(const QString& proposed, const QString& suffix, const QString& filter);
     // Asks for the note; true when it changed.
     bool AskNote();
@@ -104,6 +107,7 @@ private:
     QSlider* TrackBarJpegQuality = nullptr;
     QLabel* LabelJpegQuality = nullptr;
     QCheckBox* CheckBoxPDFEmbeddeFont = nullptr;
+    QCheckBox* CheckBoxInsightPage = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* LabelHeadFootSetting = nullptr;
     QRadioButton* RadioButtonZoom = nullptr;

@@ -10,6 +10,8 @@
 #include "report/vm.BgImgDlg.h"
 #include "report/vm.Glucose.ReportDlg.h"
 
+#include <QFileInfo>
+#include <QSettings>
 #include <algorithm>
 
 namespace {
@@ -17,6 +19,8 @@ namespace {
 QString WithoutAmpersands(QString name) {
     return name.remove(QLatin1Char('&'));
 }
+
+const QString InsightPageKey = QStringLiteral("Report/InsightPage");
 
 } // namespace
 
@@ -115,17 +119,52 @@ QString TvmGlucoseReportDlg::CommonDocumentPath() {
     return TExportPath::DocumentPath();
 }
 
-QString TvmGlucoseReportDlg::UniqueFileName(const QString& path, const QString& name) {
+bool TvmGlucoseReportDlg::InsightPage() {
+    return QSettings().value(InsightPageKey, false).toBool();
+}
+
+void TvmGlucoseReportDlg::SetInsightPage(bool value) {
+    QSettings settings;
+    settings.setValue(InsightPageKey, value);
+    settings.sync();
+}
+
+QString TvmGlucoseReportDlg::UniqueFileName(const QString& path, const QString& name, int pages) {
     const QString folder = path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-    return TExportPath::UniqueFileName(folder, name);
+    if (pages <= 1)
+        return TExportPath::UniqueFileName(folder, name);
+    // the pages of one report keep one number: "name (2).jpg" goes with "name (2)-2.jpg"
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString ext = dot > 0 ? name.mid(dot) : QString();
+    for (int n = 1; n < 10000; ++n) {
+        const QString candidate =
+            folder + (n == 1 ? name : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(ext));
+        bool free = true;
+        for (int page = 0; page < pages && free; ++page)
+            free = !QFileInfo::exists(PageFileName(candidate, page));
+        if (free)
+            return candidate;
+    }
+    return folder + name;
+}
+
+QString TvmGlucoseReportDlg::PageFileName(const QString& file, int page) {
+    if (page <= 0)
+        return file;
+    // the number goes before the extension, so the picture still opens with its program
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const qsizetype cut = dot > slash + 1 ? dot : file.size();
+    return file.left(cut) + QLatin1Char('-') + QString::number(page + 1) + file.mid(cut);
 }
 
 QString TvmGlucoseReportDlg::EmailFileName(const QString& name) {
     return TMailHandOff::AttachmentPath(name);
 }
 
-void TvmGlucoseReportDlg::SendEmail(const QString& file) {
-    TMailHandOff::Send(file, EmailSubject(), EmailBody());
+void TvmGlucoseReportDlg::SendEmail(const QStringList& files) {
+    TMailHandOff::Send(files, EmailSubject(), EmailBody());
 }
 
 bool TvmGlucoseReportDlg::HeadFootSettingDlgOpen() {

@@ -50,15 +50,23 @@ public:
     void SetPDFEmbeddedFont(bool value);
     // xdg-email is on the path.
     bool OutlookExists() const;
+    // The report's second page (glucose ranges and daily profile) is added. Kept in the user's
+    // settings file, not in the options row; off until chosen.
+    static bool InsightPage();
+    static void SetInsightPage(bool value);
     // Where report files are proposed, with a trailing "/".
     static QString CommonDocumentPath();
     // path plus name; when that file exists, the first free "name (2).ext", "name (3).ext", ...
-    static QString UniqueFileName(const QString& path, const QString& name);
+    // With several pages (a picture per page) the name is free for every page's file.
+    static QString UniqueFileName(const QString& path, const QString& name, int pages = 1);
+    // The file of a page (0 the first) when each page is a file of its own: the first page's file
+    // as given, page 2 as "name-2.ext" beside it.
+    static QString PageFileName(const QString& file, int page);
     // Where an e-mail attachment of this name is written (the program's mail folder).
     static QString EmailFileName(const QString& name);
-    // Hands the file to the mail client with the report's subject and body. Raises EMailHandOff
-    // (the file is removed then).
-    static void SendEmail(const QString& file);
+    // Hands the files (a page each, or the one PDF) to the mail client as attachments of one
+    // message with the report's subject and body. Raises EMailHandOff (the files are removed then).
+    static void SendEmail(const QStringList& files);
     static QString EmailSubject() { return QStringLiteral("Veltra DMS Report"); }
     static QString EmailBody() { return QStringLiteral("Sent from Veltra DMS"); }
     // Opens the header/footer editor; after OK writes the band images and settings texts. True

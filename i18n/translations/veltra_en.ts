@@ -1271,6 +1271,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>PDF Docoument Format (*.pdf)</source>
             <translation>PDF Docoument Format (*.pdf)</translation>
         </message>
+        <message>
+            <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
+            <translation>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</translation>
+        </message>
+        <message>
+            <source>Page 2: ranges and daily profile</source>
+            <translation>Page 2: ranges and daily profile</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1411,6 +1419,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Above range</source>
             <translation>Above range</translation>
+        </message>
+    </context>
+    <context>
+        <name>TReportPage</name>
+        <message>
+            <source>Glucose ranges and daily profile</source>
+            <translation>Glucose ranges and daily profile</translation>
         </message>
     </context>
     <context>

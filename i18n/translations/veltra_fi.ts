@@ -1271,6 +1271,14 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>PDF Docoument Format (*.pdf)</source>
             <translation>PDF-asiakirja (*.pdf)</translation>
         </message>
+        <message>
+            <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
+            <translation>Lisää sivun, jolla ovat mittaukset verensokerin alueittain, keskiarvo, keskihajonta, variaatiokerroin ja vuorokausiprofiili.</translation>
+        </message>
+        <message>
+            <source>Page 2: ranges and daily profile</source>
+            <translation>Sivu 2: alueet ja vrk-profiili</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1411,6 +1419,13 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>Above range</source>
             <translation>Tavoitealueen yläpuolella</translation>
+        </message>
+    </context>
+    <context>
+        <name>TReportPage</name>
+        <message>
+            <source>Glucose ranges and daily profile</source>
+            <translation>Verensokerin alueet ja vuorokausiprofiili</translation>
         </message>
     </context>
     <context>

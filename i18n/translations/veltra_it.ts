@@ -1271,6 +1271,14 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>PDF Docoument Format (*.pdf)</source>
             <translation>Documento PDF (*.pdf)</translation>
         </message>
+        <message>
+            <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
+            <translation>Aggiunge una pagina con le misurazioni negli intervalli glicemici, media, deviazione standard, coefficiente di variazione e profilo giornaliero.</translation>
+        </message>
+        <message>
+            <source>Page 2: ranges and daily profile</source>
+            <translation>Pagina 2: intervalli e profilo 24 h</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1411,6 +1419,13 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>Above range</source>
             <translation>Sopra l&apos;intervallo obiettivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>TReportPage</name>
+        <message>
+            <source>Glucose ranges and daily profile</source>
+            <translation>Intervalli glicemici e profilo giornaliero</translation>
         </message>
     </context>
     <context>

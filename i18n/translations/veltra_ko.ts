@@ -1271,6 +1271,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>PDF Docoument Format (*.pdf)</source>
             <translation>PDF 문서 형식 (*.pdf)</translation>
         </message>
+        <message>
+            <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
+            <translation>혈당 범위별 측정값, 평균, 표준편차, 변동계수(CV) 및 일일 프로파일을 담은 쪽을 추가합니다.</translation>
+        </message>
+        <message>
+            <source>Page 2: ranges and daily profile</source>
+            <translation>2쪽: 범위 및 일일 프로파일</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1411,6 +1419,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Above range</source>
             <translation>목표 범위 초과</translation>
+        </message>
+    </context>
+    <context>
+        <name>TReportPage</name>
+        <message>
+            <source>Glucose ranges and daily profile</source>
+            <translation>혈당 범위 및 일일 프로파일</translation>
         </message>
     </context>
     <context>

@@ -1271,6 +1271,14 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>PDF Docoument Format (*.pdf)</source>
             <translation>PDF-dokument (*.pdf)</translation>
         </message>
+        <message>
+            <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
+            <translation>Lägger till en sida med mätvärdena i blodsockerintervallen, medelvärde, standardavvikelse, variationskoefficient och dygnsprofil.</translation>
+        </message>
+        <message>
+            <source>Page 2: ranges and daily profile</source>
+            <translation>Sida 2: intervall och dygnsprofil</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1411,6 +1419,13 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>Above range</source>
             <translation>Över målområdet</translation>
+        </message>
+    </context>
+    <context>
+        <name>TReportPage</name>
+        <message>
+            <source>Glucose ranges and daily profile</source>
+            <translation>Blodsockerintervall och dygnsprofil</translation>
         </message>
     </context>
     <context>

@@ -1271,6 +1271,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>PDF Docoument Format (*.pdf)</source>
             <translation>PDF 文档格式 (*.pdf)</translation>
         </message>
+        <message>
+            <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
+            <translation>添加一页，包含各血糖范围内的测量值、平均值、标准差、变异系数及每日血糖谱。</translation>
+        </message>
+        <message>
+            <source>Page 2: ranges and daily profile</source>
+            <translation>第2页：范围与每日血糖谱</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1411,6 +1419,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Above range</source>
             <translation>高于目标范围</translation>
+        </message>
+    </context>
+    <context>
+        <name>TReportPage</name>
+        <message>
+            <source>Glucose ranges and daily profile</source>
+            <translation>血糖范围与每日血糖谱</translation>
         </message>
     </context>
     <context>

@@ -1,7 +1,8 @@
 #pragma once
 
 // The resident views a report reads (chart, statistics, the report's pies) over a scratch database
-// and the localization service, with the band images kept in the scratch folder.
+// and the localization service, with the band images and the user's settings file kept in the
+// scratch folder.
 #include "i18n/svc.i18n.h"
 #include "report/mBitmapHelper.h"
 #include "report/mvw.ReportPage.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QSettings>
 #include <cmath>
 
 class ReportTest : public DatabaseTest {
@@ -24,6 +26,9 @@ protected:
     void SetUp() override {
         DatabaseTest::SetUp();
         BitmapHelper::SetProgramFolder(FWorkDir.path());
+        // the user's settings file of this test only: a choice made here reaches no other run
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, FWorkDir.filePath(QStringLiteral("config")));
         TOption& o = FDB->Option();
         o.Language = 1;
         o.GlucoseUnit = 0;

@@ -28,6 +28,9 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -469,6 +472,155 @@ TEST_F(ReportDialogTest, PrintsOnePageOnACupsPdfPrinter) {
                {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), pdfPrinter});
     ASSERT_TRUE(jobs.waitForFinished(10000));
     EXPECT_FALSE(jobs.readAllStandardOutput().isEmpty()) << "a job went to " << pdfPrinter.toStdString();
+}
+
+TEST(ReportFileNames, EachPageOfAPictureReportIsAFileBesideTheFirst) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/docs/Veltra DMS.jpg", "/docs/Veltra DMS-2.jpg"},
+        {"/docs/Veltra DMS (3).jpg", "/docs/Veltra DMS (3)-2.jpg"},
+        {"/docs.old/report", "/docs.old/report-2"},
+        {"report.jpeg", "report-2.jpeg"},
+    };
+    for (const auto& [first, second] : cases) {
+        EXPECT_EQ(TvmGlucoseReportDlg::PageFileName(QLatin1String(first), 0), QLatin1String(first));
+        EXPECT_EQ(TvmGlucoseReportDlg::PageFileName(QLatin1String(first), 1), QLatin1String(second));
+    }
+}
+
+TEST_F(ReportDialogTest, TheSecondPageIsChosenInTheDialogAndRemembered) {
+    const QString key = QStringLiteral("Report/InsightPage");
+    EXPECT_FALSE(QSettings().contains(key)) << "a fresh settings file for the test";
+    OpenDialog([&](TvGlucosePrintDlg* dialog) {
+        auto* check = Child<QCheckBox>(dialog, "CheckBoxInsightPage");
+        auto* preview = Child<QPrintPreviewWidget>(dialog, "Preview");
+        EXPECT_FALSE(check->isChecked()) << "off until chosen";
+        EXPECT_EQ(preview->pageCount(), 1);
+        Click(dialog, "CheckBoxInsightPage");
+        EXPECT_TRUE(check->isChecked());
+        EXPECT_EQ(preview->pageCount(), 2);
+        EXPECT_EQ(dialog->Page().PageCount(), 2);
+        EXPECT_TRUE(QSettings().value(key).toBool()) << "stored at once";
+        Shot(dialog, QStringLiteral("report_dialog_two_pages_en"));
+    });
+    EXPECT_FALSE(FDB->Option().PDFSettings.contains(QStringLiteral("Insight"))) << "not in the options row";
+    OpenDialog([&](TvGlucosePrintDlg* dialog) {
+        EXPECT_TRUE(Child<QCheckBox>(dialog, "CheckBoxInsightPage")->isChecked());
+        EXPECT_EQ(Child<QPrintPreviewWidget>(dialog, "Preview")->pageCount(), 2);
+        // a note typed after the choice keeps both pages
+        TDialogAnswer<TvGlucoseReportNoteDlg> note([](TvGlucoseReportNoteDlg* box) {
+            Child<QPlainTextEdit>(box, "MemoRemark")->setPlainText(QStringLiteral("Two pages."));
+            Click(box, "ButtonOK");
+        });
+        Click(dialog, "Button2");
+        EXPECT_TRUE(note.Seen());
+        EXPECT_EQ(Child<QPrintPreviewWidget>(dialog, "Preview")->pageCount(), 2);
+        Click(dialog, "CheckBoxInsightPage");
+        EXPECT_EQ(Child<QPrintPreviewWidget>(dialog, "Preview")->pageCount(), 1);
+    });
+    EXPECT_FALSE(QSettings().value(key, true).toBool());
+}
+
+TEST_F(ReportDialogTest, TheSecondPageChoiceIsReadableInEveryLanguage) {
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        Prefer(language);
+        OpenDialog([&](TvGlucosePrintDlg* dialog) {
+            QApplication::processEvents();
+            auto* check = Child<QCheckBox>(dialog, "CheckBoxInsightPage");
+            auto* scroll = Child<QScrollArea>(dialog, "ScrollBox");
+            // the panel does not scroll sideways: the whole text stands inside it, clear of its edge
+            const int right = check->mapTo(scroll->viewport(), QPoint(check->sizeHint().width(), 0)).x();
+            EXPECT_LE(right, scroll->viewport()->width() - 10) << check->text().toStdString();
+            if (language != 1) {
+                EXPECT_NE(check->text(), QStringLiteral("Page 2: ranges and daily profile"));
+            }
+            if (language == 0)
+                Shot(dialog, QStringLiteral("report_dialog_two_pages_choice_ko"));
+        });
+    }
+}
+
+TEST_F(ReportDialogTest, WithTheSecondPageEveryOutputCarriesIt) {
+    TUrlCatcher catcher;
+    QSettings().setValue(QStringLiteral("Report/InsightPage"), true);
+    // an earlier second picture takes its name: the pair moves on to the next number together
+    QDir().mkpath(Documents());
+    QFile earlier(Documents() + QStringLiteral("Veltra DMS-2.jpg"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier picture");
+    earlier.close();
+    OpenDialog([&](TvGlucosePrintDlg* dialog) {
+        Choose(dialog, "MenuItemSaveAsPDF");
+        SaveAccepting(dialog, QStringLiteral("Veltra DMS.pdf"));
+        EXPECT_TRUE(DoneShown());
+        Choose(dialog, "MenuItemSaveAsJPG");
+        TDialogAnswer<QFileDialog> save([&](QFileDialog* files) {
+            EXPECT_EQ(QFileInfo(files->selectedFiles().value(0)).fileName(),
+                      QStringLiteral("Veltra DMS (2).jpg"));
+            static_cast<QDialog*>(files)->accept();
+        });
+        Click(dialog, "ButtonExport");
+        EXPECT_TRUE(save.Seen());
+        EXPECT_TRUE(DoneShown());
+    });
+    const QString pdf = Documents() + QStringLiteral("Veltra DMS.pdf");
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+    const QString second =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                          QStringLiteral("2"), pdf, QStringLiteral("-")})
+            .normalized(QString::NormalizationForm_KC);
+    EXPECT_TRUE(second.contains(QStringLiteral("Glucose ranges and daily profile"))) << second.toStdString();
+    EXPECT_EQ(ReportFilesInDocuments(), (QStringList{"Veltra DMS (2)-2.jpg", "Veltra DMS (2).jpg",
+                                                     "Veltra DMS-2.jpg", "Veltra DMS.pdf"}));
+    EXPECT_EQ(FileBytes(Documents() + QStringLiteral("Veltra DMS-2.jpg")), QByteArray("earlier picture"));
+    const QImage one(Documents() + QStringLiteral("Veltra DMS (2).jpg"));
+    const QImage two(Documents() + QStringLiteral("Veltra DMS (2)-2.jpg"));
+    EXPECT_EQ(one.size(), QSize(1654, 2339));
+    EXPECT_EQ(two.size(), QSize(1654, 2339));
+    EXPECT_NE(one, two);
+
+    // the mail gets both pictures in one message, under the names the user would see
+    QFile::remove(FArgs);
+    OpenDialog([&](TvGlucosePrintDlg* dialog) {
+        Choose(dialog, "MenuItemSendToEmailJPG");
+        Click(dialog, "ButtonExport");
+        EXPECT_TRUE(DoneShown());
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(FArgs); }, 10000));
+    const QStringList args = QString::fromUtf8(FileBytes(FArgs)).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(args.size(), 8) << args.join(u'|').toStdString();
+    EXPECT_EQ(args[4], QStringLiteral("--attach"));
+    EXPECT_EQ(args[6], QStringLiteral("--attach"));
+    EXPECT_EQ(QFileInfo(args[5]).fileName(), QStringLiteral("Veltra DMS.jpg"));
+    EXPECT_EQ(QFileInfo(args[7]).fileName(), QStringLiteral("Veltra DMS-2.jpg"));
+    EXPECT_EQ(QFileInfo(args[5]).path(), QFileInfo(args[7]).path());
+    EXPECT_TRUE(args[5].startsWith(TMailHandOff::Folder() + u'/'));
+    EXPECT_EQ(QImage(args[7]).size(), QSize(1654, 2339));
+
+    // a click on the second page where the first has its note box edits nothing
+    OpenDialog([&](TvGlucosePrintDlg* dialog) {
+        Click(dialog, "RadioButtonWholePage");
+        auto* view = Child<QGraphicsView>(Child<QPrintPreviewWidget>(dialog, "Preview"), nullptr);
+        ASSERT_TRUE(view);
+        QList<QGraphicsItem*> pages = view->items();
+        ASSERT_EQ(pages.size(), 2);
+        std::sort(pages.begin(), pages.end(),
+                  [](QGraphicsItem* a, QGraphicsItem* b) { return a->scenePos().y() < b->scenePos().y(); });
+        QGraphicsItem* page = pages[1];
+        view->ensureVisible(page);
+        const QRectF bounds = page->boundingRect();
+        const QRectF paper(0, 0, bounds.width() + 2 * bounds.left(), bounds.height() + 2 * bounds.top());
+        const QSizeF size = TReportPage::PageSize();
+        const QPoint at =
+            view->mapFromScene(page->mapToScene(paper.left() + 400 * paper.width() / size.width(),
+                                                paper.top() + 980 * paper.height() / size.height()));
+        ASSERT_TRUE(view->viewport()->rect().contains(at));
+        TDialogAnswer<TvGlucoseReportNoteDlg> none([](TvGlucoseReportNoteDlg* box) { box->reject(); });
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::qWait(300);
+        EXPECT_FALSE(none.Seen());
+    });
 }
 
 // ---------------------------------------------------------------- header/footer editor

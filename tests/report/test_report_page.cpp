@@ -2,7 +2,9 @@
 // it carries (pdffonts), Korean glyphs on the rendered page (pdftoppm), and the report's values for a
 // patient, a download and no readings, against the statistics view-model's own figures.
 #include "report/ReportFixture.h"
+#include "view/vm.Glucose.Insight.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -25,7 +27,22 @@ QString ScreenshotPath(const QString& name) {
 
 } // namespace
 
-class ReportPageTest : public ReportTest {};
+class ReportPageTest : public ReportTest {
+protected:
+    static int PdfPages(const QString& pdf) {
+        const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+
+    static QString PdfText(const QString& pdf, int page, bool layout = true) {
+        QStringList args{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                         QString::number(page)};
+        if (layout)
+            args << QStringLiteral("-layout");
+        return Run(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
+    }
+};
 
 TEST_F(ReportPageTest, PdfShowsTheNameThePeriodAndTheFiguresOfTheStatisticsViewModel) {
     PublishPatient(StorePatient(Weeks(), 80, 160, QStringLiteral("Anna"), QStringLiteral("Berg")));
@@ -297,5 +314,223 @@ TEST_F(ReportPageTest, APrinterGetsTheSamePageAsThePdfFile) {
     // the whole sheet, no printer margins: every text stands where the file has it
     EXPECT_EQ(text, layout(file));
     EXPECT_EQ(printer.pageLayout().fullRectPoints().size(), QPageSize(QPageSize::A4).sizePoints());
+    CloseReport();
+}
+
+// ---------------------------------------------------------------- the second page
+
+namespace {
+
+// Three days of readings with every range known by hand: 1 very low, 2 low, 12 in range, 3 high and
+// 2 very high (5%, 10%, 60%, 15%, 10% of 20), seven of them in the hour after 8:00, and a
+// control-solution test that counts nowhere.
+std::vector<TReading> KnownReadings() {
+    return {
+        At(2024, 3, 4, 7, 10, 45),        At(2024, 3, 4, 8, 0, 60),    At(2024, 3, 4, 8, 30, 110),
+        At(2024, 3, 4, 12, 0, 150),       At(2024, 3, 4, 18, 0, 200),  At(2024, 3, 4, 22, 0, 300),
+        At(2024, 3, 5, 7, 20, 66),        At(2024, 3, 5, 8, 10, 95),   At(2024, 3, 5, 8, 40, 120),
+        At(2024, 3, 5, 10, 0, 115, 0x02), At(2024, 3, 5, 12, 30, 160), At(2024, 3, 5, 18, 30, 220),
+        At(2024, 3, 5, 22, 30, 320),      At(2024, 3, 6, 8, 5, 100),   At(2024, 3, 6, 8, 20, 130),
+        At(2024, 3, 6, 8, 50, 140),       At(2024, 3, 6, 12, 15, 170), At(2024, 3, 6, 18, 15, 240),
+        At(2024, 3, 6, 21, 0, 90),        At(2024, 3, 6, 21, 30, 105), At(2024, 3, 6, 23, 0, 125),
+    };
+}
+
+} // namespace
+
+TEST_F(ReportPageTest, TheSecondPageIsOffByDefaultAndLeavesTheFirstPageAsItWas) {
+    PublishPatient(StorePatient(Weeks(14), 80, 160, QStringLiteral("Anna"), QStringLiteral("Berg")));
+    auto one = OpenReport(QStringLiteral("Same note on both."));
+    EXPECT_FALSE(one->InsightPage());
+    EXPECT_EQ(one->PageCount(), 1);
+    const QString onePdf = FWorkDir.filePath(QStringLiteral("one.pdf"));
+    ASSERT_TRUE(one->SavePdf(onePdf));
+    EXPECT_EQ(PdfPages(onePdf), 1);
+
+    TReportPage two;
+    two.SetRemark(QStringLiteral("Same note on both."));
+    two.SetInsightPage(true);
+    two.Prepare();
+    EXPECT_EQ(two.PageCount(), 2);
+    const QString twoPdf = FWorkDir.filePath(QStringLiteral("two.pdf"));
+    ASSERT_TRUE(two.SavePdf(twoPdf));
+    EXPECT_EQ(PdfPages(twoPdf), 2);
+    // the first page: the same text at the same places, the same picture
+    EXPECT_EQ(PdfText(twoPdf, 1), PdfText(onePdf, 1));
+    EXPECT_TRUE(two.Image(96, 0) == one->Image(96)) << "the first page differs with the second page on";
+    EXPECT_FALSE(two.Image(96, 1) == two.Image(96, 0));
+
+    // a printer gets both pages, one sheet each
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = FWorkDir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(two.Print(printer));
+    EXPECT_EQ(PdfPages(printed), 2);
+    EXPECT_EQ(PdfText(printed, 2), PdfText(twoPdf, 2));
+
+    // the second page as a picture of its own; a page the report lacks is no file
+    const QString jpeg = FWorkDir.filePath(QStringLiteral("page2.jpg"));
+    ASSERT_TRUE(two.SaveJpeg(jpeg, 90, 1));
+    EXPECT_EQ(QImage(jpeg).size(), QSize(1654, 2339));
+    EXPECT_FALSE(one->SaveJpeg(FWorkDir.filePath(QStringLiteral("none.jpg")), 90, 1));
+    EXPECT_FALSE(QFile::exists(FWorkDir.filePath(QStringLiteral("none.jpg"))));
+
+    // turned off again, the report is one page
+    two.SetInsightPage(false);
+    two.Prepare();
+    EXPECT_EQ(two.PageCount(), 1);
+    ASSERT_TRUE(two.SavePdf(twoPdf));
+    EXPECT_EQ(PdfPages(twoPdf), 1);
+    CloseReport();
+}
+
+TEST_F(ReportPageTest, SecondPageShowsTheFiguresOfTheInsightViewModelForKnownReadings) {
+    const std::vector<TReading> readings = KnownReadings();
+    PublishPatient(StorePatient(readings, 80, 160, QStringLiteral("Anna"), QStringLiteral("Berg")));
+    MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
+    vmOf<TvmBgImgDlg>().HeadFootDataAssign(vmOf<TvmGlucoseReportDlg>().GetLabels(QStringLiteral("Addr")));
+    TReportPage page;
+    page.SetInsightPage(true);
+    page.Prepare();
+    const QString pdf = FWorkDir.filePath(QStringLiteral("insight.pdf"));
+    ASSERT_TRUE(page.SavePdf(pdf));
+    // a reader's search folds the "fi" ligature of the Latin face: so does the comparison
+    const QString text = PdfText(pdf, 2).normalized(QString::NormalizationForm_KC);
+    const QString flat = Flat(text);
+
+    // the view-model's figures are the hand-counted ones
+    const TvmGlucoseInsight& vm = vmOf<TvmGlucoseInsight>();
+    const TGlucoseInsight& g = vm.Insight();
+    ASSERT_EQ(g.Count(), 20) << "the control-solution test is left out";
+    const int counts[ReadingRangeCnt] = {1, 2, 12, 3, 2};
+    const double shares[ReadingRangeCnt] = {5, 10, 60, 15, 10};
+    std::vector<double> values;
+    for (const TReading& r : readings)
+        if (r.Event != 0x02)
+            values.push_back(r.Value);
+    double sum = 0, squares = 0;
+    for (double v : values)
+        sum += v;
+    const double mean = sum / double(values.size());
+    for (double v : values)
+        squares += (v - mean) * (v - mean);
+    const double sd = std::sqrt(squares / double(values.size() - 1));
+    ASSERT_NEAR(*g.Mean(), 147.3, 1e-9);
+    ASSERT_NEAR(*g.SD(), sd, 1e-9);
+    ASSERT_NEAR(*g.CV(), 100 * sd / mean, 1e-9);
+    ASSERT_EQ(g.DaysWithReadings(), 3);
+    ASSERT_GE(g.PeriodDays(), 3);
+
+    // and the page shows them, as text
+    EXPECT_TRUE(flat.contains(QStringLiteral("Glucose ranges and daily profile"))) << text.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral("Name: Anna Berg")));
+    ASSERT_FALSE(vm.PeriodStr().isEmpty());
+    EXPECT_TRUE(flat.contains(vm.PeriodStr())) << vm.PeriodStr().toStdString();
+    for (int r = 0; r < ReadingRangeCnt; ++r) {
+        const auto range = TReadingRange(r);
+        ASSERT_EQ(g.RangeCount(range), counts[r]) << r;
+        ASSERT_DOUBLE_EQ(g.RangePercent(range), shares[r]) << r;
+        EXPECT_TRUE(flat.contains(vm.RangeName(range))) << r;
+        EXPECT_TRUE(flat.contains(vm.RangeBoundsStr(range))) << r;
+        EXPECT_TRUE(flat.contains(vm.PercentStr(shares[r]))) << vm.PercentStr(shares[r]).toStdString();
+    }
+    for (int r = 0; r < RangeGoalCnt; ++r)
+        EXPECT_TRUE(flat.contains(vm.GoalLimitStr(TRangeGoal(r))))
+            << vm.GoalLimitStr(TRangeGoal(r)).toStdString();
+    EXPECT_FALSE(flat.contains(QChar(0x2026))) << "no text of the page is cut short";
+    EXPECT_TRUE(flat.contains(vm.MeanStr())) << vm.MeanStr().toStdString();
+    EXPECT_TRUE(flat.contains(vm.SDStr())) << vm.SDStr().toStdString();
+    EXPECT_TRUE(flat.contains(vm.CVStr())) << vm.CVStr().toStdString();
+    EXPECT_TRUE(flat.contains(vm.ReadingsPerDayStr())) << vm.ReadingsPerDayStr().toStdString();
+    // the count of readings and the days with readings, as the figures block words them
+    EXPECT_TRUE(flat.contains(QStringLiteral("Readings 20"))) << text.toStdString();
+    EXPECT_TRUE(flat.contains(
+        QStringLiteral("Days with readings ") +
+        QCoreApplication::translate("GlucoseInsightPaint", "%1 of %2").arg(3).arg(g.PeriodDays())));
+    // the notes on what the figures are and how the bands are computed
+    EXPECT_TRUE(
+        flat.contains(QStringLiteral("Fingerstick readings: shares of readings, not time in range.")));
+    EXPECT_TRUE(flat.contains(QStringLiteral("Percentiles: linear interpolation between order statistics")));
+    // the first page's statistics table is not repeated there
+    EXPECT_FALSE(flat.contains(vmOf<TvmGlucoseReportDlg>().GetLabels(QStringLiteral("AnalysisMatrix"))));
+    CloseReport();
+}
+
+TEST_F(ReportPageTest, SecondPageInEveryScriptAndUnitWithScreenshots) {
+    const int id = StorePatient(KnownReadings(), 80, 160, QStringLiteral("민준"), QStringLiteral("김"));
+    struct TCase {
+        int Language;
+        int Unit;
+        const char* Name;
+    };
+    // Finnish in mmol/L: decimal commas in the shares and in the ranges' bounds
+    for (const TCase& c : {TCase{1, 0, "en"}, TCase{0, 0, "ko"}, TCase{2, 0, "zh"}, TCase{3, 1, "fi_mmol"}}) {
+        const int language = c.Language;
+        const QLatin1String name(c.Name);
+        SCOPED_TRACE(c.Name);
+        Prefer(language, c.Unit);
+        PublishPatient(id);
+        MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
+        vmOf<TvmBgImgDlg>().HeadFootDataAssign(vmOf<TvmGlucoseReportDlg>().GetLabels(QStringLiteral("Addr")));
+        TReportPage page;
+        page.SetInsightPage(true);
+        page.Prepare();
+        const QString pdf = FWorkDir.filePath(QStringLiteral("insight-%1.pdf").arg(name));
+        ASSERT_TRUE(page.SavePdf(pdf));
+        const QString flat = Flat(PdfText(pdf, 2, false)).normalized(QString::NormalizationForm_KC);
+        const TvmGlucoseInsight& vm = vmOf<TvmGlucoseInsight>();
+        const QString title = QCoreApplication::translate("TReportPage", "Glucose ranges and daily profile");
+        EXPECT_TRUE(flat.contains(title)) << flat.toStdString();
+        // every range and goal in full: nothing of the table is cut short in any language
+        EXPECT_FALSE(flat.contains(QChar(0x2026))) << flat.toStdString();
+        for (int r = 0; r < ReadingRangeCnt; ++r) {
+            EXPECT_TRUE(flat.contains(vm.RangeName(TReadingRange(r)))) << r << flat.toStdString();
+            EXPECT_TRUE(flat.contains(vm.RangeBoundsStr(TReadingRange(r)))) << r << flat.toStdString();
+            EXPECT_TRUE(flat.contains(vm.GoalName(TRangeGoal(r)))) << r << flat.toStdString();
+            EXPECT_TRUE(flat.contains(vm.GoalLimitStr(TRangeGoal(r)))) << r << flat.toStdString();
+        }
+        EXPECT_TRUE(flat.contains(vm.PercentStr(60))) << flat.toStdString();
+        EXPECT_TRUE(flat.contains(vm.MeanStr())) << flat.toStdString();
+        if (c.Unit == 1) {
+            EXPECT_EQ(vm.RangeBoundsStr(rrTarget), QStringLiteral("3,9-10,0"));
+            EXPECT_EQ(vm.PercentStr(60), QStringLiteral("60,0%"));
+        }
+        const auto script = [&](QChar::Script s) {
+            return std::count_if(flat.begin(), flat.end(), [s](QChar c) { return c.script() == s; });
+        };
+        if (language == 0) {
+            EXPECT_NE(title, QStringLiteral("Glucose ranges and daily profile"));
+            EXPECT_GT(script(QChar::Script_Hangul), 30) << flat.toStdString();
+        } else if (language == 2) {
+            EXPECT_GT(script(QChar::Script_Han), 20) << flat.toStdString();
+        }
+        // page 2 as the reader shows it, and as the program draws it
+        const QString prefix = FWorkDir.filePath(QStringLiteral("page2-%1").arg(name));
+        Run(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                         QStringLiteral("2"), QStringLiteral("-r"), QStringLiteral("110"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+        const QImage rendered(prefix + QStringLiteral(".png"));
+        ASSERT_FALSE(rendered.isNull());
+        EXPECT_TRUE(rendered.save(ScreenshotPath(QStringLiteral("report_page2_%1_pdf").arg(name))));
+        EXPECT_TRUE(page.Image(110, 1).save(ScreenshotPath(QStringLiteral("report_page2_%1").arg(name))));
+        CloseReport();
+    }
+}
+
+TEST_F(ReportPageTest, SecondPageOfAPatientWithoutReadingsSaysSo) {
+    PublishPatient(StorePatient({}, 80, 160, QStringLiteral("Eva"), QStringLiteral("Lund")));
+    MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
+    TReportPage page;
+    page.SetInsightPage(true);
+    page.Prepare();
+    const QString pdf = FWorkDir.filePath(QStringLiteral("empty.pdf"));
+    ASSERT_TRUE(page.SavePdf(pdf));
+    EXPECT_EQ(PdfPages(pdf), 2);
+    const QString flat = Flat(PdfText(pdf, 2)).normalized(QString::NormalizationForm_KC);
+    EXPECT_TRUE(flat.contains(QStringLiteral("Name: Eva Lund"))) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral("Glucose ranges and daily profile")));
+    EXPECT_TRUE(flat.contains(QStringLiteral("No readings in this period"))) << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QStringLiteral("%")));
     CloseReport();
 }
