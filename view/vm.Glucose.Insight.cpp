@@ -79,7 +79,7 @@ void TvmGlucoseInsight::Recalculate() {
 QString TvmGlucoseInsight::PeriodStr() const {
     if (!FFirstDay.isValid() || !FLastDay.isValid())
         return {};
-    return Format(QStringLiteral("%s ~%s"), DateStr(FFirstDay), DateStr(FLastDay));
+    return Format(QStringLiteral("%s ~ %s"), DateStr(FFirstDay), DateStr(FLastDay));
 }
 
 QString TvmGlucoseInsight::NumberStr(double AValue, int ADecimals) const {

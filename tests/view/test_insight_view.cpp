@@ -118,7 +118,7 @@ TEST_F(InsightViewTest, KnownReadingsShowTheirRangesGoalsAndFigures) {
     QApplication::processEvents();
     EXPECT_TRUE(FInsight->PeriodTypeBox()->isEnabled());
     EXPECT_EQ(FInsight->PeriodTypeBox()->currentText(), QStringLiteral("Total"));
-    EXPECT_EQ(FInsight->PeriodLabel()->text(), QStringLiteral("2024/03/04 ~2024/03/06"));
+    EXPECT_EQ(FInsight->PeriodLabel()->text(), QStringLiteral("2024/03/04 ~ 2024/03/06"));
 
     const TDrawn drawn = Drawn();
     // a row per range: name, bounds, share, count; the unit over the bounds
@@ -162,7 +162,7 @@ TEST_F(InsightViewTest, ThePeriodTypeChoosesTheDaysCounted) {
     readings.insert(readings.begin(), At(2024, 2, 20, 8, 0, 90));
     PublishPatient(StorePatient(readings));
     QApplication::processEvents();
-    EXPECT_EQ(FInsight->PeriodLabel()->text(), QStringLiteral("2024/02/20 ~2024/03/06"));
+    EXPECT_EQ(FInsight->PeriodLabel()->text(), QStringLiteral("2024/02/20 ~ 2024/03/06"));
     TDrawn drawn = Drawn();
     EXPECT_TRUE(drawn.Has(QStringLiteral("4 of 16")));
     EXPECT_TRUE(drawn.Has(QStringLiteral("0.7"))) << "11 readings over 16 days";
@@ -171,7 +171,7 @@ TEST_F(InsightViewTest, ThePeriodTypeChoosesTheDaysCounted) {
     QApplication::processEvents();
     EXPECT_EQ(FInsight->vm().PeriodType(), awChart);
     // the newest page: seven calendar days back from the newest reading, from its oldest reading on
-    EXPECT_EQ(FInsight->PeriodLabel()->text(), QStringLiteral("2024/03/04 ~2024/03/06"));
+    EXPECT_EQ(FInsight->PeriodLabel()->text(), QStringLiteral("2024/03/04 ~ 2024/03/06"));
     drawn = Drawn();
     EXPECT_TRUE(drawn.Has(QStringLiteral("3 of 3")));
     EXPECT_TRUE(drawn.Has(QStringLiteral("3.3"))) << "10 readings over 3 days";

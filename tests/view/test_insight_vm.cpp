@@ -75,7 +75,7 @@ TEST_F(InsightVmTest, FiguresOfAKnownWeekInBothUnits) {
     EXPECT_EQ(g.PeriodDays(), 7);
     EXPECT_EQ(g.DaysWithReadings(), 5);
     EXPECT_EQ(Vm().PeriodStr(),
-              Vm().DateStr(QDate(2024, 3, 4)) + QStringLiteral(" ~") + Vm().DateStr(QDate(2024, 3, 10)));
+              Vm().DateStr(QDate(2024, 3, 4)) + QStringLiteral(" ~ ") + Vm().DateStr(QDate(2024, 3, 10)));
     EXPECT_EQ(Vm().HypoValue(), 80) << "the patient's own target range for the profile's band";
 }
 
