@@ -1,13 +1,12 @@
 // A meter no patient owns, end to end in the main window: its download is shown on the reading
 // page and filed under a new or an existing patient through the patient dialogs, or discarded.
-#include "app/v.Main.h"
 #include "core/mEvents.h"
 #include "core/mvw.MessageDlg.h"
 #include "data/mSqlite.h"
 #include "i18n/svc.i18n.h"
+#include "support/MainWindowTest.h"
 #include "support/ModalAnswer.h"
 #include "support/PluggedMeter.h"
-#include "support/TestSupport.h"
 #include "tools/vmeter/mMeterFixture.h"
 #include "view/m.Glucose.LogbookModel.h"
 #include "view/v.DeviceDownloadMgrDlg.h"
@@ -34,22 +33,11 @@ namespace {
 
 constexpr int Readings = 40;
 
-class PatientFlowTest : public DatabaseTest {
+class PatientFlowTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        FI18n = std::make_unique<Ti18n>();
-        FWindow = std::make_unique<TvMain>();
-        FViews = std::make_unique<TResidentViews>();
-        FWindow->show();
-        QApplication::processEvents();
-    }
     void TearDown() override {
         FMeter.reset();
-        FViews.reset();
-        FWindow.reset();
-        FI18n.reset();
-        DatabaseTest::TearDown();
+        MainWindowTest::TearDown();
     }
 
     TvUserGlucose& Page() const { return *FViews->UserGlucose; }
@@ -98,9 +86,6 @@ protected:
         return user.ID;
     }
 
-    std::unique_ptr<Ti18n> FI18n;
-    std::unique_ptr<TvMain> FWindow;
-    std::unique_ptr<TResidentViews> FViews;
     std::optional<TPluggedMeter> FMeter;
 };
 

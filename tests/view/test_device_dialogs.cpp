@@ -1,16 +1,15 @@
 // The device dialogs in the main window, end to end with the virtual cable meter and the
 // simulated NFC reader: the download manager, the write-identity dialog and the date dialog.
-#include "app/v.Main.h"
 #include "core/mEvents.h"
 #include "core/mvw.MessageDlg.h"
 #include "device/discovery/mVirtualDevice.h"
 #include "device/m.DeviceSocket.h"
 #include "device/nfc/mSocket.Kestrel.v2.h"
 #include "i18n/svc.i18n.h"
+#include "support/MainWindowTest.h"
 #include "support/ModalAnswer.h"
 #include "support/NfcSim.h"
 #include "support/PluggedMeter.h"
-#include "support/TestSupport.h"
 #include "tools/vmeter/mMeterFixture.h"
 #include "view/gImgEnable.h"
 #include "view/v.DeviceDownloadMgrDlg.h"
@@ -43,25 +42,14 @@ struct TSeen {
     int Maximum = 0;
 };
 
-class DeviceDialogTest : public DatabaseTest {
+class DeviceDialogTest : public MainWindowTest {
 protected:
+    void StartOptions(TOption& o) override { o.Language = 1; }
     void SetUp() override {
-        DatabaseTest::SetUp();
-        FDB->Option().Language = 1;
-        FI18n = std::make_unique<Ti18n>();
-        FWindow = std::make_unique<TvMain>();
-        FViews = std::make_unique<TResidentViews>();
-        FWindow->show();
-        QApplication::processEvents();
+        MainWindowTest::SetUp();
         for (const char* name : {ev::enDeviceWriteIDDlgClose, ev::enDeviceWriteID, ev::enDeviceWriteDate,
                                  ev::enGlucoseFromDevice})
             MsgRouter().On(name, [this, name] { FEvents << QLatin1String(name); });
-    }
-    void TearDown() override {
-        FViews.reset();
-        FWindow.reset();
-        FI18n.reset();
-        DatabaseTest::TearDown();
     }
     int Count(const char* event) const { return int(FEvents.count(QLatin1String(event))); }
     TvmMain& Main() { return vmOf<TvmMain>(); }
@@ -94,9 +82,6 @@ protected:
         return result;
     }
 
-    std::unique_ptr<Ti18n> FI18n;
-    std::unique_ptr<TvMain> FWindow;
-    std::unique_ptr<TResidentViews> FViews;
     QStringList FEvents;
 };
 

@@ -1,6 +1,6 @@
 // The insight tab: readings in the consensus ranges beside the goals, mean, SD and CV with the 36%
 // verdict, days with readings and the daily profile, for a patient whose readings are known.
-#include "app/v.Main.h"
+#include "support/MainWindowTest.h"
 #include "view/ReadingViews.h"
 #include "view/m.Glucose.LogbookModel.h"
 #include "view/mvw.GlucoseInsightPaint.h"
@@ -297,26 +297,13 @@ TEST_F(InsightViewTest, OnAPdfPageTheTextStaysText) {
 
 // The reading page: the logbook and chart on the first tab, the insight on the second, in the main
 // window as the program builds it; screenshots of a realistic patient in English and Korean.
-class InsightPageTest : public DatabaseTest {
+class InsightPageTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        TOption& o = FDB->Option();
+    void StartOptions(TOption& o) override {
         o.Language = 1;
         o.GlucoseUnit = 0;
         o.DateFormat = 0;
         o.GlucoseCntPerPeriod = 14;
-        FI18n = std::make_unique<Ti18n>();
-        FWindow = std::make_unique<TvMain>();
-        FViews = std::make_unique<TResidentViews>();
-        FWindow->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        FViews.reset();
-        FWindow.reset();
-        FI18n.reset();
-        DatabaseTest::TearDown();
     }
 
     // Four weeks of three to six readings a day: fasting, after breakfast, lunch, afternoon, dinner,
@@ -351,10 +338,6 @@ protected:
         }
         return readings;
     }
-
-    std::unique_ptr<Ti18n> FI18n;
-    std::unique_ptr<TvMain> FWindow;
-    std::unique_ptr<TResidentViews> FViews;
 };
 
 TEST_F(InsightPageTest, ScreenshotOfTheInsightTab) {
