@@ -1,7 +1,7 @@
-#include "app/v.Main.h"
-#include "core/mLoadOrder.h"
-#include "core/mProgram.h"
-#include "core/mSingleInstance.h"
+#include "app/widgets/v.Main.h"
+#include "app/session/mLoadOrder.h"
+#include "core/base/mProgram.h"
+#include "core/base/mSingleInstance.h"
 #include "device/nfc/mKestrel.Dll.h"
 #include "i18n/svc.i18n.h"
 

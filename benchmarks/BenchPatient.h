@@ -2,11 +2,11 @@
 
 // The program as the benchmarks of the views and reports need it: loaded, with a database in a
 // temporary folder and the language service, and patients' readings spread over years.
-#include "core/mEvents.h"
-#include "core/mLoadOrder.h"
-#include "core/mPreferenceStore.h"
-#include "core/mProgram.h"
-#include "data/m.Measurements.Glucose.Adapter.h"
+#include "core/base/mEvents.h"
+#include "app/session/mLoadOrder.h"
+#include "app/session/mPreferenceStore.h"
+#include "core/base/mProgram.h"
+#include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "data/svc.DB.h"
 #include "i18n/svc.i18n.h"
 

@@ -1,6 +1,6 @@
 #include "data/m.DB.Schema.h"
 
-#include "core/mProgram.h"
+#include "core/base/mProgram.h"
 #include "data/mSqlite.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "device/decode/mPacket.Converter.h"
 
-#include "core/mFormat.h"
+#include "core/base/mFormat.h"
 #include "data/mHash.h"
 
 int IntOrZero(const QString& text) {

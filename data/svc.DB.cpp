@@ -1,11 +1,11 @@
 #include "data/svc.DB.h"
 
-#include "core/mClock.h"
-#include "core/mParams.h"
-#include "core/mProgram.h"
+#include "core/base/mClock.h"
+#include "core/base/mParams.h"
+#include "core/base/mProgram.h"
 #include "data/m.DB.Schema.h"
 #include "data/mSqlite.h"
-#include "i18n/mLanguage.h"
+#include "glucose/mLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "device/mDevice.Common.h"
 
-#include "core/mFormat.h"
+#include "core/base/mFormat.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "device/mSocket.Common.h"
 
-#include "core/mException.h"
-#include "core/mProgram.h"
+#include "core/base/mException.h"
+#include "core/base/mProgram.h"
 
 #include <QUuid>
 

@@ -1,6 +1,6 @@
 #include "device/mTypes.h"
 
-#include "core/mException.h"
+#include "core/base/mException.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mException.h"
+#include "core/base/mException.h"
 #include "glucose/m.i18n.Common.h"
 
 #include <QChar>

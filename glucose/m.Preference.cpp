@@ -1,7 +1,7 @@
 #include "glucose/m.Preference.h"
 
-#include "core/mEvents.h"
-#include "core/mProgram.h"
+#include "core/base/mEvents.h"
+#include "core/base/mProgram.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "i18n/svc.i18n.h"
 
-#include "core/mEvents.h"
-#include "core/mProgram.h"
+#include "core/base/mEvents.h"
+#include "core/base/mProgram.h"
 #include "data/m.DB.Common.h"
 #include "data/svc.DB.h"
 #include "glucose/m.Measurements.Glucose.Common.h"
-#include "i18n/mLanguage.h"
+#include "glucose/mLanguage.h"
 
 #include <QFont>
 #include <QLocale>

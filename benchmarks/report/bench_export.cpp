@@ -3,10 +3,10 @@
 // Run: bench_export [--benchmark_filter=...]; the files go to the temporary folder (about 1 GB each).
 #include "benchmarks/BenchMemory.h"
 #include "benchmarks/BenchRatio.h"
-#include "core/mClock.h"
+#include "core/base/mClock.h"
 #include "data/mSqlite.h"
 #include "data/svc.DB.h"
-#include "report/mExportWriter.h"
+#include "report/session/mExportWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,14 +10,14 @@
 #include "../BenchMemory.h"
 #include "../BenchPatient.h"
 #include "../BenchRatio.h"
-#include "report/mBitmapHelper.h"
-#include "report/mvw.ReportPage.h"
-#include "report/v.Glucose.ReportDlg.Chart.h"
-#include "report/vm.BgImgDlg.h"
-#include "report/vm.Glucose.ReportDlg.h"
-#include "view/v.Glucose.Analyser.h"
-#include "view/v.Glucose.Chart.h"
-#include "view/vm.Glucose.Analyser.h"
+#include "report/session/mBitmapHelper.h"
+#include "report/widgets/mvw.ReportPage.h"
+#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
+#include "report/session/vm.BgImgDlg.h"
+#include "report/session/vm.Glucose.ReportDlg.h"
+#include "view/widgets/v.Glucose.Analyser.h"
+#include "view/widgets/v.Glucose.Chart.h"
+#include "view/session/vm.Glucose.Analyser.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // A paced download of 1,000 readings from the moment the cable is plugged in until the
 // readings are stored under the meter's patient, against the pure wire time of the same bytes.
-#include "core/mEvents.h"
-#include "core/mLoadOrder.h"
-#include "core/mProgram.h"
+#include "core/base/mEvents.h"
+#include "app/session/mLoadOrder.h"
+#include "core/base/mProgram.h"
 #include "data/svc.DB.h"
 #include "device/discovery/mVirtualDevice.h"
 #include "tools/vmeter/mVirtualMeter.h"

@@ -7,7 +7,7 @@
 #include "../BenchMemory.h"
 #include "../BenchPatient.h"
 #include "../BenchRatio.h"
-#include "view/vm.Glucose.Insight.h"
+#include "view/session/vm.Glucose.Insight.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "device/decode/mPacket.Converter.h"
 
-#include "core/mProgram.h"
+#include "core/base/mProgram.h"
 
 #include <algorithm>
 #include <numeric>

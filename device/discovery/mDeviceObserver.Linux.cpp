@@ -1,6 +1,6 @@
 #include "device/discovery/mDeviceObserver.Linux.h"
 
-#include "core/mProgram.h"
+#include "core/base/mProgram.h"
 
 TLinuxDeviceObserver::TLinuxDeviceObserver(TDeviceSources sources, QObject* parent)
     : QObject(parent), FSources(std::move(sources)) {}

@@ -1,6 +1,6 @@
 #include "device/discovery/mDeviceSource.Udev.h"
 
-#include "core/mProgram.h"
+#include "core/base/mProgram.h"
 
 #include <QSocketNotifier>
 

@@ -1,6 +1,6 @@
 #include "device/discovery/mDeviceSource.Virtual.h"
 
-#include "core/mProgram.h"
+#include "core/base/mProgram.h"
 #include "device/discovery/mVirtualDevice.h"
 
 #include <QDir>

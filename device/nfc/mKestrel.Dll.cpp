@@ -1,6 +1,6 @@
 #include "device/nfc/mKestrel.Dll.h"
 
-#include "core/mParams.h"
+#include "core/base/mParams.h"
 
 #include <QFileInfo>
 #include <QMutex>

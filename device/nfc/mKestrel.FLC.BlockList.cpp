@@ -1,6 +1,6 @@
 #include "device/nfc/mKestrel.FLC.BlockList.h"
 
-#include "core/mException.h"
+#include "core/base/mException.h"
 #include "device/mTypes.h"
 
 void TBlockList::CheckRoom() const {

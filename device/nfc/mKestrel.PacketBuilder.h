@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/mFormat.h"
-#include "core/mLog.h"
+#include "core/base/mFormat.h"
+#include "core/base/mLog.h"
 
 #include <memory>
 

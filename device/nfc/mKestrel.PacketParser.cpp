@@ -1,6 +1,6 @@
 #include "device/nfc/mKestrel.PacketParser.h"
 
-#include "core/mGenericClassList.h"
+#include "core/base/mGenericClassList.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mException.h"
+#include "core/base/mException.h"
 #include "device/mSocket.Common.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "device/nfc/mKestrel.Thread.v2.h"
 
-#include "core/mProgram.h"
+#include "core/base/mProgram.h"
 
 #include <QMetaObject>
 #include <algorithm>

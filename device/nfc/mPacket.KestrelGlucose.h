@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mException.h"
+#include "core/base/mException.h"
 #include "device/mPacket.Common.h"
 #include "device/mTypes.h"
 

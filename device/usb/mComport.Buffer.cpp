@@ -1,6 +1,6 @@
 #include "device/usb/mComport.Buffer.h"
 
-#include "core/mProgram.h"
+#include "core/base/mProgram.h"
 #include "device/mSocket.Common.h"
 
 #include <bitset>

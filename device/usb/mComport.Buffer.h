@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mLog.h"
+#include "core/base/mLog.h"
 
 #include <functional>
 

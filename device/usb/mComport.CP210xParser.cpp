@@ -1,7 +1,7 @@
 #include "device/usb/mComport.CP210xParser.h"
 
-#include "core/mException.h"
-#include "core/mProgram.h"
+#include "core/base/mException.h"
+#include "core/base/mProgram.h"
 
 void TCP210xParser::Parse(const TBytes& frame) {
     const TPacketHeader header = TPacketHeader::Load(frame);

@@ -1,6 +1,6 @@
 #include "device/usb/mPacket.Factory.h"
 
-#include "core/mException.h"
+#include "core/base/mException.h"
 #include "device/mTypes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "device/usb/mSocket.CP210x.h"
 
-#include "core/mException.h"
-#include "core/mProgram.h"
+#include "core/base/mException.h"
+#include "core/base/mProgram.h"
 
 TCP210xSocket::TCP210xSocket() {
     FBuffer.OnData = [this](TSimpleBuffer*, const char* data, qint64 length) {

@@ -1,6 +1,6 @@
 #include "fuzz/device/CP210xStreamHarness.h"
 
-#include "core/mException.h"
+#include "core/base/mException.h"
 #include "device/decode/mPacket.Converter.h"
 #include "device/usb/mSocket.CP210x.h"
 

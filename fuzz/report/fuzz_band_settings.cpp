@@ -2,8 +2,8 @@
 // them: a settings text either applies whole or raises and changes nothing, and what the band writes
 // back reads again to the same text; image bytes either decode or leave the picture untouched.
 #include "glucose/m.Preference.h"
-#include "report/m.BgImgSentence.h"
-#include "report/mBitmapHelper.h"
+#include "report/session/m.BgImgSentence.h"
+#include "report/session/mBitmapHelper.h"
 
 #include <QGuiApplication>
 #include <cstdint>

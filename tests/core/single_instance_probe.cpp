@@ -1,6 +1,6 @@
 // A stand-in for the program in single-instance tests: takes the lock under its own executable
 // name, says so, and runs until a newer copy ends it. With --ignore-quit it plays a hung copy.
-#include "core/mSingleInstance.h"
+#include "core/base/mSingleInstance.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

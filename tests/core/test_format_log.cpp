@@ -1,5 +1,5 @@
-#include "core/mFormat.h"
-#include "core/mLog.File.h"
+#include "core/base/mFormat.h"
+#include "core/base/mLog.File.h"
 
 #include <QFile>
 #include <QTemporaryDir>

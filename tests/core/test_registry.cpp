@@ -1,7 +1,7 @@
-#include "core/mGenericClassList.h"
-#include "core/mLoadOrder.h"
-#include "core/mProgram.h"
-#include "core/vm.Main.h"
+#include "core/base/mGenericClassList.h"
+#include "app/session/mLoadOrder.h"
+#include "core/base/mProgram.h"
+#include "core/session/vm.Main.h"
 #include "support/TestSupport.h"
 
 #include <vector>

@@ -1,5 +1,5 @@
-#include "core/m.hcpSequence.h"
-#include "core/mRepeator.h"
+#include "core/base/m.hcpSequence.h"
+#include "core/base/mRepeator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/mEvents.h"
-#include "core/mMsgRouter.h"
+#include "core/base/mEvents.h"
+#include "core/base/mMsgRouter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Value encodings of the entities, the password cipher and the language mapping.
 #include "data/m.db.h"
 #include "data/mHash.h"
-#include "i18n/mLanguage.h"
+#include "glucose/mLanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // already stored for the meter, whatever the meter's clock did; and meter lives played into the
 // store through the real cable decoder.
 #include "DataTestHelpers.h"
-#include "core/mClock.h"
-#include "data/m.Measurements.Glucose.Adapter.h"
+#include "core/base/mClock.h"
+#include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "device/decode/mPacket.Converter.h"
 #include "support/MeterLife.h"
 #include "support/TestSupport.h"

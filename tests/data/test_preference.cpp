@@ -1,8 +1,8 @@
 // Chart and PDF preferences and their settings texts in the options row.
 #include "DataTestHelpers.h"
-#include "core/mEvents.h"
-#include "core/mProgram.h"
-#include "core/vm.Common.h"
+#include "core/base/mEvents.h"
+#include "core/base/mProgram.h"
+#include "core/session/vm.Common.h"
 #include "glucose/m.Preference.h"
 #include "support/TestSupport.h"
 

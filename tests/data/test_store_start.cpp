@@ -1,8 +1,8 @@
 // Start-up of the database service: creating and upgrading the file, first-start defaults, old
 // log files, and files that cannot be used.
 #include "DataTestHelpers.h"
-#include "core/mPreferenceStore.h"
-#include "core/mProgram.h"
+#include "app/session/mPreferenceStore.h"
+#include "core/base/mProgram.h"
 #include "data/m.DB.Schema.h"
 #include "glucose/m.Preference.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "view/mvw.GlucoseKeyFilter.h"
+#include "view/widgets/mvw.GlucoseKeyFilter.h"
 
 #include <QLineEdit>
 #include <QTest>

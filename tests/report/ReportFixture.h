@@ -4,17 +4,17 @@
 // and the localization service, with the band images and the user's settings file kept in the
 // scratch folder.
 #include "i18n/svc.i18n.h"
-#include "report/mBitmapHelper.h"
-#include "report/mvw.ReportPage.h"
-#include "report/v.Glucose.ReportDlg.Chart.h"
-#include "report/vm.BgImgDlg.h"
-#include "report/vm.Glucose.ReportDlg.h"
+#include "report/session/mBitmapHelper.h"
+#include "report/widgets/mvw.ReportPage.h"
+#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
+#include "report/session/vm.BgImgDlg.h"
+#include "report/session/vm.Glucose.ReportDlg.h"
 #include "support/TestSupport.h"
 #include "view/ReadingSources.h"
-#include "view/v.Glucose.Analyser.h"
-#include "view/v.Glucose.Chart.h"
-#include "view/vm.Glucose.Analyser.h"
-#include "view/vm.Glucose.Chart.h"
+#include "view/widgets/v.Glucose.Analyser.h"
+#include "view/widgets/v.Glucose.Chart.h"
+#include "view/session/vm.Glucose.Analyser.h"
+#include "view/session/vm.Glucose.Chart.h"
 
 #include <QApplication>
 #include <QProcess>

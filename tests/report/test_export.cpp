@@ -1,7 +1,7 @@
 #include "../data/DataTestHelpers.h"
-#include "core/mClock.h"
+#include "core/base/mClock.h"
 #include "data/svc.DB.h"
-#include "report/mExportWriter.h"
+#include "report/session/mExportWriter.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

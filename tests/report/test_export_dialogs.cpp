@@ -2,18 +2,18 @@
 // their widgets as a user drives them; the mail client is a stand-in xdg-email on the path.
 #include "../data/DataTestHelpers.h"
 #include "../view/ReadingSources.h"
-#include "core/mClock.h"
-#include "core/mEvents.h"
-#include "core/mvw.MessageDlg.h"
+#include "core/base/mClock.h"
+#include "core/base/mEvents.h"
+#include "core/widgets/mvw.MessageDlg.h"
 #include "i18n/svc.i18n.h"
-#include "report/mExportWriter.h"
-#include "report/mMailHandOff.h"
-#include "report/v.ExcelExport.h"
-#include "report/v.FileWorkCompleteDlg.h"
-#include "report/v.Glucose.ExportDlg.h"
+#include "report/session/mExportWriter.h"
+#include "report/session/mMailHandOff.h"
+#include "report/widgets/v.ExcelExport.h"
+#include "report/widgets/v.FileWorkCompleteDlg.h"
+#include "report/widgets/v.Glucose.ExportDlg.h"
 #include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
-#include "view/vm.Glucose.Analyser.h"
+#include "view/session/vm.Glucose.Analyser.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

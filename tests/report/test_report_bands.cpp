@@ -1,7 +1,7 @@
 // The header and footer bands: their settings texts (valid and invalid), the image files (the user's
 // and the installed ones), and an image that cannot be read, which changes nothing.
 #include "report/ReportFixture.h"
-#include "report/m.BgImgSentence.h"
+#include "report/session/m.BgImgSentence.h"
 
 #include <QBuffer>
 #include <QFile>

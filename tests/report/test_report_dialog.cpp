@@ -1,15 +1,15 @@
 // The report dialog and the header/footer editor, driven through their widgets as a user drives them:
 // preview, files under unique names, the mail hand-off (a stand-in xdg-email on the path), the note
 // in the PDF, the choices kept in the options row, printing on a CUPS PDF printer when there is one.
-#include "core/mClock.h"
-#include "core/mvw.MessageDlg.h"
+#include "core/base/mClock.h"
+#include "core/widgets/mvw.MessageDlg.h"
 #include "report/ReportFixture.h"
-#include "report/frBgImg.h"
-#include "report/m.BgImgSentence.h"
-#include "report/m.Export.h"
-#include "report/mMailHandOff.h"
-#include "report/v.BgImgEditDlg.h"
-#include "report/v.Glucose.ReportDlg.h"
+#include "report/widgets/frBgImg.h"
+#include "report/session/m.BgImgSentence.h"
+#include "report/session/m.Export.h"
+#include "report/session/mMailHandOff.h"
+#include "report/widgets/v.BgImgEditDlg.h"
+#include "report/widgets/v.Glucose.ReportDlg.h"
 
 #include "support/ModalAnswer.h"
 

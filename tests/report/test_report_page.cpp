@@ -2,7 +2,7 @@
 // it carries (pdffonts), Korean glyphs on the rendered page (pdftoppm), and the report's values for a
 // patient, a download and no readings, against the statistics view-model's own figures.
 #include "report/ReportFixture.h"
-#include "view/vm.Glucose.Insight.h"
+#include "view/session/vm.Glucose.Insight.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "device/m.DeviceSocket.h"
+#include "device/facade/m.DeviceSocket.h"
 #include "support/TestSupport.h"
 #include "tools/vmeter/mVirtualMeter.h"
 

@@ -2,14 +2,14 @@
 // pairs in one minute, either order on the wire, cleared and full memory, a pulled cable), the
 // session stores each download, and after every completed download the patient holds each
 // reading the meter has held exactly once.
-#include "core/mClock.h"
-#include "core/mEvents.h"
-#include "core/mProgram.h"
-#include "core/vm.Main.h"
+#include "core/base/mClock.h"
+#include "core/base/mEvents.h"
+#include "core/base/mProgram.h"
+#include "core/session/vm.Main.h"
 #include "data/DataTestHelpers.h"
 #include "data/svc.DB.h"
 #include "device/discovery/mVirtualDevice.h"
-#include "device/m.DeviceSocket.h"
+#include "device/facade/m.DeviceSocket.h"
 #include "support/MeterLife.h"
 #include "support/PluggedMeter.h"
 #include "support/TestSupport.h"

@@ -1,12 +1,12 @@
-#include "core/mEvents.h"
-#include "core/mProgram.h"
-#include "core/vm.Main.h"
-#include "data/m.Measurements.Glucose.Adapter.h"
+#include "core/base/mEvents.h"
+#include "core/base/mProgram.h"
+#include "core/session/vm.Main.h"
+#include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "data/svc.DB.h"
-#include "device/m.DeviceSocket.h"
+#include "device/facade/m.DeviceSocket.h"
 #include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
-#include "view/vm.DeviceWriteDateDlg.h"
+#include "view/session/vm.DeviceWriteDateDlg.h"
 
 #include <QtTest/QTest>
 

@@ -1,8 +1,8 @@
 // Downloads that cannot be stored, end to end through the cable: the session says why, stores
 // nothing of the download, and the next download once the cause is gone stores all of it.
-#include "core/mEvents.h"
-#include "core/mProgram.h"
-#include "core/vm.Main.h"
+#include "core/base/mEvents.h"
+#include "core/base/mProgram.h"
+#include "core/session/vm.Main.h"
 #include "data/DataTestHelpers.h"
 #include "data/svc.DB.h"
 #include "support/MeterLife.h"

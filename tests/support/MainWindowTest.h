@@ -2,7 +2,7 @@
 
 // The main window and the resident views as the main routine creates them, over a scratch database
 // and the localization service. A test sets the options the window starts with in StartOptions.
-#include "app/v.Main.h"
+#include "app/widgets/v.Main.h"
 #include "i18n/svc.i18n.h"
 #include "support/TestSupport.h"
 

@@ -1,8 +1,8 @@
 #include "support/TestSupport.h"
 
-#include "core/mLoadOrder.h"
-#include "core/mPreferenceStore.h"
-#include "core/mProgram.h"
+#include "app/session/mLoadOrder.h"
+#include "app/session/mPreferenceStore.h"
+#include "core/base/mProgram.h"
 
 #include <QDir>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // The start-up gates of the main window: the password login and the data store's messages.
-#include "app/v.Main.h"
+#include "app/widgets/v.Main.h"
 #include "data/mHash.h"
 #include "data/mSqlite.h"
 #include "i18n/svc.i18n.h"

@@ -1,13 +1,13 @@
-#include "app/v.Main.h"
-#include "core/mEvents.h"
-#include "core/mvw.MessageDlg.h"
+#include "app/widgets/v.Main.h"
+#include "core/base/mEvents.h"
+#include "core/widgets/mvw.MessageDlg.h"
 #include "data/mSqlite.h"
 #include "data/svc.DB.h"
 #include "device/discovery/mVirtualDevice.h"
 #include "support/NfcSim.h"
 #include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
-#include "view/vm.DeviceWriteDateDlg.h"
+#include "view/session/vm.DeviceWriteDateDlg.h"
 
 #include <QDesktopServices>
 #include <QFrame>

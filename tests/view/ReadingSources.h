@@ -2,9 +2,9 @@
 
 // Readings announced the way the main view-model announces them: a download of a meter that
 // belongs to no patient, or a patient's stored readings.
-#include "core/mEvents.h"
-#include "core/mProgram.h"
-#include "data/m.Measurements.Glucose.Adapter.h"
+#include "core/base/mEvents.h"
+#include "core/base/mProgram.h"
+#include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "data/svc.DB.h"
 #include "device/decode/mPacket.Converter.h"
 

@@ -5,11 +5,11 @@
 #include "i18n/svc.i18n.h"
 #include "support/TestSupport.h"
 #include "view/ReadingSources.h"
-#include "view/v.Glucose.Analyser.h"
-#include "view/v.Glucose.Chart.h"
-#include "view/v.Glucose.Logbook.h"
-#include "view/v.Glucose.SingleView.h"
-#include "view/v.Glucose.TabView.h"
+#include "view/widgets/v.Glucose.Analyser.h"
+#include "view/widgets/v.Glucose.Chart.h"
+#include "view/widgets/v.Glucose.Logbook.h"
+#include "view/widgets/v.Glucose.SingleView.h"
+#include "view/widgets/v.Glucose.TabView.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // date format) and the language service; Prefer switches them as the preferences dialog does.
 #include "i18n/svc.i18n.h"
 #include "support/TestSupport.h"
-#include "view/vm.Glucose.h"
+#include "view/session/vm.Glucose.h"
 
 class ReadingVmTest : public DatabaseTest {
 protected:

@@ -1,7 +1,7 @@
 // The statistics view inside the chart layouts: its table and counters, the period selector following
 // the chart's page, and the report bracket, driven offscreen as a user and the report dialog drive it.
 #include "view/ReadingViews.h"
-#include "view/frDateNavigator.h"
+#include "view/widgets/frDateNavigator.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // worked out by hand, the percentage labels, the period types and what the router tells it.
 #include "view/ReadingSources.h"
 #include "view/ReadingVmTest.h"
-#include "view/vm.Glucose.Analyser.h"
+#include "view/session/vm.Glucose.Analyser.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The device dialogs in the main window, end to end with the virtual cable meter and the
 // simulated NFC reader: the download manager, the write-identity dialog and the date dialog.
-#include "core/mEvents.h"
-#include "core/mvw.MessageDlg.h"
+#include "core/base/mEvents.h"
+#include "core/widgets/mvw.MessageDlg.h"
 #include "device/discovery/mVirtualDevice.h"
-#include "device/m.DeviceSocket.h"
+#include "device/facade/m.DeviceSocket.h"
 #include "device/nfc/mSocket.Kestrel.v2.h"
 #include "i18n/svc.i18n.h"
 #include "support/MainWindowTest.h"
@@ -11,11 +11,11 @@
 #include "support/NfcSim.h"
 #include "support/PluggedMeter.h"
 #include "tools/vmeter/mMeterFixture.h"
-#include "view/gImgEnable.h"
-#include "view/v.DeviceDownloadMgrDlg.h"
-#include "view/v.DeviceWriteDateDlg.h"
-#include "view/v.DeviceWriteIDDlg.h"
-#include "view/vm.DeviceWriteDateDlg.h"
+#include "view/widgets/gImgEnable.h"
+#include "view/widgets/v.DeviceDownloadMgrDlg.h"
+#include "view/widgets/v.DeviceWriteDateDlg.h"
+#include "view/widgets/v.DeviceWriteIDDlg.h"
+#include "view/session/vm.DeviceWriteDateDlg.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

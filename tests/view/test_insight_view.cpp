@@ -2,10 +2,10 @@
 // verdict, days with readings and the daily profile, for a patient whose readings are known.
 #include "support/MainWindowTest.h"
 #include "view/ReadingViews.h"
-#include "view/m.Glucose.LogbookModel.h"
-#include "view/mvw.GlucoseInsightPaint.h"
-#include "view/v.Glucose.Insight.h"
-#include "view/v.User.Glucose.h"
+#include "view/session/m.Glucose.LogbookModel.h"
+#include "view/widgets/mvw.GlucoseInsightPaint.h"
+#include "view/widgets/v.Glucose.Insight.h"
+#include "view/widgets/v.User.Glucose.h"
 
 #include <QComboBox>
 #include <QDir>

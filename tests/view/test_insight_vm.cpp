@@ -2,7 +2,7 @@
 // units, over all readings and over the chart's period, and during a report.
 #include "view/ReadingSources.h"
 #include "view/ReadingVmTest.h"
-#include "view/vm.Glucose.Insight.h"
+#include "view/session/vm.Glucose.Insight.h"
 
 namespace {
 

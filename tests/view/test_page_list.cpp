@@ -1,6 +1,6 @@
 // Cutting readings into pages of calendar days.
-#include "view/mPageList.h"
-#include "view/vm.Glucose.h"
+#include "view/session/mPageList.h"
+#include "view/session/vm.Glucose.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

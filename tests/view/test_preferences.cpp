@@ -1,13 +1,13 @@
 // The preferences dialog driven offscreen as a user drives it: units, limits, languages, the lock,
 // the chart layout, and what its Ok saves and publishes.
-#include "core/mEvents.h"
+#include "core/base/mEvents.h"
 #include "data/mSqlite.h"
 #include "data/svc.DB.h"
 #include "i18n/svc.i18n.h"
 #include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
-#include "view/v.PreferencesDlg.h"
-#include "view/vm.PreferencesDlg.h"
+#include "view/widgets/v.PreferencesDlg.h"
+#include "view/session/vm.PreferencesDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,13 +3,13 @@
 #include "support/TestSupport.h"
 #include "view/ReadingSources.h"
 #include "view/ReadingVmTest.h"
-#include "view/m.Glucose.LogbookModel.h"
-#include "view/vm.Glucose.Chart.h"
-#include "view/vm.Glucose.Logbook.h"
-#include "view/vm.Glucose.SingleView.h"
-#include "view/vm.Glucose.TabView.h"
-#include "view/vm.PreferencesDlg.h"
-#include "view/vm.User.EditDlg.h"
+#include "view/session/m.Glucose.LogbookModel.h"
+#include "view/session/vm.Glucose.Chart.h"
+#include "view/session/vm.Glucose.Logbook.h"
+#include "view/session/vm.Glucose.SingleView.h"
+#include "view/session/vm.Glucose.TabView.h"
+#include "view/session/vm.PreferencesDlg.h"
+#include "view/session/vm.User.EditDlg.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>

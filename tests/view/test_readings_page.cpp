@@ -1,16 +1,16 @@
 // A download from the virtual cable meter reaches the logbook and the chart in the main window.
-#include "app/v.Main.h"
+#include "app/widgets/v.Main.h"
 #include "i18n/svc.i18n.h"
 #include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
 #include "tools/vmeter/mMeterFixture.h"
-#include "view/frDateNavigator.h"
-#include "view/m.Glucose.LogbookModel.h"
-#include "view/v.Glucose.Analyser.h"
-#include "view/v.Glucose.Chart.h"
-#include "view/v.Glucose.Logbook.h"
-#include "view/v.Glucose.SingleView.h"
-#include "view/v.Glucose.TabView.h"
+#include "view/widgets/frDateNavigator.h"
+#include "view/session/m.Glucose.LogbookModel.h"
+#include "view/widgets/v.Glucose.Analyser.h"
+#include "view/widgets/v.Glucose.Chart.h"
+#include "view/widgets/v.Glucose.Logbook.h"
+#include "view/widgets/v.Glucose.SingleView.h"
+#include "view/widgets/v.Glucose.TabView.h"
 
 #include <QLineSeries>
 #include <QtTest/QTest>

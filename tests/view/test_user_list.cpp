@@ -1,19 +1,19 @@
 // The patient list and the "Add to existing user" dialog, driven through their widgets over a
 // scratch database.
-#include "core/mEvents.h"
-#include "core/mLoadOrder.h"
-#include "core/mPreferenceStore.h"
-#include "core/mProgram.h"
-#include "core/mvw.MessageDlg.h"
+#include "core/base/mEvents.h"
+#include "app/session/mLoadOrder.h"
+#include "app/session/mPreferenceStore.h"
+#include "core/base/mProgram.h"
+#include "core/widgets/mvw.MessageDlg.h"
 #include "data/mSqlite.h"
 #include "i18n/svc.i18n.h"
 #include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
-#include "view/v.UserList.Form.h"
-#include "view/v.UserList.SelectDlg.h"
-#include "view/vm.User.EditDlg.h"
-#include "view/vm.UserList.Form.h"
-#include "view/vm.UserList.SelectDlg.h"
+#include "view/widgets/v.UserList.Form.h"
+#include "view/widgets/v.UserList.SelectDlg.h"
+#include "view/session/vm.User.EditDlg.h"
+#include "view/session/vm.UserList.Form.h"
+#include "view/session/vm.UserList.SelectDlg.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -1,20 +1,20 @@
 // The patient details panel, the two patient dialogs with their meter list, the validity
 // indicator and the About dialog, driven offscreen through their widgets as a user drives them.
-#include "core/mEvents.h"
-#include "core/mvw.MessageDlg.h"
-#include "data/m.Measurements.Glucose.Adapter.h"
+#include "core/base/mEvents.h"
+#include "core/widgets/mvw.MessageDlg.h"
+#include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "data/mSqlite.h"
 #include "data/svc.DB.h"
 #include "i18n/svc.i18n.h"
 #include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
-#include "view/frDate.h"
-#include "view/frDeviceList.h"
-#include "view/gImgEnable.h"
-#include "view/v.AboutDlg.h"
-#include "view/v.User.EditDlg.h"
-#include "view/v.User.Info.h"
-#include "view/v.User.SimpleEditDlg.h"
+#include "view/widgets/frDate.h"
+#include "view/widgets/frDeviceList.h"
+#include "view/widgets/gImgEnable.h"
+#include "view/widgets/v.AboutDlg.h"
+#include "view/widgets/v.User.EditDlg.h"
+#include "view/widgets/v.User.Info.h"
+#include "view/widgets/v.User.SimpleEditDlg.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

@@ -2,11 +2,11 @@
 // language and date format, and the bounds typed in the display unit.
 #include "i18n/svc.i18n.h"
 #include "support/TestSupport.h"
-#include "view/vm.User.EditDlg.h"
-#include "view/vm.User.h"
+#include "view/session/vm.User.EditDlg.h"
+#include "view/session/vm.User.h"
 
-#include "core/mEvents.h"
-#include "core/mProgram.h"
+#include "core/base/mEvents.h"
+#include "core/base/mProgram.h"
 #include "data/mSqlite.h"
 #include "data/svc.DB.h"
 

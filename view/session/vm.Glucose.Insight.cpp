@@ -1,0 +1,157 @@
+#include "view/session/vm.Glucose.Insight.h"
+
+#include "core/base/mEvents.h"
+#include "core/base/mFormat.h"
+#include "core/base/mProgram.h"
+
+#include <cmath>
+
+TvmGlucoseInsight::TvmGlucoseInsight() {
+    Subscribe(ev::enGlucoseChartPeriodChange, [this] {
+        FPeriod = MsgRouter().Value<TPeriod>();
+        if (FPeriodType == awChart)
+            Refresh();
+    });
+    // a report covers the chart's period: so do the figures of its second page
+    Subscribe(ev::enGlucoseReportDlgBegin, [this] {
+        if (FReportDepth++ == 0) {
+            FTypeBeforeReport = FPeriodType;
+            SetPeriodType(awChart);
+        }
+    });
+    Subscribe(ev::enGlucoseReportDlgEnd, [this] {
+        if (FReportDepth == 0)
+            return;
+        if (--FReportDepth == 0)
+            SetPeriodType(FTypeBeforeReport);
+    });
+    Subscribe(ev::enPreferencesChanged, [this] {
+        if (GlucosesAssigned())
+            Refresh();
+    });
+}
+
+void TvmGlucoseInsight::Refresh() {
+    Recalculate();
+    Raise(OnValueAssigned);
+}
+
+void TvmGlucoseInsight::SetPeriodType(TPeriodType AType) {
+    if (AType == FPeriodType)
+        return;
+    FPeriodType = AType;
+    Refresh();
+}
+
+void TvmGlucoseInsight::Recalculate() {
+    const TGlucoseUnit unit = GlucoseUnit() == guMmolL ? guMmolL : guMgdL;
+    FFirstDay = FLastDay = QDate();
+    const bool chart = FPeriodType == awChart;
+    if (chart && FPeriod.Min.isValid() && FPeriod.Max.isValid()) {
+        FFirstDay = FPeriod.Min.date();
+        FLastDay = FPeriod.Max.date();
+    }
+    FInsight.Clear(unit, FFirstDay, FLastDay);
+    if (!GlucosesAssigned() || (chart && !FFirstDay.isValid())) {
+        FInsight.Calc();
+        return;
+    }
+    // day-time values read from the stored texts, as the statistics do: no time-zone look-up
+    const double from = chart ? TDayTime::FromFields(FFirstDay, QTime(0, 0)) : 0;
+    const double to = chart ? TDayTime::FromFields(FLastDay, QTime(23, 59, 59, 999)) : 0;
+    const int count = Count();
+    for (int i = 0; i < count; ++i) {
+        const double at = GetDayTime(i);
+        if (chart && (at < from || at > to))
+            continue;
+        const qint64 day = TDayTime::DayOf(at);
+        // the fraction of a day carries rounding: 22:00 must not come out as 21:59
+        const int minute = std::clamp(int(std::floor((at - double(day)) * 1440.0 + 1e-6)), 0, 1439);
+        FInsight.Add(GetValue(i), GetEvent(i), day, minute);
+    }
+    FInsight.Calc();
+    if (const auto span = FInsight.DaySpan(); !chart && span) {
+        FFirstDay = TDayTime::ToDateTime(double(span->first)).date();
+        FLastDay = TDayTime::ToDateTime(double(span->second)).date();
+    }
+}
+
+QString TvmGlucoseInsight::PeriodStr() const {
+    if (!FFirstDay.isValid() || !FLastDay.isValid())
+        return {};
+    return Format(QStringLiteral("%s ~ %s"), DateStr(FFirstDay), DateStr(FLastDay));
+}
+
+QString TvmGlucoseInsight::NumberStr(double AValue, int ADecimals) const {
+    QString text = QString::number(AValue, 'f', ADecimals);
+    text.replace(QLatin1Char('.'), FmtSettings().DecimalSeparator);
+    return text;
+}
+
+QString TvmGlucoseInsight::PercentStr(double APercent) const {
+    return NumberStr(APercent, 1) + QLatin1Char('%');
+}
+
+QString TvmGlucoseInsight::RangeBoundsStr(TReadingRange ARange) const {
+    return ReadingRangeBoundsStr(ARange, Unit(), FmtSettings().DecimalSeparator);
+}
+
+QString TvmGlucoseInsight::GoalLimitStr(TRangeGoal AGoal) {
+    const TRangeGoalInfo g = RangeGoalInfo(AGoal);
+    return (g.AtLeast ? QLatin1Char('>') : QLatin1Char('<')) + QString::number(g.Limit) + QLatin1Char('%');
+}
+
+QString TvmGlucoseInsight::MeanStr() const {
+    const std::optional<double> mean = FInsight.Mean();
+    return mean ? GlucoseFloatStr(*mean) : QStringLiteral("-");
+}
+
+QString TvmGlucoseInsight::SDStr() const {
+    const std::optional<double> sd = FInsight.SD();
+    return sd ? GlucoseFloatStr(*sd) : QStringLiteral("-");
+}
+
+QString TvmGlucoseInsight::CVStr() const {
+    const std::optional<double> cv = FInsight.CV();
+    return cv ? PercentStr(*cv) : QStringLiteral("-");
+}
+
+QString TvmGlucoseInsight::ReadingsPerDayStr() const {
+    return FInsight.PeriodDays() > 0 ? NumberStr(FInsight.ReadingsPerDay(), 1) : QStringLiteral("-");
+}
+
+double TvmGlucoseInsight::Shown(double AmgdL) const {
+    return Unit() == guMmolL ? AmgdL / 18.0 : AmgdL;
+}
+
+QString TvmGlucoseInsight::RangeName(TReadingRange ARange) {
+    switch (ARange) {
+    case rrVeryLow:
+        return tr("Very low");
+    case rrLow:
+        return tr("Low");
+    case rrTarget:
+        return tr("In range");
+    case rrHigh:
+        return tr("High");
+    case rrVeryHigh:
+        return tr("Very high");
+    }
+    return {};
+}
+
+QString TvmGlucoseInsight::GoalName(TRangeGoal AGoal) {
+    switch (AGoal) {
+    case rgTarget:
+        return tr("In range");
+    case rgBelowTarget:
+        return tr("Below range");
+    case rgVeryLow:
+        return tr("Very low");
+    case rgAboveTarget:
+        return tr("Above range");
+    case rgVeryHigh:
+        return tr("Very high");
+    }
+    return {};
+}

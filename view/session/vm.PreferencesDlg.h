@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/base/mMsgRouter.h"
+#include "core/session/vm.Common.h"
+
+#include <functional>
+
+// The preferences dialog's view-model: opens the dialog on "enPreferencesDlgOpen" (from the main
+// window) and on the request "enPreferencesTargetGlucoseDlg" (from the chart's target range, with
+// the focus on the lower bound), and publishes what the dialog's Ok changed.
+class TvmPreferencesDlg : public TvmHasOption {
+public:
+    TvmPreferencesDlg();
+    ~TvmPreferencesDlg() override;
+
+    // Shows the dialog modally, the lower target bound focused when asked; true when it closed
+    // with Ok. The widget layer sets it.
+    std::function<bool(bool focusHypo)> OnDlgOpen;
+
+    // The dialog's Ok, after it stored its values in the options row: saves the row, applies a
+    // new date format, publishes "enLanguageChanged" when the language differs from the one at
+    // opening, then "enPreferencesChanged". A refused save publishes "enOptionNotSaved", keeps the
+    // previous values and publishes nothing else; false then.
+    bool Update();
+
+    // The stored bounds in mg/dL. A bound shown in mmol/L and left as it was is stored again
+    // without the round trip through one decimal, which would lower it.
+    int Hypo() const;
+    int Hyper() const;
+    void SetHypo(int mgdL);
+    void SetHyper(int mgdL);
+    // The language index stored in the options row.
+    int LanguageIndex() const;
+    // The deciphered password; empty when the stored text cannot be deciphered (the dialog then
+    // offers to set a new one).
+    QString PasswordOrEmpty() const;
+
+    // Notes the language, unit and date format the options row holds now (the dialog opens).
+    void Remember();
+    // What the options row held when the dialog was opened last.
+    int LangIdxBak() const { return FLangIdxBak; }
+    int GlucoseUnitBak() const { return FGlucoseUnitBak; }
+    int DateFmtBak() const { return FDateFmtBak; }
+
+private:
+    bool Open(bool focusHypo);
+
+    int FLangIdxBak = -1;
+    int FGlucoseUnitBak = -1;
+    int FDateFmtBak = -1;
+    TNotifyProc FHandler;
+};

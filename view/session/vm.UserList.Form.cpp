@@ -1,0 +1,41 @@
+#include "view/session/vm.UserList.Form.h"
+
+#include "core/base/mEvents.h"
+#include "core/base/mProgram.h"
+
+void TvmUserListForm::UserSelect(int AIdx) {
+    MsgRouter().Notify(ev::enUserAssigned, GetID(AIdx));
+}
+
+void TvmUserListForm::OpenUserLogbook(int AIdx) {
+    UserSelect(AIdx);
+    MsgRouter().Notify(ev::enUserSelect, GetID(AIdx));
+}
+
+void TvmUserListForm::UserSelectAndExport(int AIdx) {
+    OpenUserLogbook(AIdx);
+    MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
+    MsgRouter().Notify(ev::enGlucoseReportDlgOpen);
+}
+
+bool TvmUserListForm::UserEdit(int AIdx) {
+    const int id = GetID(AIdx);
+    std::unique_ptr<TUser> user = TDB::Instance().User(id, false);
+    if (!user)
+        return false; // deleted meanwhile by another program
+    const bool saved = MsgRouter().Excute(ev::enUserEditDlgOpen, user.get());
+    if (saved) {
+        LoadList();
+        MsgRouter().Notify(ev::enUserUpdated, id);
+    }
+    return saved;
+}
+
+void TvmUserListForm::UserDelete(int AIdx) {
+    TDB::Instance().UserDelete(GetID(AIdx));
+    MsgRouter().Notify(ev::enUserDelted);
+}
+
+void TvmUserListForm::ExcelExportDlgOpen() {
+    MsgRouter().Notify(ev::enExcelExportDlgOpen);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "view/session/vm.UserList.h"
+
+// The patient list, the program's home page: opens a patient's readings or report, edits or
+// deletes a patient, and tells the details panel which patient was clicked.
+class TvmUserListForm : public TvmUserList {
+public:
+    // Arguments are positions in the list.
+    // Publishes "enUserAssigned" with the patient's id.
+    void UserSelect(int AIdx);
+    // Selects the patient, then has the main view-model open its readings.
+    void OpenUserLogbook(int AIdx);
+    // Opens the patient's readings, then the report dialog over them.
+    void UserSelectAndExport(int AIdx);
+    // Opens the patient dialog; after a save the list is reloaded and "enUserUpdated" published.
+    // Whether the dialog was closed with OK.
+    bool UserEdit(int AIdx);
+    // Deletes the patient with its meters and readings, then publishes "enUserDelted".
+    void UserDelete(int AIdx);
+    void ExcelExportDlgOpen();
+};

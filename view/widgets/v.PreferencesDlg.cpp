@@ -1,0 +1,372 @@
+#include "view/widgets/v.PreferencesDlg.h"
+
+#include "glucose/m.Measurements.Glucose.Common.h"
+#include "glucose/mLanguage.h"
+#include "i18n/svc.i18n.h"
+#include "view/widgets/mvw.GlucoseKeyFilter.h"
+
+#include "ui_v.PreferencesDlg.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+namespace {
+
+// mmol/L text with '.' as its separator: digits with at most one point, at least one digit
+const QRegularExpression& MmolLText() {
+    static const QRegularExpression re(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    return re;
+}
+
+const QRegularExpression& MgdLText() {
+    static const QRegularExpression re(QStringLiteral("^[0-9]+$"));
+    return re;
+}
+
+TFormatSettings PointFmt() {
+    TFormatSettings fmt;
+    fmt.DecimalSeparator = QLatin1Char('.');
+    return fmt;
+}
+
+} // namespace
+
+TvPreferencesDlg::TvPreferencesDlg(bool AFocusHypo, QWidget* parent)
+    : TvDlg<TvmPreferencesDlg>(parent), ui(std::make_unique<Ui::TvPreferencesDlg>()), FFocusHypo(AFocusHypo) {
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FormCreate();
+}
+
+TvPreferencesDlg::~TvPreferencesDlg() = default;
+
+bool TvPreferencesDlg::Open() {
+    return OpenModal<TvPreferencesDlg>(false, QApplication::activeWindow());
+}
+
+bool TvPreferencesDlg::OpenForTargetGlucose() {
+    return OpenModal<TvPreferencesDlg>(true, QApplication::activeWindow());
+}
+
+void TvPreferencesDlg::Bind() {
+    vmOf<TvmPreferencesDlg>().OnDlgOpen = [](bool focusHypo) {
+        return focusHypo ? OpenForTargetGlucose() : Open();
+    };
+}
+
+QString TvPreferencesDlg::NativeName(int languageIndex) {
+    switch (languageIndex) {
+    case TLanguage::Korean:
+        return QStringLiteral(u"한국어");
+    case TLanguage::Chinese:
+        return QStringLiteral(u"简体中文");
+    case TLanguage::Finnish:
+        return QStringLiteral(u"Suomi");
+    case TLanguage::Swedish:
+        return QStringLiteral(u"Svenska");
+    case TLanguage::Italian:
+        return QStringLiteral(u"Italiano");
+    default:
+        return QStringLiteral(u"English");
+    }
+}
+
+QString TvPreferencesDlg::FlagIcon(int languageIndex) {
+    return QStringLiteral(":/icons/flag-%1.svg").arg(Ti18n::CatalogCode(languageIndex));
+}
+
+void TvPreferencesDlg::FormCreate() {
+    TvmPreferencesDlg& m = vm();
+    m.Remember();
+    FFilling = true;
+    // the formats of the language the interface shows
+    const int shown = Ti18n::Instance() ? Ti18n::Instance()->Culture() : m.LanguageIndex();
+    *FOldFmt = Ti18n::FormatSettingsOf(shown, m.DateFmt());
+
+    // 1.
+    ui->PageControl->setCurrentWidget(ui->TabSheetGlucose);
+    // 2. the bounds in the stored unit
+    ui->ComboBoxGlucoseUnit->addItems({TGlucoseUnitHelper::Text(guMgdL), TGlucoseUnitHelper::Text(guMmolL)});
+    FUnit = m.GlucoseUnit() == guMmolL ? guMmolL : guMgdL;
+    ui->ComboBoxGlucoseUnit->setCurrentIndex(FUnit);
+    FHypo.Edit = ui->EditHypo;
+    FHyper.Edit = ui->EditHyper;
+    for (auto [bound, mgdL] : {std::pair{&FHypo, m.Hypo()}, std::pair{&FHyper, m.Hyper()}}) {
+        bound->MgdL = mgdL;
+        bound->Edit->setText(FUnit == guMgdL ? TmgdL::Value(mgdL)
+                                             : TmgdL::ToMmolL(mgdL, FOldFmt->DecimalSeparator));
+        if (FUnit == guMmolL)
+            bound->Converted = Normalized(bound->Edit->text());
+    }
+    // 3.
+    InstallKeyFilters();
+    // 4.
+    FillDateFormats();
+    ui->ComboBoxDateFmt->setCurrentIndex(m.DateFmt() >= 0 && m.DateFmt() <= 2 ? m.DateFmt() : 0);
+    ui->ComboBoxTimeFormat->addItems({QStringLiteral("AMPM h:mm"), QStringLiteral("AMPM hh:mm"),
+                                      QStringLiteral("H:mm"), QStringLiteral("HH:mm")});
+    // 5.
+    ui->CheckBoxPass->setChecked(m.PasswordUse());
+    const QString password = m.PasswordOrEmpty();
+    ui->EditPw->setText(password);
+    ui->EditPwRe->setText(password);
+    ui->EditPw->setEnabled(m.PasswordUse());
+    ui->EditPwRe->setEnabled(m.PasswordUse());
+    // 7.
+    ui->CheckBoxChartXAutoRange->setChecked(m.XAxisAutorange());
+    (m.ChartLayout() == clTab ? ui->RadioButtonTabView : ui->RadioButtonSingleView)->setChecked(true);
+    const qreal ratio = devicePixelRatioF();
+    ui->ImageSingleView->setPixmap(
+        QIcon(QStringLiteral(":/icons/layout-single.svg")).pixmap(QSize(64, 48), ratio));
+    ui->ImageTabView->setPixmap(QIcon(QStringLiteral(":/icons/layout-tab.svg")).pixmap(QSize(64, 48), ratio));
+
+    // the picker: every catalog language by its own name
+    for (int index : {TLanguage::Korean, TLanguage::English, TLanguage::Chinese, TLanguage::Finnish,
+                      TLanguage::Swedish, TLanguage::Italian})
+        ui->CultureBox->addItem(QIcon(FlagIcon(index)), NativeName(index), index);
+    ui->CultureBox->setCurrentIndex(ui->CultureBox->findData(shown));
+    FFilling = false;
+
+    connect(ui->ComboBoxGlucoseUnit, &QComboBox::currentIndexChanged, this, [this] { UnitChange(); });
+    connect(ui->CultureBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!FFilling)
+            CultureBoxSelect();
+    });
+    connect(ui->CheckBoxPass, &QCheckBox::clicked, this, [this] { PassClick(); });
+    connect(ui->CheckBoxChartXAutoRange, &QCheckBox::clicked, this, [this] { AutoRangeClick(); });
+    for (QLineEdit* edit : {ui->EditHypo, ui->EditHyper, ui->EditPw, ui->EditPwRe})
+        connect(edit, &QLineEdit::textChanged, this, [this] { Validate(false); });
+    connect(ui->ButtonOk, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(ui->Button1, &QPushButton::clicked, this, &QDialog::reject);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->EditHypo, ui->EditHyper, ui->ComboBoxGlucoseUnit, ui->CultureBox,
+                                         ui->EditPw, ui->EditPwRe, ui->ImageSingleView, ui->ImageTabView})
+        w->installEventFilter(this);
+
+    // 8.
+    Validate();
+    ApplyLanguageRules();
+    if (FFocusHypo && ui->PageControl->currentWidget() == ui->TabSheetGlucose) {
+        ui->EditHypo->setFocus();
+        ui->EditHypo->selectAll();
+    }
+    FitSize();
+}
+
+int TvPreferencesDlg::PickedLanguage() const {
+    return ui->CultureBox->currentData().toInt();
+}
+
+QString TvPreferencesDlg::Normalized(const QString& text) const {
+    QString result = text.trimmed();
+    result.replace(FOldFmt->DecimalSeparator, QLatin1Char('.'));
+    return result;
+}
+
+void TvPreferencesDlg::FillDateFormats() {
+    // the patterns as the picked language writes them, with its date separator
+    const QString items[] = {tr("yyyy/mm/dd"), tr("mm/dd/yyyy"), tr("dd/mm/yyyy")};
+    const bool filling = FFilling;
+    FFilling = true;
+    const int picked = ui->ComboBoxDateFmt->currentIndex();
+    ui->ComboBoxDateFmt->clear();
+    for (QString item : items) {
+        if (!FOldFmt->DateSeparator.isEmpty())
+            item.replace(QLatin1Char('/'), FOldFmt->DateSeparator);
+        ui->ComboBoxDateFmt->addItem(item);
+    }
+    ui->ComboBoxDateFmt->setCurrentIndex(picked);
+    FFilling = filling;
+}
+
+void TvPreferencesDlg::InstallKeyFilters() {
+    // the separator that the fields are validated with: the picked language's (shared, as the
+    // fields may still ask while the dialog is taken down)
+    for (QLineEdit* edit : {ui->EditHypo, ui->EditHyper})
+        TGlucoseKeyFilter::Install(edit, TGlucoseUnit(FUnit), [fmt = FOldFmt] { return *fmt; });
+}
+
+bool TvPreferencesDlg::LimitValid(int AUnit, const QString& AText, QChar ASeparator) {
+    if (AUnit == guMgdL)
+        return AText.size() >= 2 && MgdLText().match(AText).hasMatch();
+    if (AText.isEmpty())
+        return false;
+    QString text = AText;
+    if (!text.contains(ASeparator))
+        text += ASeparator + QStringLiteral("0");
+    text.replace(ASeparator, QLatin1Char('.'));
+    return text.size() >= 2 && MmolLText().match(text).hasMatch();
+}
+
+bool TvPreferencesDlg::Validate(bool AShowTab) {
+    const bool passwordValid = !ui->CheckBoxPass->isChecked() ||
+                               (!ui->EditPw->text().isEmpty() && ui->EditPw->text() == ui->EditPwRe->text());
+    const QChar s = FOldFmt->DecimalSeparator;
+    const bool limitValid =
+        LimitValid(FUnit, ui->EditHyper->text(), s) && LimitValid(FUnit, ui->EditHypo->text(), s);
+    ui->LabelPwNotValid->setVisible(!passwordValid);
+    ui->LabelTargetGlucoseInvaild->setVisible(!limitValid);
+    ui->ButtonOk->setEnabled(passwordValid && limitValid);
+    if (AShowTab) {
+        if (!passwordValid)
+            ui->PageControl->setCurrentWidget(ui->TabSheetAccount);
+        else if (!limitValid)
+            ui->PageControl->setCurrentWidget(ui->TabSheetGlucose);
+    }
+    return passwordValid && limitValid;
+}
+
+void TvPreferencesDlg::ConvertBound(TBound& bound, int unit) {
+    QLineEdit* edit = bound.Edit;
+    if (unit == guMgdL) {
+        const QString text = Normalized(edit->text());
+        if (!bound.Converted.isEmpty() && text == bound.Converted) {
+            // untouched since it was converted: the value it came from
+            edit->setText(QString::number(bound.MgdL));
+        } else if (MmolLText().match(text).hasMatch()) {
+            bound.MgdL = TmmolL::ToMgdLInt(text, PointFmt());
+            edit->setText(QString::number(bound.MgdL));
+        } else if (!MgdLText().match(text).hasMatch()) {
+            edit->clear();
+        }
+        bound.Converted.clear();
+    } else {
+        const QString text = edit->text().trimmed();
+        if (MgdLText().match(text).hasMatch()) {
+            bound.MgdL = text.toInt();
+            edit->setText(TmgdL::ToMmolL(bound.MgdL, FOldFmt->DecimalSeparator));
+            bound.Converted = Normalized(edit->text());
+        } else if (!MmolLText().match(Normalized(text)).hasMatch()) {
+            edit->clear();
+        }
+    }
+}
+
+void TvPreferencesDlg::UnitChange() {
+    const int unit = ui->ComboBoxGlucoseUnit->currentIndex() == guMmolL ? guMmolL : guMgdL;
+    if (unit == FUnit)
+        return;
+    FUnit = unit;
+    ConvertBound(FHypo, unit);
+    ConvertBound(FHyper, unit);
+    InstallKeyFilters();
+    Validate(false);
+}
+
+void TvPreferencesDlg::CultureBoxSelect() {
+    const int language = PickedLanguage();
+    // the whole interface changes language now; the formats follow once it is saved
+    if (Ti18n* i18n = Ti18n::Instance())
+        i18n->SetCulture(language);
+    const TFormatSettings fmt = Ti18n::FormatSettingsOf(language, ui->ComboBoxDateFmt->currentIndex());
+    for (QLineEdit* edit : {ui->EditHypo, ui->EditHyper}) {
+        QString text = edit->text();
+        text.replace(FOldFmt->DecimalSeparator, fmt.DecimalSeparator);
+        edit->setText(text);
+    }
+    *FOldFmt = fmt;
+    FillDateFormats();
+    ApplyLanguageRules();
+    Validate(false);
+}
+
+void TvPreferencesDlg::ApplyLanguageRules() {
+    // Finnish and Swedish clinics read glucose in mmol/L only
+    const int language = PickedLanguage();
+    const bool mmolOnly = language == TLanguage::Finnish || language == TLanguage::Swedish;
+    if (mmolOnly)
+        ui->ComboBoxGlucoseUnit->setCurrentIndex(guMmolL);
+    ui->ComboBoxGlucoseUnit->setEnabled(!mmolOnly);
+}
+
+void TvPreferencesDlg::PassClick() {
+    const bool on = ui->CheckBoxPass->isChecked();
+    ui->EditPw->setEnabled(on);
+    ui->EditPwRe->setEnabled(on);
+    if (!on) {
+        ui->EditPw->clear();
+        ui->EditPwRe->clear();
+    }
+    Validate(false);
+}
+
+void TvPreferencesDlg::AutoRangeClick() {
+    // stored at once, whatever becomes of the dialog; a refused save leaves the box as it was
+    const bool on = ui->CheckBoxChartXAutoRange->isChecked();
+    if (!vm().SetXAxisAutorange(on))
+        ui->CheckBoxChartXAutoRange->setChecked(!on);
+}
+
+void TvPreferencesDlg::OkClick() {
+    if (!Validate())
+        return;
+    TvmPreferencesDlg& m = vm();
+    // a refused save was told to the user and keeps the stored values; the dialog stays open
+    if (!m.SetLanguage(TLanguage::IdentifierOf(PickedLanguage())))
+        return;
+    m.SetDateFmt(ui->ComboBoxDateFmt->currentIndex());
+    m.SetGlucoseUnit(FUnit);
+    for (auto [bound, set] :
+         {std::pair{&FHypo, &TvmPreferencesDlg::SetHypo}, std::pair{&FHyper, &TvmPreferencesDlg::SetHyper}}) {
+        QString text = Normalized(bound->Edit->text());
+        if (FUnit == guMmolL && !bound->Converted.isEmpty() && text == bound->Converted) {
+            (m.*set)(bound->MgdL);
+        } else if (FUnit == guMmolL) {
+            if (text.startsWith(QLatin1Char('.')))
+                text.prepend(QLatin1Char('0'));
+            if (text.endsWith(QLatin1Char('.')))
+                text.append(QLatin1Char('0'));
+            (m.*set)(TmmolL::ToMgdLInt(text, PointFmt()));
+        } else {
+            (m.*set)(TmgdL::Value(text));
+        }
+    }
+    m.SetPasswordUse(ui->CheckBoxPass->isChecked());
+    m.SetPassword(ui->EditPw->text());
+    if (!m.SetChartLayout(ui->RadioButtonSingleView->isChecked() ? clSingle : clTab))
+        return;
+    if (!m.Update())
+        return;
+    accept();
+}
+
+void TvPreferencesDlg::reject() {
+    // nothing was stored: the interface goes back to the stored language
+    if (Ti18n* i18n = Ti18n::Instance())
+        i18n->SetCulture(vm().LanguageIndex());
+    TvDlg<TvmPreferencesDlg>::reject();
+}
+
+void TvPreferencesDlg::FitSize() {
+    // the designed size, grown where a language needs more room
+    layout()->activate();
+    setFixedSize(QSize(369, 283).expandedTo(layout()->totalMinimumSize()));
+}
+
+bool TvPreferencesDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (Validate())
+                ui->ButtonOk->click();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == ui->ImageSingleView)
+            ui->RadioButtonSingleView->setChecked(true);
+        else if (watched == ui->ImageTabView)
+            ui->RadioButtonTabView->setChecked(true);
+    }
+    return TvDlg<TvmPreferencesDlg>::eventFilter(watched, event);
+}
+
+void TvPreferencesDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && ui->PageControl) {
+        ui->retranslateUi(this);
+        FillDateFormats();
+        FitSize();
+    }
+    TvDlg<TvmPreferencesDlg>::changeEvent(event);
+}

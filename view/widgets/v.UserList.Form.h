@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/widgets/mvw.vForm.h"
+#include "view/session/vm.UserList.Form.h"
+
+#include <QPersistentModelIndex>
+#include <memory>
+
+class QActionGroup;
+class QMenu;
+class QStandardItemModel;
+namespace Ui {
+class TvUserListForm;
+}
+
+// The patient list: one row per patient with its number of readings and last synchronisation, and
+// per-row icons to open the readings, make a report, edit or delete the patient. A search box
+// selects the first patient whose name contains the text; the sort menu's choice is kept in the
+// options. PanelUserInfo, shown while ButtonUserInfo is down, hosts the patient details view.
+class TvUserListForm : public Tv<TvmUserListForm> {
+    Q_OBJECT
+public:
+    // Grid columns.
+    enum TColumn { colIdx, colOpen, colReport, colEdit, colDelete, colID, colName, colCount, colLastUpdate };
+    // Sort roles of the columns.
+    static constexpr int SortRole = Qt::UserRole + 1;
+
+    explicit TvUserListForm(QWidget* parent = nullptr);
+    ~TvUserListForm() override;
+
+    // Loads the patients and fills the grid; AReload when the main window places the list.
+    void Load(bool AReload);
+
+    QWidget* PanelUserInfo() const;
+    QStandardItemModel* Model() const { return FModel; }
+    // The grid column that a sort key sorts by.
+    static int SortColumn(int AKey);
+    // The cell under the mouse (invalid when none).
+    const QPersistentModelIndex& Hovered() const { return FHover; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FillRow(int row, int AIdx);
+    void Retranslate();
+    void SortBy(int AKey);
+    void SortMenuPopup();
+    void CellClick(const QModelIndex& index);
+    void Search();
+    void HoverAt(const QModelIndex& index);
+    // The patient's position in the list, as column 0 of the grid row holds it.
+    int IdxOfRow(int row) const;
+
+    std::unique_ptr<Ui::TvUserListForm> ui;
+    QStandardItemModel* FModel = nullptr;
+    QMenu* FSortMenu = nullptr;
+    QActionGroup* FSortGroup = nullptr;
+    QPersistentModelIndex FHover;
+};
