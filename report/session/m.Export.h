@@ -1,13 +1,12 @@
 #pragma once
 
 #include "glucose/m.Measurements.Glucose.Common.h"
+#include "view/session/m.Glucose.ExportInfo.h"
 
 #include <QChar>
 #include <QDateTime>
 #include <QString>
 
-// Spreadsheet (".xls") or CSV (".csv").
-enum TOutputFmt : qint32 { ofExcel = 0, ofCsv = 1 };
 // The statistics view's period, all readings, or the custom date range.
 enum TExportPeriod : qint32 { epGraph = 0, epComplete = 1, epCustom = 2 };
 // Save to a file, or send as an e-mail attachment.
@@ -18,13 +17,6 @@ struct TOutputFmtHelper {
     static QString Extension(TOutputFmt AFmt);
     // The base name with the format's extension appended.
     static QString FileName(const QString& ABase, TOutputFmt AFmt);
-};
-
-// What accompanies the event that opens the export dialog.
-struct TGlucoseExportInfo {
-    TOutputFmt OutputFmt = ofExcel;
-    // The statistics view's period type: 0 total, 1 chart.
-    qint32 PeriodType = 0;
 };
 
 // How reading texts are written into an export file: the user's unit, decimal separator and

@@ -6,7 +6,7 @@
 #include "core/base/mProgram.h"
 #include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "data/svc.DB.h"
-#include "report/session/m.Export.h"
+#include "view/session/m.Glucose.ExportInfo.h"
 #include "view/session/vm.Glucose.Analyser.h"
 
 TvmUserGlucose::TvmUserGlucose() {
