@@ -2,6 +2,7 @@
 
 #include "core/base/mException.h"
 #include "device/mTypes.h"
+#include "device/usb/mPacket.Checksum.h"
 
 namespace {
 
@@ -9,11 +10,9 @@ namespace {
 TBytes Frame(quint8 header, quint8 command, const TBytes& data) {
     TBytes frame;
     frame.reserve(data.size() + 6);
-    quint8 check = command;
-    for (char b : data)
-        check ^= quint8(b);
     frame.append(char(header)).append(char(0x10)).append(char(data.size() + 3)).append(char(command));
-    frame.append(data).append(char(check)).append(char(0xAA));
+    frame.append(data);
+    frame.append(char(FrameChecksum(QByteArrayView(frame).sliced(3)))).append(char(0xAA));
     return frame;
 }
 

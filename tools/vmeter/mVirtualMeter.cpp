@@ -1,5 +1,7 @@
 #include "tools/vmeter/mVirtualMeter.h"
 
+#include "device/usb/mPacket.Checksum.h"
+
 #include <QStringList>
 #include <cerrno>
 #include <cstring>
@@ -143,9 +145,7 @@ quint8 TVirtualMeter::TypeByte() const {
 
 // Checksum over the message code and everything after it, then the end byte.
 QByteArray TVirtualMeter::Close(QByteArray frame, quint8 end) const {
-    quint8 check = 0;
-    for (qsizetype i = 3; i < frame.size(); ++i)
-        check ^= quint8(frame[i]);
+    const quint8 check = frame.size() > 3 ? FrameChecksum(QByteArrayView(frame).sliced(3)) : 0;
     frame.append(char(check)).append(char(end));
     switch (FOptions.LengthByte) {
     case TLengthByte::AfterLength:
