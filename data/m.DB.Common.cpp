@@ -1,13 +1,6 @@
 #include "data/m.DB.Common.h"
 
-#include "data/m.db.h"
 #include "device/mTypes.h"
-
-void TUserHasModel::SetOwner(TUser* owner) {
-    FOwner = owner;
-    if (owner)
-        UserID = owner->ID;
-}
 
 namespace StoredTime {
 

@@ -21,27 +21,6 @@ protected:
     TDBModel& operator=(const TDBModel&) = default;
 };
 
-class TUser;
-
-// Base of the entities that belong to a patient.
-class TUserHasModel : public TDBModel {
-public:
-    int UserID = 0;
-
-    TUser* Owner() const { return FOwner; }
-    // Taking a patient as owner takes its ID too; letting go of the owner keeps the ID.
-    void SetOwner(TUser* owner);
-
-protected:
-    TUserHasModel() = default;
-    ~TUserHasModel() = default;
-    TUserHasModel(const TUserHasModel&) = default;
-    TUserHasModel& operator=(const TUserHasModel&) = default;
-
-private:
-    TUser* FOwner = nullptr;
-};
-
 // The stored date-time text "YYYY-MM-DD HH:NN:SS.ZZZ" (23 characters), read by position.
 namespace StoredTime {
 inline constexpr int Length = 23;

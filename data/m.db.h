@@ -37,6 +37,29 @@ public:
     std::optional<QDateTime> LatestSyncTime() const;
 };
 
+// Base of the entities that belong to a patient.
+class TUserHasModel : public TDBModel {
+public:
+    int UserID = 0;
+
+    TUser* Owner() const { return FOwner; }
+    // Taking a patient as owner takes its ID too; letting go of the owner keeps the ID.
+    void SetOwner(TUser* owner) {
+        FOwner = owner;
+        if (owner)
+            UserID = owner->ID;
+    }
+
+protected:
+    TUserHasModel() = default;
+    ~TUserHasModel() = default;
+    TUserHasModel(const TUserHasModel&) = default;
+    TUserHasModel& operator=(const TUserHasModel&) = default;
+
+private:
+    TUser* FOwner = nullptr;
+};
+
 // One item of a meter's last-values text: "YYYYMMDDhhnn", three value digits, two event digits.
 struct TLastValue {
     QString DateTime;

@@ -34,6 +34,3 @@ public:
 };
 
 using TDeviceSources = std::vector<std::shared_ptr<IDeviceSource>>;
-
-// The bus through udev, then the virtual device registry in the user's runtime folder.
-TDeviceSources DefaultDeviceSources();

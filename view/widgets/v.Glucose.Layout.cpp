@@ -3,6 +3,8 @@
 #include "view/widgets/v.Glucose.Analyser.h"
 #include "view/widgets/v.Glucose.Chart.h"
 
+#include <QStringList>
+
 namespace GlucoseLayout {
 
 TvForm* AnalysisView() {
@@ -16,12 +18,30 @@ void MoveViews(QWidget* chartBox, QWidget* analysisBox) {
         TvForm::PlaceOn(analysis, analysisBox);
 }
 
-void TakePlace(TvForm* host, QWidget* otherHost) {
-    if (!otherHost || !otherHost->parentWidget() || otherHost->isHidden())
+namespace {
+QStringList& HostClasses() {
+    static QStringList classes;
+    return classes;
+}
+} // namespace
+
+void AddHost(const TvForm* host) {
+    const QString name = QString::fromLatin1(host->metaObject()->className());
+    if (!HostClasses().contains(name))
+        HostClasses().append(name);
+}
+
+void TakePlace(TvForm* host) {
+    const QString own = QString::fromLatin1(host->metaObject()->className());
+    for (const QString& name : HostClasses()) {
+        QWidget* otherHost = name == own ? nullptr : TvForm::GetFormsFormName(name);
+        if (!otherHost || !otherHost->parentWidget() || otherHost->isHidden())
+            continue;
+        QWidget* place = otherHost->parentWidget();
+        otherHost->hide();
+        TvForm::PlaceOn(host, place);
         return;
-    QWidget* place = otherHost->parentWidget();
-    otherHost->hide();
-    TvForm::PlaceOn(host, place);
+    }
 }
 
 } // namespace GlucoseLayout

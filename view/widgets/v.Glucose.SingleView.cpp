@@ -1,7 +1,6 @@
 #include "view/widgets/v.Glucose.SingleView.h"
 
 #include "view/widgets/v.Glucose.Layout.h"
-#include "view/widgets/v.Glucose.TabView.h"
 
 #include "ui_v.Glucose.SingleView.h"
 
@@ -14,8 +13,9 @@ TvGlucoseSingleView::TvGlucoseSingleView(QWidget* parent)
     FOnPlaceOn = [this] {
         MoveViews();
     };
+    GlucoseLayout::AddHost(this);
     vm().OnChange = [this] {
-        GlucoseLayout::TakePlace(this, TvForm::GetFormsFromClass<TvGlucoseTabView>());
+        GlucoseLayout::TakePlace(this);
         MoveViews();
     };
 }

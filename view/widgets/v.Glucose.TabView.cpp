@@ -1,7 +1,6 @@
 #include "view/widgets/v.Glucose.TabView.h"
 
 #include "view/widgets/v.Glucose.Layout.h"
-#include "view/widgets/v.Glucose.SingleView.h"
 
 #include "ui_v.Glucose.TabView.h"
 
@@ -13,8 +12,9 @@ TvGlucoseTabView::TvGlucoseTabView(QWidget* parent)
     FOnPlaceOn = [this] {
         MoveViews();
     };
+    GlucoseLayout::AddHost(this);
     vm().OnChange = [this] {
-        GlucoseLayout::TakePlace(this, TvForm::GetFormsFromClass<TvGlucoseSingleView>());
+        GlucoseLayout::TakePlace(this);
         MoveViews();
     };
 }

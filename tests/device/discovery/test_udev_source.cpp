@@ -1,5 +1,6 @@
 #include "device/discovery/mDeviceList.Linux.h"
 #include "device/discovery/mDeviceObserver.Linux.h"
+#include "device/discovery/mDeviceSource.Default.h"
 #include "device/discovery/mDeviceSource.Udev.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "device/discovery/mDeviceSource.h"
+#include "device/discovery/mDeviceSource.Default.h"
 
 #include "device/discovery/mDeviceSource.Udev.h"
 #include "device/discovery/mDeviceSource.Virtual.h"
