@@ -331,7 +331,8 @@ TEST_F(ExportDialogTest, AWriteIntoAReadOnlyFolderShowsWhyAndLeavesNoFile) {
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-    QTest::qWait(50); // long enough for a completion dialog that should not come
+    StayQuiet(50, "a completion dialog opens within the export call and is answered on the next turn of the "
+                  "event loop");
     EXPECT_FALSE(completion);
     chmod(QFile::encodeName(locked).constData(), 0755);
 }
@@ -398,7 +399,8 @@ TEST_F(MailTest, TheFileGoesToTheMailProgramAndNoneStaysBehind) {
         EXPECT_EQ(attachment.fileName(), name) << "the name the user sees in the message";
         EXPECT_TRUE(attachment.absoluteFilePath().startsWith(TMailHandOff::Folder() + u'/'));
         EXPECT_EQ(FileBytes(FCopy), Expected(fmt, Graph()));
-        QTest::qWait(50); // long enough for a completion dialog that should not come
+        StayQuiet(50, "a completion dialog opens within the export call and is answered on the next turn of "
+                      "the event loop");
         EXPECT_FALSE(completion) << "no completion dialog after an e-mail";
         EXPECT_FALSE(QFileInfo::exists(Documents() + name));
     }

@@ -5,7 +5,14 @@
 #include "core/base/mProgram.h"
 
 #include <QDir>
+#include <QTest>
 #include <QWidget>
+
+void StayQuiet(int windowMs, const char* why) {
+    ::testing::Test::RecordProperty(
+        "quiet_window", QStringLiteral("%1 ms: %2").arg(windowMs).arg(QLatin1String(why)).toStdString());
+    QTest::qWait(windowMs);
+}
 
 QString SaveScreenshot(QWidget* widget, const QString& name) {
     QDir().mkpath(QStringLiteral(DMS_SCREENSHOT_DIR));

@@ -15,6 +15,11 @@ class QWidget;
 // Writes a PNG of the widget under the build folder's screenshots/ and returns its path.
 QString SaveScreenshot(QWidget* widget, const QString& name);
 
+// For a check that something does NOT happen, the one place a test waits a fixed time: runs the
+// event loop for the whole window, which must be longer than the unwanted event would take to show
+// up. `why` says how long that is; it goes into the test's report beside the window.
+void StayQuiet(int windowMs, const char* why);
+
 // Keeps every line the program logs, for tests of what it writes to its log.
 class TCaptureLog : public TLog {
 public:

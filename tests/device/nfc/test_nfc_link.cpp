@@ -2,6 +2,7 @@
 #include "NfcDriver.h"
 
 #include "device/discovery/mVirtualDevice.h"
+#include "support/TestSupport.h"
 
 #include "../PrintQt.h"
 #include <QElapsedTimer>
@@ -326,9 +327,9 @@ TEST_F(NfcLink, DisconnectStopsListening) {
     ASSERT_TRUE(driver->WaitFor([&] { return driver->Begins > 0; }));
     driver->Socket().Disconnect();
     EXPECT_TRUE(driver->Socket().Thread().Pause());
-    QTest::qWait(150);
+    StayQuiet(150, "a poll under way when the thread paused ends within one poll period (100 ms)");
     const int begins = driver->Begins;
-    QTest::qWait(300);
+    StayQuiet(300, "a thread still listening begins a poll every 100 ms, so three would show");
     EXPECT_EQ(driver->Begins, begins);
     TNfcSim::Command(QStringLiteral("tag felica\nmodel 14\nreadings 2\n") + IdLine);
     driver->Socket().Connect(nullptr);
