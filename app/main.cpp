@@ -1,5 +1,5 @@
-#include "app/widgets/v.Main.h"
 #include "app/session/mLoadOrder.h"
+#include "app/widgets/v.Main.h"
 #include "core/base/mProgram.h"
 #include "core/base/mSingleInstance.h"
 #include "device/nfc/mKestrel.Dll.h"

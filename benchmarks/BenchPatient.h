@@ -2,9 +2,9 @@
 
 // The program as the benchmarks of the views and reports need it: loaded, with a database in a
 // temporary folder and the language service, and patients' readings spread over years.
-#include "core/base/mEvents.h"
 #include "app/session/mLoadOrder.h"
 #include "app/session/mPreferenceStore.h"
+#include "core/base/mEvents.h"
 #include "core/base/mProgram.h"
 #include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "data/svc.DB.h"

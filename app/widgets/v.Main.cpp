@@ -1,7 +1,7 @@
 #include "app/widgets/v.Main.h"
 
-#include "core/base/mLog.h"
 #include "app/session/mPreferenceStore.h"
+#include "core/base/mLog.h"
 #include "core/widgets/mvw.MessageDlg.h"
 #include "glucose/m.Preference.h"
 #include "report/widgets/v.BgImgEditDlg.h"

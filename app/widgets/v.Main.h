@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/widgets/mvw.vForm.h"
 #include "core/session/vm.Main.h"
+#include "core/widgets/mvw.vForm.h"
 
 #include "data/svc.DB.h"
 

@@ -3,8 +3,8 @@
 // ten times a second), a meter lying on the reader after its download, a meter whose every read
 // fails, and one that answers its identity read but fails every read of its readings. The
 // figures are the failing meters' times against the empty field's.
-#include "core/base/mEvents.h"
 #include "app/session/mLoadOrder.h"
+#include "core/base/mEvents.h"
 #include "core/base/mProgram.h"
 #include "data/svc.DB.h"
 #include "device/discovery/mVirtualDevice.h"

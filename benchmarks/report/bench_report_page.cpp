@@ -11,13 +11,13 @@
 #include "../BenchPatient.h"
 #include "../BenchRatio.h"
 #include "report/session/mBitmapHelper.h"
-#include "report/widgets/mvw.ReportPage.h"
-#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
 #include "report/session/vm.BgImgDlg.h"
 #include "report/session/vm.Glucose.ReportDlg.h"
+#include "report/widgets/mvw.ReportPage.h"
+#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
+#include "view/session/vm.Glucose.Analyser.h"
 #include "view/widgets/v.Glucose.Analyser.h"
 #include "view/widgets/v.Glucose.Chart.h"
-#include "view/session/vm.Glucose.Analyser.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

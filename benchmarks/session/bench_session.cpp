@@ -1,7 +1,7 @@
 // A paced download of 1,000 readings from the moment the cable is plugged in until the
 // readings are stored under the meter's patient, against the pure wire time of the same bytes.
-#include "core/base/mEvents.h"
 #include "app/session/mLoadOrder.h"
+#include "core/base/mEvents.h"
 #include "core/base/mProgram.h"
 #include "data/svc.DB.h"
 #include "device/discovery/mVirtualDevice.h"

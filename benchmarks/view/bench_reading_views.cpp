@@ -8,12 +8,12 @@
 //            pass that reads each reading's value, marker and moment from the source.
 // Run: QT_QPA_PLATFORM=offscreen bench_reading_views [--benchmark_filter=...]
 #include "../BenchPatient.h"
-#include "view/widgets/frDateNavigator.h"
 #include "view/session/m.Glucose.LogbookModel.h"
 #include "view/session/mPageList.h"
-#include "view/widgets/v.Glucose.Chart.h"
 #include "view/session/vm.Glucose.Analyser.h"
 #include "view/session/vm.Glucose.Logbook.h"
+#include "view/widgets/frDateNavigator.h"
+#include "view/widgets/v.Glucose.Chart.h"
 
 #include <QApplication>
 #include <QLineSeries>

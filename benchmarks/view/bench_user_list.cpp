@@ -10,8 +10,8 @@
 #include "benchmarks/BenchMemory.h"
 #include "benchmarks/BenchPatient.h"
 #include "data/mSqlite.h"
-#include "view/widgets/v.UserList.Form.h"
 #include "view/session/vm.UserList.Form.h"
+#include "view/widgets/v.UserList.Form.h"
 
 #include <QApplication>
 #include <QStandardItemModel>

@@ -2,8 +2,8 @@
 
 #include "device/decode/mPacket.Converter.h"
 #include "device/discovery/mDeviceList.Linux.h"
-#include "device/discovery/mDeviceSource.Default.h"
 #include "device/discovery/mDeviceObserver.Linux.h"
+#include "device/discovery/mDeviceSource.Default.h"
 #include "device/mSocket.ISocket.h"
 
 #include <QObject>

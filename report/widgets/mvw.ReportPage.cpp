@@ -3,11 +3,11 @@
 #include "core/base/mProgram.h"
 #include "i18n/svc.i18n.h"
 #include "report/session/mBitmapHelper.h"
-#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
 #include "report/session/vm.Glucose.ReportDlg.Chart.h"
 #include "report/session/vm.Glucose.ReportDlg.h"
-#include "view/widgets/mvw.GlucoseInsightPaint.h"
+#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
 #include "view/session/vm.Glucose.Insight.h"
+#include "view/widgets/mvw.GlucoseInsightPaint.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
-#include "core/base/mGenericClassList.h"
 #include "app/session/mLoadOrder.h"
+#include "core/base/mGenericClassList.h"
 #include "core/base/mProgram.h"
 #include "core/session/vm.Main.h"
 #include "support/TestSupport.h"

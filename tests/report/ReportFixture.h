@@ -5,16 +5,16 @@
 // scratch folder.
 #include "i18n/svc.i18n.h"
 #include "report/session/mBitmapHelper.h"
-#include "report/widgets/mvw.ReportPage.h"
-#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
 #include "report/session/vm.BgImgDlg.h"
 #include "report/session/vm.Glucose.ReportDlg.h"
+#include "report/widgets/mvw.ReportPage.h"
+#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
 #include "support/TestSupport.h"
 #include "view/ReadingSources.h"
-#include "view/widgets/v.Glucose.Analyser.h"
-#include "view/widgets/v.Glucose.Chart.h"
 #include "view/session/vm.Glucose.Analyser.h"
 #include "view/session/vm.Glucose.Chart.h"
+#include "view/widgets/v.Glucose.Analyser.h"
+#include "view/widgets/v.Glucose.Chart.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -9,6 +9,7 @@
 #include "support/PluggedMeter.h"
 #include "tools/vmeter/mMeterFixture.h"
 #include "view/session/m.Glucose.LogbookModel.h"
+#include "view/session/vm.Glucose.h"
 #include "view/widgets/v.DeviceDownloadMgrDlg.h"
 #include "view/widgets/v.Glucose.Analyser.h"
 #include "view/widgets/v.Glucose.Chart.h"
@@ -18,7 +19,6 @@
 #include "view/widgets/v.User.Glucose.h"
 #include "view/widgets/v.UserList.Form.h"
 #include "view/widgets/v.UserList.SelectDlg.h"
-#include "view/session/vm.Glucose.h"
 
 #include <QLabel>
 #include <QLineEdit>

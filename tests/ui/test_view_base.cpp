@@ -1,5 +1,5 @@
-#include "core/widgets/mvw.vForm.h"
 #include "core/session/vm.Main.h"
+#include "core/widgets/mvw.vForm.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

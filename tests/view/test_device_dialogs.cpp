@@ -11,11 +11,11 @@
 #include "support/NfcSim.h"
 #include "support/PluggedMeter.h"
 #include "tools/vmeter/mMeterFixture.h"
+#include "view/session/vm.DeviceWriteDateDlg.h"
 #include "view/widgets/gImgEnable.h"
 #include "view/widgets/v.DeviceDownloadMgrDlg.h"
 #include "view/widgets/v.DeviceWriteDateDlg.h"
 #include "view/widgets/v.DeviceWriteIDDlg.h"
-#include "view/session/vm.DeviceWriteDateDlg.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

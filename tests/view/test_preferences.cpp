@@ -6,8 +6,8 @@
 #include "i18n/svc.i18n.h"
 #include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
-#include "view/widgets/v.PreferencesDlg.h"
 #include "view/session/vm.PreferencesDlg.h"
+#include "view/widgets/v.PreferencesDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,11 +2,11 @@
 // chart layouts, driven offscreen as a user drives them.
 #include "support/ModalAnswer.h"
 #include "view/ReadingViews.h"
+#include "view/session/m.Glucose.LogbookModel.h"
+#include "view/session/vm.PreferencesDlg.h"
 #include "view/widgets/fmDateTalvexPeriodDlg.h"
 #include "view/widgets/frDate.h"
 #include "view/widgets/frDateNavigator.h"
-#include "view/session/m.Glucose.LogbookModel.h"
-#include "view/session/vm.PreferencesDlg.h"
 
 #include "glucose/m.Measurements.Glucose.Common.h"
 

@@ -2,8 +2,8 @@
 // indicator and the About dialog, driven offscreen through their widgets as a user drives them.
 #include "core/base/mEvents.h"
 #include "core/widgets/mvw.MessageDlg.h"
-#include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "data/mSqlite.h"
+#include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "data/svc.DB.h"
 #include "i18n/svc.i18n.h"
 #include "support/ModalAnswer.h"
