@@ -507,7 +507,7 @@ TEST_F(ExportDialogTest, AllPatientsWindowPreviewsTheRowsAndSavesTheFile) {
             window = found;
     ASSERT_TRUE(window);
     QPointer<TvExcelExport> alive = window;
-    QAbstractItemModelTester tester(window->Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(window->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     auto* grid = Child<QTableView>(window, "Userlist_Grid");
     const QAbstractItemModel* model = grid->model();
     ASSERT_EQ(model->rowCount(), 13);

@@ -1,19 +1,19 @@
 // The patient list and the "Add to existing user" dialog, driven through their widgets over a
 // scratch database.
-#include "core/base/mEvents.h"
 #include "app/session/mLoadOrder.h"
 #include "app/session/mPreferenceStore.h"
+#include "core/base/mEvents.h"
 #include "core/base/mProgram.h"
 #include "core/widgets/mvw.MessageDlg.h"
 #include "data/mSqlite.h"
 #include "i18n/svc.i18n.h"
 #include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
-#include "view/widgets/v.UserList.Form.h"
-#include "view/widgets/v.UserList.SelectDlg.h"
 #include "view/session/vm.User.EditDlg.h"
 #include "view/session/vm.UserList.Form.h"
 #include "view/session/vm.UserList.SelectDlg.h"
+#include "view/widgets/v.UserList.Form.h"
+#include "view/widgets/v.UserList.SelectDlg.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -92,7 +92,8 @@ protected:
     TvUserListForm& View() {
         if (!FView) {
             FView = std::make_unique<TvUserListForm>();
-            FTester = std::make_unique<QAbstractItemModelTester>(FView->Model());
+            FTester = std::make_unique<QAbstractItemModelTester>(
+                FView->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
             FView->resize(1106, 581);
             FView->show();
         }
