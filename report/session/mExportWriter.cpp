@@ -83,7 +83,8 @@ void TExportFile::WriteXmlText(QStringView text) {
             entity = "&gt;";
             break;
         default:
-            if (c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
+            // U+FFFE and U+FFFF are no characters; a reader refuses the whole file for one
+            if ((c >= 0x20 && c < 0xFFFE) || c == u'\t' || c == u'\n' || c == u'\r')
                 continue;
             entity = ""; // not allowed in XML 1.0 at all
         }

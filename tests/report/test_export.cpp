@@ -158,14 +158,15 @@ TEST(ExportText, XmlAndCsvEscaping) {
     const QString xml = dir.filePath(QStringLiteral("a.txt"));
     {
         TExportFile file(xml);
-        file.WriteXmlText(u"Kim & Lee <kim@x> \"q\" 'a' \x01tab\there");
+        // control characters and the two non-characters U+FFFE and U+FFFF are not XML
+        file.WriteXmlText(u"Kim & Lee <kim@x> \"q\" 'a' \x01tab\there\uFFFE\uFFFF\uFFFD");
         file.Write(QByteArrayView("|"));
         file.WriteCsvField(u"say \"hi\"");
         file.WriteCsvField(u"\"");
         file.WriteCsvField(u"");
         file.Commit();
     }
-    EXPECT_EQ(FileBytes(xml), QByteArray("Kim &amp; Lee &lt;kim@x&gt; \"q\" 'a' tab\there|"
+    EXPECT_EQ(FileBytes(xml), QByteArray("Kim &amp; Lee &lt;kim@x&gt; \"q\" 'a' tab\there\xEF\xBF\xBD|"
                                          "\"say \"\"hi\"\"\"\"\"\"\"\"\""));
 }
 
@@ -385,7 +386,8 @@ TEST_F(ExportTest, LibreOfficeReadsTheSpreadsheetsBackWithTheSameCells) {
                         "spreadsheets back";
     TDB& db = TDB::Instance();
     TUser kim;
-    kim.FirstName = QStringLiteral("Kim & <Lee>");
+    // a non-character pasted into a name would make the whole file unreadable
+    kim.FirstName = QStringLiteral("Kim & <Lee>") + QChar(0xFFFE);
     kim.LastName = QStringLiteral("\"김\"");
     kim.Hypo = 70;
     kim.Hyper = 180;
