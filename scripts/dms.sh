@@ -17,7 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
   desktop-file-utils appstream dpkg-dev file
   xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-liberation2
-  poppler-utils
+  poppler-utils libreoffice-calc-nogui
 )
 
 install_packages() {
@@ -51,7 +51,8 @@ case "$cmd" in
       "$top/build/tools/nfcsim/veltra-nfcsim" tag=felica model=14 readings=20 < /dev/null > /dev/null &
       nfcsim=$!
       trap 'kill "$nfcsim" 2>/dev/null || true' EXIT
-      "$top/build/app/veltra-dms" "$@"
+      # only a copy started for the demo honours virtual devices
+      VELTRA_DMS_VIRTUAL_DEVICES=1 "$top/build/app/veltra-dms" "$@"
       exit $?
     fi
     if [ "${1:-}" = "--demo" ]; then
@@ -60,7 +61,7 @@ case "$cmd" in
       "$top/build/tools/vmeter/veltra-vmeter" --plug --generate 200 --paced --repeat > /dev/null &
       vmeter=$!
       trap 'kill "$vmeter" 2>/dev/null || true' EXIT
-      "$top/build/app/veltra-dms" "$@"
+      VELTRA_DMS_VIRTUAL_DEVICES=1 "$top/build/app/veltra-dms" "$@"
       exit $?
     fi
     exec "$top/build/app/veltra-dms" "$@"

@@ -57,6 +57,10 @@ QString DeviceRoleName(TDeviceRole role) {
     }
 }
 
+QString PortOf(const TLinuxDevice& device) {
+    return DeviceClassKindOf(device) == dkPorts ? device.DevNode : QString();
+}
+
 QString ComPortOf(const QString& text) {
     static const QRegularExpression devPath(QStringLiteral("/dev/[^\\s()]+"));
     static const QRegularExpression comName(QStringLiteral("((COM|com|Com)(\\d)*)"));

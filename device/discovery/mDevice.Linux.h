@@ -48,3 +48,6 @@ QString DeviceRoleName(TDeviceRole role);
 // The port named in a text: the first /dev/... path, else the first COM name ("COM7", "Com12");
 // empty when there is neither.
 QString ComPortOf(const QString& text);
+// The port to open for a cable: the device node the system reports for it, never a text that the
+// device's own descriptors (its product name) could fill in. Empty for anything but a port.
+QString PortOf(const TLinuxDevice& device);

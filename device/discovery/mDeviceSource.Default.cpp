@@ -3,6 +3,13 @@
 #include "device/discovery/mDeviceSource.Udev.h"
 #include "device/discovery/mDeviceSource.Virtual.h"
 
+bool VirtualDevicesHonoured() {
+    return qEnvironmentVariable("VELTRA_DMS_VIRTUAL_DEVICES") == QLatin1String("1");
+}
+
 TDeviceSources DefaultDeviceSources() {
-    return {std::make_shared<TUdevDeviceSource>(), std::make_shared<TVirtualDeviceSource>()};
+    TDeviceSources sources{std::make_shared<TUdevDeviceSource>()};
+    if (VirtualDevicesHonoured())
+        sources.push_back(std::make_shared<TVirtualDeviceSource>());
+    return sources;
 }

@@ -28,6 +28,14 @@ bool OwnedByUser(const QFileInfo& info) {
     return info.exists() && info.ownerId() == ::getuid();
 }
 
+// A reader library is loaded into the program: only one that this user or the system installed,
+// and that nobody else can change.
+bool TrustedLibrary(const QString& path) {
+    const QFileInfo info(path);
+    const bool owner = info.ownerId() == ::getuid() || info.ownerId() == 0;
+    return owner && !info.permission(QFile::WriteGroup) && !info.permission(QFile::WriteOther);
+}
+
 QString PathKey(TVirtualDeviceKind kind) {
     return kind == TVirtualDeviceKind::vdCP210x ? QStringLiteral("device") : QStringLiteral("library");
 }
@@ -97,6 +105,11 @@ std::optional<TLinuxDevice> TVirtualDeviceRegistry::Read(const QString& fileName
     const QString path = o.value(PathKey(kind)).toString();
     if (!UsablePath(kind, path))
         return Fail(reason, QStringLiteral("%1 \"%2\" is not there").arg(PathKey(kind), path));
+    if (kind == TVirtualDeviceKind::vdKestrel && !TrustedLibrary(path))
+        return Fail(reason,
+                    QStringLiteral("library \"%1\" is not owned by this user or the system, or others "
+                                   "may change it")
+                        .arg(path));
     if (!ProcessAlive(qint64(o.value(QStringLiteral("pid")).toDouble())))
         return Fail(reason, QStringLiteral("its process has ended"));
 

@@ -65,7 +65,7 @@ bool TDeviceSocket::CP210xConnected() {
         return false;
     ListDevice(CP210xName);
     FComportInfos.Clear();
-    FComportInfos.SetValue(QStringLiteral("Comport"), ComPortOf(FriendlyNameOf(*device)));
+    FComportInfos.SetValue(QStringLiteral("Comport"), PortOf(*device));
     return true;
 }
 
@@ -257,7 +257,7 @@ void TDeviceSocket::Arrived(const TLinuxDevice& device) {
             return;
         ListDevice(CP210xName);
         FComportInfos.Clear();
-        FComportInfos.SetValue(QStringLiteral("Comport"), ComPortOf(FriendlyNameOf(device)));
+        FComportInfos.SetValue(QStringLiteral("Comport"), PortOf(device));
         FConnectedDrv = dcCP210x;
         if (OnDeviceChange)
             OnDeviceChange();

@@ -72,6 +72,23 @@ TEST_F(FacadeTest, OnArrivalTheCableWins) {
     EXPECT_EQ(facade->Drv(), dcCP210x);
 }
 
+// A cable's product name is the device's own text: one that names another port opens that port
+// neither on arrival nor on a search.
+TEST_F(FacadeTest, ThePortIsTheDeviceNodeNotAPathInTheProductName) {
+    TLinuxDevice evil = Cable();
+    evil.Product = evil.Description = QStringLiteral("Cable /dev/ttyS0 (/dev/ttyS1)");
+    evil.FriendlyName = QStringLiteral("%1 (%2)").arg(evil.Description, evil.DevNode);
+    FBus->Devices = {evil};
+    auto facade = Facade();
+    facade->FindDevices();
+    EXPECT_EQ(facade->Comport(), QStringLiteral("/dev/ttyUSB0"));
+    FBus->Devices.clear();
+    auto arriving = Facade();
+    arriving->FindDevices();
+    FBus->Emit(TDeviceAction::daArrived, evil);
+    EXPECT_EQ(arriving->Comport(), QStringLiteral("/dev/ttyUSB0"));
+}
+
 TEST_F(FacadeTest, RemovalReleasesTheLinkWhateverItsKind) {
     TVirtualMeter meter{TMeterOptions{}};
     meter.Start();

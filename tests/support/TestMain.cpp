@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    // the tests' virtual meters and simulated reader are honoured, as in the demo
+    qputenv("VELTRA_DMS_VIRTUAL_DEVICES", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("veltra-dms-tests"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

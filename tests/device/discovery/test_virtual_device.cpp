@@ -1,5 +1,6 @@
 #include "device/discovery/mDeviceList.Linux.h"
 #include "device/discovery/mDeviceObserver.Linux.h"
+#include "device/discovery/mDeviceSource.Default.h"
 #include "device/discovery/mDeviceSource.Virtual.h"
 #include "device/discovery/mVirtualDevice.h"
 
@@ -235,4 +236,45 @@ TEST_F(VirtualDeviceTest, TheDefaultFolderIsInTheUserRuntimeFolder) {
     else
         qputenv("XDG_RUNTIME_DIR", old);
     EXPECT_EQ(folder, runtime.filePath(QStringLiteral("veltra-dms/devices")));
+}
+
+// A meter announced for the demo or a test is picked up only by a copy started for them, never by
+// another copy of the same user that happens to run.
+TEST_F(VirtualDeviceTest, OnlyACopyStartedForTheDemoOrTheTestsHonoursVirtualDevices) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldGate = qgetenv("VELTRA_DMS_VIRTUAL_DEVICES");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    {
+        TVirtualDeviceRegistration reg(QStringLiteral("vmeter"), TVirtualDeviceKind::vdCP210x, FPty.Port());
+        for (const char* gate : std::initializer_list<const char*>{"1", nullptr, "", "0", "yes"}) {
+            SCOPED_TRACE(gate ? gate : "unset");
+            if (gate)
+                qputenv("VELTRA_DMS_VIRTUAL_DEVICES", gate);
+            else
+                qunsetenv("VELTRA_DMS_VIRTUAL_DEVICES");
+            TLinuxDeviceList list(DefaultDeviceSources());
+            list.ClearAndSearch({dkPorts, dkUSB});
+            const TLinuxDevice* cable = list.FirstOf(TDeviceRole::drCP210x);
+            const bool seen = cable && cable->DevNode == FPty.Port();
+            EXPECT_EQ(seen, gate && QByteArray(gate) == "1");
+        }
+    }
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    qputenv("VELTRA_DMS_VIRTUAL_DEVICES", oldGate);
+}
+
+// A reader library is code the program loads: one that others may change is refused.
+TEST_F(VirtualDeviceTest, AReaderLibraryOthersMayChangeIsRefused) {
+    TVirtualDeviceRegistration reg(QStringLiteral("nfc-sim"), TVirtualDeviceKind::vdKestrel, FLibrary, {},
+                                   FFolder);
+    for (const auto extra : {QFile::WriteOther, QFile::WriteGroup}) {
+        ASSERT_TRUE(QFile::setPermissions(FLibrary, QFile::ReadOwner | QFile::WriteOwner | extra));
+        QString reason;
+        EXPECT_FALSE(TVirtualDeviceRegistry::Read(reg.FileName(), &reason));
+        EXPECT_TRUE(reason.contains(QLatin1String("others may change it"))) << reason.toStdString();
+    }
+    ASSERT_TRUE(QFile::setPermissions(FLibrary, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_TRUE(TVirtualDeviceRegistry::Read(reg.FileName()));
 }
