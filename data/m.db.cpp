@@ -77,10 +77,22 @@ TGlucose::TGlucose(const TDevice& meter, const TPacketRecord& record) {
     Date = record.Date;
 }
 
-QString TOption::Password() const {
-    return TSHA256::Decrypt(TSHA256::PassPhrase(), FPassword);
+bool TOption::PasswordMatches(const QString& plain, bool* converted) {
+    if (converted)
+        *converted = false;
+    if (FPassword.isEmpty())
+        return plain.isEmpty();
+    if (PasswordVerifier::IsVerifier(FPassword))
+        return PasswordVerifier::Matches(FPassword, plain);
+    const QString old = TSHA256::Decrypt(TSHA256::PassPhrase(), FPassword);
+    if (old.size() != plain.size() || old != plain)
+        return false;
+    FPassword = PasswordVerifier::Make(plain);
+    if (converted)
+        *converted = true;
+    return true;
 }
 
 void TOption::SetPassword(const QString& plain) {
-    FPassword = TSHA256::Encrypt(TSHA256::PassPhrase(), plain);
+    FPassword = PasswordVerifier::Make(plain);
 }

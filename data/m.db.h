@@ -173,10 +173,15 @@ public:
     QString PDFSettings;
     QString ChartSettings;
 
-    // The plain password, deciphered on each read (ECipherError when the stored text is not ours).
-    QString Password() const;
+    // Whether the text is the lock's password; nothing stored matches the empty text. A password
+    // in the reversible form of older versions that matches is replaced by its verifier here
+    // (converted says so; the caller saves the row). ECipherError when the stored text is neither
+    // a verifier nor a password this program enciphered.
+    bool PasswordMatches(const QString& plain, bool* converted = nullptr);
+    // Keeps the verifier of the text; the empty text removes the password.
     void SetPassword(const QString& plain);
-    // The enciphered form as the column holds it.
+    bool HasPassword() const { return !FPassword.isEmpty(); }
+    // The verifier (or an older version's form) as the column holds it.
     const QString& StoredPassword() const { return FPassword; }
     void SetStoredPassword(const QString& stored) { FPassword = stored; }
 

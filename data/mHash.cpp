@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QSettings>
+#include <QStringList>
 #include <memory>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <optional>
 
 namespace {
 
@@ -41,7 +44,68 @@ auto* Bytes(const QByteArray& a) {
                                       "enciphered by this program with its pass phrase."));
 }
 
+constexpr char VerifierTag[] = "pbkdf2-sha256";
+constexpr int SaltLength = 16;
+constexpr int HashLength = 32;
+
+QByteArray Pbkdf2(const QString& plain, const QByteArray& salt, int iterations) {
+    const QByteArray text = plain.toUtf8();
+    QByteArray hash(HashLength, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(text.constData(), int(text.size()), Bytes(salt), int(salt.size()), iterations,
+                          EVP_sha256(), HashLength, Bytes(hash)) != 1)
+        throw ECipherError(QStringLiteral("The password cannot be checked."));
+    return hash;
+}
+
+struct TVerifierParts {
+    int Iterations = 0;
+    QByteArray Salt, Hash;
+};
+
+std::optional<TVerifierParts> Split(const QString& stored) {
+    const QStringList parts = stored.split(u'$');
+    if (parts.size() != 4 || parts[0] != QLatin1String(VerifierTag))
+        return std::nullopt;
+    bool number = false;
+    TVerifierParts p;
+    p.Iterations = parts[1].toInt(&number);
+    auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    auto hash = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    // a damaged count must not make a login take forever or nothing
+    if (!number || p.Iterations < 1000 || p.Iterations > 10000000 || !salt || salt.decoded.isEmpty() ||
+        !hash || hash.decoded.size() != HashLength)
+        return std::nullopt;
+    p.Salt = salt.decoded;
+    p.Hash = hash.decoded;
+    return p;
+}
+
 } // namespace
+
+QString PasswordVerifier::Make(const QString& plain) {
+    if (plain.isEmpty())
+        return {};
+    QByteArray salt(SaltLength, Qt::Uninitialized);
+    if (RAND_bytes(Bytes(salt), SaltLength) != 1)
+        throw ECipherError(QStringLiteral("No random bytes for the password's salt."));
+    return QStringLiteral("%1$%2$%3$%4")
+        .arg(QLatin1String(VerifierTag))
+        .arg(Iterations)
+        .arg(QString::fromLatin1(salt.toBase64()),
+             QString::fromLatin1(Pbkdf2(plain, salt, Iterations).toBase64()));
+}
+
+bool PasswordVerifier::IsVerifier(const QString& stored) {
+    return Split(stored).has_value();
+}
+
+bool PasswordVerifier::Matches(const QString& stored, const QString& plain) {
+    const std::optional<TVerifierParts> p = Split(stored);
+    if (!p)
+        return false;
+    const QByteArray hash = Pbkdf2(plain, p->Salt, p->Iterations);
+    return CRYPTO_memcmp(hash.constData(), p->Hash.constData(), HashLength) == 0;
+}
 
 QString TSHA256::Encrypt(const QString& passPhrase, const QString& plain) {
     const QByteArray key = KeyOf(passPhrase);

@@ -43,6 +43,9 @@ TSqlConnection::TSqlConnection(const QString& fileName, TOpenMode mode, int busy
     }
     sqlite3_extended_result_codes(FDb, 0);
     sqlite3_busy_timeout(FDb, busyTimeoutMs);
+    // what is deleted or replaced (a patient, an old password form) is overwritten in the file,
+    // not left readable in free space
+    sqlite3_exec(FDb, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);
 }
 
 TSqlConnection::~TSqlConnection() {

@@ -119,8 +119,8 @@ int TvmHasOption::GlucoseCntPerPeriod() const {
 void TvmHasOption::SetGlucoseCntPerPeriod(int days) {
     Options().GlucoseCntPerPeriod = days;
 }
-QString TvmHasOption::Password() const {
-    return Options().Password();
+bool TvmHasOption::HasPassword() const {
+    return Options().HasPassword();
 }
 void TvmHasOption::SetPassword(const QString& plain) {
     Options().SetPassword(plain);

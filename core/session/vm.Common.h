@@ -56,7 +56,8 @@ public:
     void SetDateFmt(int code);
     int GlucoseCntPerPeriod() const;
     void SetGlucoseCntPerPeriod(int days);
-    QString Password() const;
+    // Whether a password is kept; the password itself is never read back.
+    bool HasPassword() const;
     void SetPassword(const QString& plain);
     bool PasswordUse() const;
     void SetPasswordUse(bool use);

@@ -70,10 +70,55 @@ TEST(PasswordCipher, RoundTripsWithAFreshIvEachTime) {
         EXPECT_EQ(TSHA256::Decrypt(phrase, a), plain);
     }
     EXPECT_EQ(TSHA256::Decrypt(phrase, QString()), QString());
+}
+
+// The lock's password is kept one way: salted, slow, and never in a form that deciphers.
+TEST(PasswordVerifier, ChecksThePasswordAndGivesNothingBack) {
+    for (const QString& plain : {QStringLiteral("Secret"), QStringLiteral("päss wörd 密码 ✓")}) {
+        TOption option;
+        option.SetPassword(plain);
+        const QString stored = option.StoredPassword();
+        EXPECT_TRUE(stored.startsWith(QStringLiteral("pbkdf2-sha256$210000$"))) << stored.toStdString();
+        EXPECT_FALSE(stored.contains(plain));
+        EXPECT_THROW(TSHA256::Decrypt(TSHA256::PassPhrase(), stored), ECipherError) << "nothing to decipher";
+        EXPECT_TRUE(option.PasswordMatches(plain));
+        for (const QString& wrong : {plain.toUpper(), plain + QLatin1Char(' '), QString(), plain.left(3)})
+            EXPECT_FALSE(option.PasswordMatches(wrong)) << wrong.toStdString();
+        TOption again;
+        again.SetPassword(plain);
+        EXPECT_NE(again.StoredPassword(), stored) << "a fresh salt each time";
+    }
+    TOption none;
+    none.SetPassword(QString());
+    EXPECT_TRUE(none.StoredPassword().isEmpty());
+    EXPECT_TRUE(none.PasswordMatches(QString()));
+    EXPECT_FALSE(none.PasswordMatches(QStringLiteral("anything")));
+    // a damaged verifier matches nothing (and a huge count cannot stall the login)
+    const QString good = PasswordVerifier::Make(QStringLiteral("Secret"));
+    QString flipped = good;
+    flipped[flipped.size() - 3] =
+        flipped[flipped.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    for (const QString& damaged :
+         {flipped, QString(good).replace(QStringLiteral("$210000$"), QStringLiteral("$999999999$")),
+          good.left(good.size() - 8)})
+        EXPECT_FALSE(PasswordVerifier::Matches(damaged, QStringLiteral("Secret"))) << damaged.toStdString();
+}
+
+// A database of an older version keeps the password enciphered; the first login that matches
+// replaces it with its verifier, and the old form is never written again.
+TEST(PasswordVerifier, TheOlderReversibleFormIsConvertedAtTheFirstMatch) {
     TOption option;
-    option.SetPassword(QStringLiteral("Secret"));
-    EXPECT_NE(option.StoredPassword(), QStringLiteral("Secret"));
-    EXPECT_EQ(option.Password(), QStringLiteral("Secret"));
+    option.SetStoredPassword(TSHA256::Encrypt(TSHA256::PassPhrase(), QStringLiteral("Secret")));
+    bool converted = true;
+    EXPECT_FALSE(option.PasswordMatches(QStringLiteral("secret"), &converted));
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(TSHA256::Decrypt(TSHA256::PassPhrase(), option.StoredPassword()), QStringLiteral("Secret"))
+        << "a wrong password converts nothing";
+    EXPECT_TRUE(option.PasswordMatches(QStringLiteral("Secret"), &converted));
+    EXPECT_TRUE(converted);
+    EXPECT_TRUE(PasswordVerifier::IsVerifier(option.StoredPassword()));
+    EXPECT_TRUE(option.PasswordMatches(QStringLiteral("Secret"), &converted));
+    EXPECT_FALSE(converted);
 }
 
 TEST(PasswordCipher, AnythingButOurCiphertextFailsClearly) {

@@ -112,7 +112,7 @@ TEST_F(Preferences, ViewModelPropertiesWorkOnTheOptionsRow) {
     vm.SetPasswordUse(true);
     vm.SetPassword(QStringLiteral("Secret"));
     EXPECT_EQ(FDB->Option().PasswordUse, 1);
-    EXPECT_EQ(vm.Password(), QStringLiteral("Secret"));
+    EXPECT_TRUE(FDB->Option().PasswordMatches(QStringLiteral("Secret")));
     vm.SetChartLayout(clTab);
     EXPECT_EQ(vm.ChartLayout(), clTab);
     EXPECT_EQ(FLayoutEvents, 1);

@@ -134,7 +134,7 @@ TEST_F(StoreStart, FirstStartDefaultsFollowTheSystemLanguage) {
                              o.ExportKind, o.ExportJpegQuality),
                   std::tuple(0, 0, 7, 70, 180, 0, 0, 90))
             << c.Code;
-        EXPECT_TRUE(o.Password().isEmpty() && o.Addr.isEmpty() && o.ChartSettings.isEmpty());
+        EXPECT_TRUE(!o.HasPassword() && o.Addr.isEmpty() && o.ChartSettings.isEmpty());
     }
 }
 

@@ -201,13 +201,25 @@ TEST_F(PreferencesTest, LockWithTwoDifferentPasswordsKeepsOkDisabled) {
     EXPECT_EQ(FDialog->result(), QDialog::Accepted);
     TOption stored = Stored();
     EXPECT_EQ(stored.PasswordUse, 1);
-    EXPECT_EQ(stored.Password(), QStringLiteral("Secret"));
-    EXPECT_NE(stored.StoredPassword(), QStringLiteral("Secret")) << "enciphered";
+    EXPECT_TRUE(stored.PasswordMatches(QStringLiteral("Secret")));
+    EXPECT_FALSE(stored.StoredPassword().contains(QStringLiteral("Secret"))) << "kept one way";
 
-    // the next opening shows it; unticking clears both fields, so an empty password is saved
+    // the next opening shows the lock but never the password: empty fields keep it, new text
+    // replaces it
+    for (const char* typed : {"", "Other"}) {
+        SCOPED_TRACE(typed);
+        OpenDialog();
+        EXPECT_TRUE(W<QCheckBox>("CheckBoxPass")->isChecked());
+        EXPECT_TRUE(W<QLineEdit>("EditPw")->text().isEmpty());
+        EXPECT_TRUE(W<QLineEdit>("EditPwRe")->text().isEmpty());
+        QTest::keyClicks(W<QLineEdit>("EditPw"), QLatin1String(typed));
+        QTest::keyClicks(W<QLineEdit>("EditPwRe"), QLatin1String(typed));
+        ASSERT_TRUE(Ok()->isEnabled());
+        Ok()->click();
+        EXPECT_TRUE(Stored().PasswordMatches(*typed ? QLatin1String(typed) : QLatin1String("Secret")));
+    }
+    // unticking clears both fields and removes the password
     OpenDialog();
-    EXPECT_TRUE(W<QCheckBox>("CheckBoxPass")->isChecked());
-    EXPECT_EQ(W<QLineEdit>("EditPw")->text(), QStringLiteral("Secret"));
     QTest::mouseClick(W<QCheckBox>("CheckBoxPass"), Qt::LeftButton, {}, QPoint(4, 8));
     EXPECT_TRUE(W<QLineEdit>("EditPw")->text().isEmpty());
     EXPECT_TRUE(W<QLineEdit>("EditPwRe")->text().isEmpty());
@@ -215,7 +227,7 @@ TEST_F(PreferencesTest, LockWithTwoDifferentPasswordsKeepsOkDisabled) {
     Ok()->click();
     stored = Stored();
     EXPECT_EQ(stored.PasswordUse, 0);
-    EXPECT_TRUE(stored.Password().isEmpty());
+    EXPECT_FALSE(stored.HasPassword());
 }
 
 TEST_F(PreferencesTest, OkPublishesTheLanguageTwiceThenThePreferences) {

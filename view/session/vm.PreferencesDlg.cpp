@@ -2,7 +2,6 @@
 
 #include "core/base/mEvents.h"
 #include "core/base/mProgram.h"
-#include "data/mHash.h"
 #include "data/svc.DB.h"
 #include "i18n/svc.i18n.h"
 
@@ -60,13 +59,4 @@ void TvmPreferencesDlg::SetHyper(int mgdL) {
 }
 int TvmPreferencesDlg::LanguageIndex() const {
     return Options().Language;
-}
-
-QString TvmPreferencesDlg::PasswordOrEmpty() const {
-    try {
-        return Password();
-    } catch (const ECipherError& e) {
-        Log().Error(QStringLiteral("Stored password not readable: %s"), FmtArgs(e.Message()));
-        return {};
-    }
 }

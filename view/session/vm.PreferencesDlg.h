@@ -31,9 +31,6 @@ public:
     void SetHyper(int mgdL);
     // The language index stored in the options row.
     int LanguageIndex() const;
-    // The deciphered password; empty when the stored text cannot be deciphered (the dialog then
-    // offers to set a new one).
-    QString PasswordOrEmpty() const;
 
     // Notes the language, unit and date format the options row holds now (the dialog opens).
     void Remember();

@@ -108,10 +108,9 @@ void TvPreferencesDlg::FormCreate() {
     ui->ComboBoxTimeFormat->addItems({QStringLiteral("AMPM h:mm"), QStringLiteral("AMPM hh:mm"),
                                       QStringLiteral("H:mm"), QStringLiteral("HH:mm")});
     // 5.
+    // the password is never read back: empty fields keep the one that is set
     ui->CheckBoxPass->setChecked(m.PasswordUse());
-    const QString password = m.PasswordOrEmpty();
-    ui->EditPw->setText(password);
-    ui->EditPwRe->setText(password);
+    FHasPassword = m.PasswordUse() && m.HasPassword();
     ui->EditPw->setEnabled(m.PasswordUse());
     ui->EditPwRe->setEnabled(m.PasswordUse());
     // 7.
@@ -201,7 +200,8 @@ bool TvPreferencesDlg::LimitValid(int AUnit, const QString& AText, QChar ASepara
 }
 
 bool TvPreferencesDlg::Validate(bool AShowTab) {
-    const bool passwordValid = !ui->CheckBoxPass->isChecked() ||
+    const bool keepsPassword = FHasPassword && ui->EditPw->text().isEmpty() && ui->EditPwRe->text().isEmpty();
+    const bool passwordValid = !ui->CheckBoxPass->isChecked() || keepsPassword ||
                                (!ui->EditPw->text().isEmpty() && ui->EditPw->text() == ui->EditPwRe->text());
     const QChar s = FOldFmt->DecimalSeparator;
     const bool limitValid =
@@ -324,7 +324,10 @@ void TvPreferencesDlg::OkClick() {
         }
     }
     m.SetPasswordUse(ui->CheckBoxPass->isChecked());
-    m.SetPassword(ui->EditPw->text());
+    if (!ui->CheckBoxPass->isChecked())
+        m.SetPassword(QString());
+    else if (!ui->EditPw->text().isEmpty())
+        m.SetPassword(ui->EditPw->text());
     if (!m.SetChartLayout(ui->RadioButtonSingleView->isChecked() ? clSingle : clTab))
         return;
     if (!m.Update())

@@ -76,4 +76,5 @@ private:
     TBound FHypo, FHyper;
     bool FFocusHypo = false;
     bool FFilling = false;
+    bool FHasPassword = false; // the lock is on with a password set: empty fields keep it
 };
