@@ -1,5 +1,6 @@
 #include "app/session/mLoadOrder.h"
 #include "app/widgets/v.Main.h"
+#include "core/base/mPrivateFiles.h"
 #include "core/base/mProgram.h"
 #include "core/base/mSingleInstance.h"
 #include "device/nfc/mKestrel.Dll.h"
@@ -12,6 +13,8 @@
 #include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
+    // the database, its journal, the settings and the exports are the user's alone
+    PrivateFiles::Restrict();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("veltra-dms"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
@@ -19,9 +22,22 @@ int main(int argc, char* argv[]) {
     // the menu entry this window belongs to
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.VeltraDMS"));
 
-    // A new start replaces the running copy of the same executable.
+    // A new start replaces an idle or hung running copy of the same executable; a busy one stays
+    // and comes to the front, and this start gives way.
     TSingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    if (!instance.Acquire([] { QCoreApplication::quit(); }))
+    const auto acquired = instance.Acquire([] {
+        if (TvMain::Busy()) {
+            TvMain::BringToFront();
+            return false;
+        }
+        QCoreApplication::quit();
+        return true;
+    });
+    if (acquired == TSingleInstance::TAcquire::acOtherBusy) {
+        TvMain::TellBusyElsewhere();
+        return 0;
+    }
+    if (acquired == TSingleInstance::TAcquire::acFailed)
         qWarning("Another copy is still running and could not be ended; starting anyway.");
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -2,6 +2,8 @@
 
 #include "app/session/mPreferenceStore.h"
 #include "core/base/mLog.h"
+#include "core/base/mPrivateFiles.h"
+#include "core/base/mProgram.h"
 #include "core/widgets/mvw.MessageDlg.h"
 #include "glucose/m.Preference.h"
 #include "report/widgets/v.BgImgEditDlg.h"
@@ -41,9 +43,12 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
+#include <cstdio>
 
 namespace {
 
@@ -243,6 +248,7 @@ void TvMain::showEvent(QShowEvent* event) {
 void TvMain::FormShow() {
     Log().Msg("Main window shown");
     if (Login()) {
+        vm().HoldDevices(false);
         vm().DeviceFind();
         PlaceUserList();
     } else {
@@ -263,6 +269,7 @@ void TvMain::FormShow() {
 bool TvMain::Login() {
     if (!vm().PasswordExists())
         return true;
+    vm().HoldDevices(true);
     bool accepted = false;
     const QString password = QInputDialog::getText(this, tr("Login to Veltra DMS"), tr("Password:"),
                                                    QLineEdit::Password, QString(), &accepted);
@@ -274,6 +281,46 @@ bool TvMain::Login() {
         QMessageBox::critical(this, tr("Login to Veltra DMS"), PasswordUnreadableText(e.Message()));
         return false;
     }
+}
+
+bool TvMain::Busy() {
+    if (TProgram::Loaded() && vmOf<TvmMain>().Busy())
+        return true;
+    // a message box only tells; any other dialog may hold what the user typed
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && !qobject_cast<QMessageBox*>(modal);
+}
+
+void TvMain::BringToFront() {
+    Log().Msg("A newer start asked this busy copy to quit; it stays and comes to the front");
+    for (QWidget* w :
+         {static_cast<QWidget*>(TvForm::GetFormsFromClass<TvMain>()), QApplication::activeModalWidget()})
+        if (w) {
+            if (w->isMinimized())
+                w->showNormal();
+            w->raise();
+            w->activateWindow();
+        }
+}
+
+QString TvMain::BusyElsewhereText() {
+    return tr("Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so "
+              "it was not closed. Its window has been brought to the front.");
+}
+
+void TvMain::TellBusyElsewhere() {
+    // no database is open yet: the note speaks the system's language
+    QTranslator translator;
+    if (translator.load(QLocale::system(), QStringLiteral("veltra"), QStringLiteral("_"),
+                        QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translator);
+    const QString text = BusyElsewhereText();
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Information, QStringLiteral("VELTRA\u2122 DMS"), text, QMessageBox::Ok);
+    // it goes by itself: nothing waits on this start
+    QTimer::singleShot(8000, &box, &QMessageBox::accept);
+    box.exec();
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QString TvMain::PasswordUnreadableText(const QString& detail) {
@@ -306,6 +353,14 @@ std::unique_ptr<TDB> StartDataStore(const TDBSettings& settings) {
                                   QStringLiteral("\n\n") + e.Message());
         return nullptr;
     }
+    // what an older version or another tool left open to other users is narrowed: the database
+    // (with its journal), the program's own data folder and the settings file
+    const QString file = QFileInfo(db->FileName()).absoluteFilePath();
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        PrivateFiles::Narrow(file + QLatin1String(suffix));
+    if (QFileInfo(file).absolutePath() == QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        PrivateFiles::Narrow(QFileInfo(file).absolutePath());
+    PrivateFiles::Narrow(QSettings().fileName());
     if (const QStringList warnings = db->StartWarnings() + BindPreferences(*db); !warnings.isEmpty())
         QMessageBox::warning(nullptr, caption,
                              QCoreApplication::translate("TvMain",

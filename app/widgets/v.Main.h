@@ -62,6 +62,18 @@ private:
     static QString PortDeniedText();
     // The login could not compare: the stored password cannot be deciphered. Says why and the way out.
     static QString PasswordUnreadableText(const QString& detail);
+
+public:
+    // The program is in the middle of something a newer start must not cut: a transfer with a
+    // meter, or a dialog the user is working in.
+    static bool Busy();
+    // The main window (and the dialog over it) to the front, for a newer start that gave way.
+    static void BringToFront();
+    // This start gave way to a busy running copy: a short note in the system's language.
+    static void TellBusyElsewhere();
+    static QString BusyElsewhereText();
+
+private:
     void ShowStoreFailed(const TStoreFailure& failure);
     // A warning with OK, unless another message of the window is open.
     void ShowMessage(const QString& caption, const QString& text);

@@ -9,22 +9,40 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int QuitTimeoutMs = 2000;
+// an idle copy that said it goes gets this long to close its windows and its database
+constexpr int LeaveTimeoutMs = 10000;
 const QByteArray QuitCommand = "quit\n";
+const QByteArray LeavingAnswer = "bye\n";
+const QByteArray BusyAnswer = "busy\n";
 
-QString RuntimeDir() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir;
+// A folder only this user may use: ours, a real folder (no link), closed to everyone else.
+bool PrivateDir(const QString& dir) {
+    struct stat st {};
+    if (dir.isEmpty() || ::lstat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::getuid())
+        return false;
+    return (st.st_mode & 077) == 0 || ::chmod(QFile::encodeName(dir).constData(), 0700) == 0;
 }
 
 bool ProcessAlive(qint64 pid) {
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 } // namespace
+
+QString TSingleInstance::PrivateFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (PrivateDir(runtime))
+        return runtime;
+    // not /tmp: another user could take a name there first
+    const QString home = QDir::home().filePath(QStringLiteral(".cache/veltra-dms"));
+    QDir().mkpath(home);
+    return PrivateDir(home) ? home : QString();
+}
 
 TSingleInstance::TSingleInstance(const QString& key)
     : FKey(QStringLiteral("veltra-dms-%1-%2").arg(key, QString::number(::getuid()))), FExeName(key) {}
@@ -35,10 +53,16 @@ TSingleInstance::~TSingleInstance() {
 }
 
 QString TSingleInstance::LockFileName() const {
-    return RuntimeDir() + QDir::separator() + FKey + QStringLiteral(".lock");
+    return PrivateFolder() + QDir::separator() + FKey + QStringLiteral(".lock");
 }
 
-bool TSingleInstance::Acquire(std::function<void()> onQuitRequest) {
+QString TSingleInstance::ServerName() const {
+    return PrivateFolder() + QDir::separator() + FKey;
+}
+
+TSingleInstance::TAcquire TSingleInstance::Acquire(std::function<bool()> onQuitRequest) {
+    if (PrivateFolder().isEmpty())
+        return TAcquire::acFailed;
     FOnQuit = std::move(onQuitRequest);
     FLock = std::make_unique<QLockFile>(LockFileName());
     FLock->setStaleLockTime(0);
@@ -46,10 +70,14 @@ bool TSingleInstance::Acquire(std::function<void()> onQuitRequest) {
         qint64 pid = 0;
         QString host, app;
         const bool known = FLock->getLockInfo(&pid, &host, &app);
-        // Polite first: the older copy closes its windows and ends its own message loop. One that
-        // took the request gets the time to finish that (a loaded machine needs more than a blink).
-        const bool asked = AskToQuit(FKey, QuitTimeoutMs);
-        if (known && ProcessAlive(pid) && !WaitGone(pid, asked ? QuitTimeoutMs : 200) &&
+        // Polite first: the older copy closes its windows and ends its own message loop, or says
+        // it is busy and stays. One that took the request gets the time to finish closing (a
+        // loaded machine needs more than a blink); one that answers nothing is hung.
+        const TAnswer answer = AskToQuit(ServerName(), QuitTimeoutMs);
+        if (answer == TAnswer::anBusy)
+            return TAcquire::acOtherBusy;
+        if (known && ProcessAlive(pid) &&
+            !WaitGone(pid, answer == TAnswer::anLeaving ? LeaveTimeoutMs : 200) &&
             SameExecutable(pid, FExeName)) {
             ::kill(pid_t(pid), SIGTERM);
             if (!WaitGone(pid, QuitTimeoutMs))
@@ -61,33 +89,49 @@ bool TSingleInstance::Acquire(std::function<void()> onQuitRequest) {
         if (!FLock->tryLock(QuitTimeoutMs)) {
             FLock->removeStaleLockFile();
             if (!FLock->tryLock(0))
-                return false;
+                return TAcquire::acFailed;
         }
     }
-    QLocalServer::removeServer(FKey);
+    QLocalServer::removeServer(ServerName());
     FServer = std::make_unique<QLocalServer>();
     FServer->setSocketOptions(QLocalServer::UserAccessOption);
     QObject::connect(FServer.get(), &QLocalServer::newConnection, FServer.get(), [this] {
         while (QLocalSocket* socket = FServer->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (socket->readAll().startsWith(QuitCommand.trimmed()) && FOnQuit)
-                    FOnQuit();
+                if (!socket->readAll().startsWith(QuitCommand.trimmed()))
+                    return;
+                const bool leaving = !FOnQuit || FOnQuit();
+                socket->write(leaving ? LeavingAnswer : BusyAnswer);
+                socket->flush();
+                socket->disconnectFromServer();
             });
         }
     });
-    return FServer->listen(FKey);
+    return FServer->listen(ServerName()) ? TAcquire::acAcquired : TAcquire::acFailed;
 }
 
-bool TSingleInstance::AskToQuit(const QString& serverName, int timeoutMs) {
+TSingleInstance::TAnswer TSingleInstance::AskToQuit(const QString& serverName, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(timeoutMs / 4))
-        return false;
+        return TAnswer::anNone;
     socket.write(QuitCommand);
     socket.waitForBytesWritten(timeoutMs / 4);
-    socket.waitForDisconnected(timeoutMs);
-    return true;
+    QByteArray reply;
+    QDeadlineTimer deadline(timeoutMs);
+    while (!reply.contains('\n') && socket.state() == QLocalSocket::ConnectedState &&
+           !deadline.hasExpired()) {
+        socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        reply += socket.readAll();
+    }
+    reply += socket.readAll();
+    if (reply.startsWith(BusyAnswer.trimmed()))
+        return TAnswer::anBusy;
+    // an older version closes without a word when it goes
+    if (reply.startsWith(LeavingAnswer.trimmed()) || socket.state() != QLocalSocket::ConnectedState)
+        return TAnswer::anLeaving;
+    return TAnswer::anNone;
 }
 
 bool TSingleInstance::SameExecutable(qint64 pid, const QString& exeName) {

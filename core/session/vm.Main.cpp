@@ -33,9 +33,14 @@ TvmMain::TvmMain() {
     TDeviceSocket& socket = Socket();
     socket.OnDeviceChange = [this] {
         Log().Msg("OnSocketDeviceChange");
+        if (FDevicesHeld) {
+            Log().Msg("A meter came or went during the login; it is looked at after the login");
+            return;
+        }
         DeviceChange();
     };
     socket.OnBeginTrans = [this] {
+        FInTransfer = true;
         BeginTrans();
         Log().Msg(QStringLiteral("OnBeginTrans, Sequence: %s"), FmtArgs(StepName()));
     };
@@ -49,6 +54,7 @@ TvmMain::TvmMain() {
     socket.OnEndTrans = [this](TPacketScenario scenario, bool success, const TBytes&) {
         Log().Msg(success, QStringLiteral("OnEndTrans.%s, FSequence: %s"),
                   FmtArgs(NameOf(scenario), StepName()));
+        FInTransfer = false;
         EndTrans(scenario, success);
     };
     socket.OnMeasureProgress = [this](bool total, qint64 value) {
@@ -144,8 +150,21 @@ bool TvmMain::PasswordExists() const {
     return TDB::Instance().Option().PasswordUse == 1;
 }
 
-bool TvmMain::Login(const QString& password) const {
-    return password == TDB::Instance().Option().Password();
+bool TvmMain::Login(const QString& password) {
+    TDB& db = TDB::Instance();
+    bool converted = false;
+    if (!db.Option().PasswordMatches(password, &converted))
+        return false;
+    if (converted) {
+        try {
+            db.OptionUpdate();
+            Log().Msg("The stored password was converted to its one-way form");
+        } catch (const EDmsError& e) {
+            // the old form stays in the file until a later login saves the new one
+            Log().Error(QStringLiteral("The converted password was not saved: %s"), FmtArgs(e.Message()));
+        }
+    }
+    return true;
 }
 
 bool TvmMain::Nfc() const {
@@ -167,6 +186,8 @@ void TvmMain::DeviceFind() {
 
 void TvmMain::DeviceChange() {
     const TDvcChipset drv = Socket().Drv();
+    if (drv == dcNone)
+        FInTransfer = false;
     FCP210xConnected = drv == dcCP210x;
     Raise(OnDeviceChange);
     MsgRouter().Notify(ev::enDeviceChange, FCP210xConnected);

@@ -31,10 +31,17 @@ public:
     bool YoutubeCanConnect() const;
     // Password protection is on.
     bool PasswordExists() const;
-    // True exactly when the text equals the stored password, letter case included. Raises
-    // ECipherError when the stored password cannot be deciphered.
-    bool Login(const QString& password) const;
+    // True exactly when the text is the stored password, letter case included. A password kept in
+    // an older version's reversible form is converted to the one-way form and saved here. Raises
+    // ECipherError when the stored password can be neither checked nor deciphered.
+    bool Login(const QString& password);
 
+    // While held (the login prompt is up), a meter that comes or goes is noted by the link but not
+    // opened: nothing is downloaded, written to a meter or shown before the user is let in.
+    void HoldDevices(bool hold) { FDevicesHeld = hold; }
+    // A transfer with a meter (a download, a clock or identity write) is under way: cutting it
+    // now would lose it.
+    bool Busy() const { return FInTransfer; }
     // Whether a meter is attached now; opens its link and starts a fresh step list.
     void DeviceFind();
 
@@ -75,6 +82,8 @@ public:
     std::function<void(const QString& reason)> OnOptionNotSaved;
 
 private:
+    bool FDevicesHeld = false;
+    bool FInTransfer = false;
     static void Raise(const TProc& proc) {
         if (proc)
             proc();

@@ -119,6 +119,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>The readings of this download could not be stored because another program is using the database.</source>
             <translation>The readings of this download could not be stored because another program is using the database.</translation>
         </message>
+        <message>
+            <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
+            <translation>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -1055,6 +1059,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>dd/mm/yyyy</source>
             <translation>dd/mm/yyyy</translation>
+        </message>
+        <message>
+            <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
+            <translation>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</translation>
         </message>
     </context>
     <context>

@@ -119,6 +119,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>The readings of this download could not be stored because another program is using the database.</source>
             <translation>Tämän latauksen mittauksia ei voitu tallentaa, koska toinen ohjelma käyttää tietokantaa.</translation>
         </message>
+        <message>
+            <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
+            <translation>Veltra DMS on jo käynnissä ja kesken työn (tiedonsiirto verensokerimittarin kanssa tai avoin valintaikkuna), joten sitä ei suljettu. Ohjelman ikkuna tuotiin eteen.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -1055,6 +1059,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>dd/mm/yyyy</source>
             <translation>pp/kk/vvvv</translation>
+        </message>
+        <message>
+            <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
+            <translation>Salasana kysytään aina, kun ohjelma käynnistetään. Lukitus ei salaa mittauksia: kuka tahansa, joka voi avata tietokantatiedoston, voi lukea ne. Salasanasta tallennetaan vain tarkistusarvo, josta salasanaa ei voi lukea takaisin; jätä molemmat kentät tyhjiksi, jos haluat pitää nykyisen salasanan.</translation>
         </message>
     </context>
     <context>

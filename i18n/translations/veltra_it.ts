@@ -119,6 +119,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>The readings of this download could not be stored because another program is using the database.</source>
             <translation>Impossibile salvare le misurazioni di questo scaricamento perché un altro programma sta usando il database.</translation>
         </message>
+        <message>
+            <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
+            <translation>Veltra DMS è già in esecuzione ed è occupato (un trasferimento con il glucometro o una finestra di dialogo aperta), quindi non è stato chiuso. La sua finestra è stata portata in primo piano.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -1055,6 +1059,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>dd/mm/yyyy</source>
             <translation>gg/mm/aaaa</translation>
+        </message>
+        <message>
+            <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
+            <translation>La password viene chiesta a ogni avvio del programma. Il blocco non cifra le misurazioni: chiunque possa aprire il file del database può leggerle. La password è conservata solo come valore di verifica, mai in una forma che si possa rileggere; lasciare vuoti entrambi i campi per mantenere la password attuale.</translation>
         </message>
     </context>
     <context>

@@ -119,6 +119,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>The readings of this download could not be stored because another program is using the database.</source>
             <translation>다른 프로그램이 데이터베이스를 사용 중이므로 이번 다운로드의 측정값을 저장할 수 없습니다.</translation>
         </message>
+        <message>
+            <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
+            <translation>Veltra DMS가 이미 실행 중이며 작업 중(혈당측정기와 데이터 전송 중이거나 대화 상자가 열려 있음)이므로 종료하지 않았습니다. 실행 중인 창을 앞으로 가져왔습니다.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -1055,6 +1059,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>dd/mm/yyyy</source>
             <translation>dd/mm/yyyy</translation>
+        </message>
+        <message>
+            <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
+            <translation>프로그램을 시작할 때마다 비밀번호를 묻습니다. 비밀번호는 측정값을 암호화하지 않으므로 데이터베이스 파일을 열 수 있는 사람은 누구나 측정값을 읽을 수 있습니다. 비밀번호는 확인용 값으로만 저장되며 다시 읽을 수 있는 형태로는 저장되지 않습니다. 현재 비밀번호를 유지하려면 두 칸을 모두 비워 두십시오.</translation>
         </message>
     </context>
     <context>

@@ -119,6 +119,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>The readings of this download could not be stored because another program is using the database.</source>
             <translation>Mätvärdena från den här hämtningen kunde inte sparas eftersom ett annat program använder databasen.</translation>
         </message>
+        <message>
+            <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
+            <translation>Veltra DMS körs redan och är upptaget (en överföring med blodsockermätaren eller en öppen dialogruta), så det stängdes inte. Dess fönster har flyttats längst fram.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -1055,6 +1059,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>dd/mm/yyyy</source>
             <translation>dd/mm/åååå</translation>
+        </message>
+        <message>
+            <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
+            <translation>Lösenordet efterfrågas varje gång programmet startar. Låset krypterar inte mätvärdena: den som kan öppna databasfilen kan läsa dem. Lösenordet sparas bara som ett kontrollvärde som inte kan läsas tillbaka; lämna båda fälten tomma för att behålla det nuvarande lösenordet.</translation>
         </message>
     </context>
     <context>

@@ -119,6 +119,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>The readings of this download could not be stored because another program is using the database.</source>
             <translation>另一个程序正在使用数据库，因此无法保存本次下载的测量值。</translation>
         </message>
+        <message>
+            <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
+            <translation>Veltra DMS 已在运行且正忙（正在与血糖仪传输数据，或有打开的对话框），因此未将其关闭。已将其窗口置于最前。</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -1055,6 +1059,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>dd/mm/yyyy</source>
             <translation>dd/mm/yyyy</translation>
+        </message>
+        <message>
+            <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
+            <translation>每次启动程序时都会要求输入密码。密码不会加密测量值：能打开数据库文件的任何人都能读取测量值。密码仅以校验值保存，无法还原为密码；两栏都留空即保留当前密码。</translation>
         </message>
     </context>
     <context>

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     }
     QString Exe(const QString& name) const { return FBin.filePath(name); }
 
-    QProcess* Start(const QString& name, const QStringList& args = {}) {
+    QProcess* Start(const QString& name, const QStringList& args = {}, const char* says = "started") {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
@@ -34,7 +35,7 @@ protected:
         p->start(Exe(name), args);
         EXPECT_TRUE(p->waitForStarted(5000));
         EXPECT_TRUE(p->waitForReadyRead(10000)) << "no answer from " << name.toStdString();
-        EXPECT_TRUE(p->readAllStandardOutput().startsWith("started"));
+        EXPECT_TRUE(p->readAllStandardOutput().startsWith(says));
         FProcesses.push_back(std::move(p));
         return FProcesses.back().get();
     }
@@ -59,6 +60,26 @@ TEST_F(SingleInstanceTest, HungCopyIsTerminated) {
     QProcess* newer = Start(QStringLiteral("veltra-probe"));
     EXPECT_TRUE(hung->waitForFinished(15000));
     EXPECT_EQ(newer->state(), QProcess::Running);
+}
+
+// A copy in the middle of a transfer or an edit stays; the new start gives way and ends.
+TEST_F(SingleInstanceTest, ABusyCopyStaysAndTheNewStartGivesWay) {
+    QProcess* busy = Start(QStringLiteral("veltra-probe"), {QStringLiteral("--busy")});
+    QProcess* newer = Start(QStringLiteral("veltra-probe"), {}, "gave-way");
+    EXPECT_TRUE(newer->waitForFinished(5000));
+    EXPECT_EQ(newer->exitCode(), 1);
+    EXPECT_TRUE(busy->waitForReadyRead(5000));
+    EXPECT_TRUE(busy->readAllStandardOutput().startsWith("stayed"));
+    EXPECT_EQ(busy->state(), QProcess::Running) << "no signal for a copy that answers";
+}
+
+// The lock and the socket are in the user's private runtime folder, not in a shared one.
+TEST_F(SingleInstanceTest, TheSocketAndTheLockAreInThePrivateRuntimeFolder) {
+    Start(QStringLiteral("veltra-probe"));
+    const QStringList names = QDir(FRuntime.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    EXPECT_TRUE(names.contains(QStringLiteral("veltra-dms-veltra-probe-%1").arg(::getuid())))
+        << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("veltra-dms-veltra-probe-%1.lock").arg(::getuid())));
 }
 
 TEST_F(SingleInstanceTest, StaleLockOfCrashedCopyNeverBlocks) {

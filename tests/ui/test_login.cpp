@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +101,32 @@ TEST_F(LoginTest, StoredPasswordThatCannotBeReadIsExplainedAndStaysShut) {
     }
 }
 
+// A database of an older version keeps the password enciphered: the first login converts it, and
+// afterwards neither the options row nor any byte of the file holds the old ciphertext.
+TEST_F(LoginTest, TheFirstLoginConvertsAnOlderDatabasesPasswordForGood) {
+    const QString old = TSHA256::Encrypt(TSHA256::PassPhrase(), QStringLiteral("Secret"));
+    FDB->Option().PasswordUse = 1;
+    FDB->Option().SetStoredPassword(old);
+    FDB->OptionUpdate();
+    {
+        TvMain window;
+        TModalAnswer answer(TModalAnswer::Type, QStringLiteral("Secret"));
+        window.show();
+        ASSERT_TRUE(answer.Seen());
+        ASSERT_FALSE(window.LoginFailed());
+    }
+    CloseDatabase();
+    QFile file(DbFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.contains(old.toLatin1())) << "the old form is overwritten, not left in free space";
+    EXPECT_FALSE(bytes.contains(old.left(24).toLatin1()));
+    OpenDatabase();
+    EXPECT_TRUE(PasswordVerifier::IsVerifier(FDB->Option().StoredPassword()));
+    EXPECT_TRUE(FDB->Option().PasswordMatches(QStringLiteral("Secret")));
+    EXPECT_FALSE(FDB->Option().PasswordMatches(QStringLiteral("secret")));
+}
+
 // The way out the README gives: the owner of the file switches the lock off with sqlite3.
 TEST_F(LoginTest, TheReadmesStatementRemovesTheLock) {
     FDB->Option().PasswordUse = 1;
@@ -118,7 +146,7 @@ TEST_F(LoginTest, TheReadmesStatementRemovesTheLock) {
     window.show();
     EXPECT_FALSE(window.LoginFailed());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(FDB->Option().Password().isEmpty());
+    EXPECT_FALSE(FDB->Option().HasPassword());
 }
 
 class DataStoreStart : public ProgramTest {};
@@ -149,6 +177,35 @@ TEST_F(DataStoreStart, UnreadableSettingsAreListedAndTheStartGoesOn) {
     ASSERT_TRUE(db);
     EXPECT_TRUE(answer.Seen());
     EXPECT_TRUE(answer.Label().contains(QStringLiteral("PDF settings:"))) << answer.Label().toStdString();
+}
+
+// Made under the usual umask 022, or left open by another tool: after the start the database
+// and the settings file are 0600 and the program's data folder 0700.
+TEST_F(DataStoreStart, TheDataIsTheUsersAloneWhateverTheUmask) {
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(FWorkDir.filePath(QStringLiteral("data"))));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const mode_t oldMask = ::umask(022);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QSettings().setValue(QStringLiteral("Report/InsightPage"), false);
+    QSettings().sync();
+    ::chmod(QFile::encodeName(QSettings().fileName()).constData(), 0644);
+    TDBSettings settings = ScratchDatabaseSettings(FWorkDir);
+    settings.FileName = QDir(folder).filePath(QStringLiteral("db.s3db"));
+    {
+        std::unique_ptr<TDB> db = StartDataStore(settings);
+        ASSERT_TRUE(db);
+    }
+    ::umask(oldMask);
+    auto mode = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(mode(settings.FileName), 0600);
+    EXPECT_EQ(mode(folder), 0700);
+    EXPECT_EQ(mode(QSettings().fileName()), 0600);
+    qputenv("XDG_DATA_HOME", oldData);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/mSqlite.h"
 #include "data/svc.DB.h"
 #include "device/discovery/mVirtualDevice.h"
+#include "support/ModalAnswer.h"
 #include "support/NfcSim.h"
 #include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
@@ -207,6 +208,37 @@ TEST_F(MainWindowMessages, DownloadThatCannotBeStoredIsExplainedAndTheNextOneSto
     other.reset();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Stored() == 5; }, 10000))
         << "the download after the lock stores all";
+}
+
+// While the login prompt is up nothing is opened, downloaded or stored; the meter plugged during it
+// is downloaded once the password is accepted, without plugging it again.
+TEST_F(MainWindowMessages, AMeterPluggedDuringTheLoginIsDownloadedOnlyAfterIt) {
+    FDB->Option().PasswordUse = 1;
+    FDB->Option().SetPassword(QStringLiteral("Secret"));
+    FDB->OptionUpdate();
+    TMeterOptions options;
+    options.Readings = GenerateMeterReadings(5);
+    std::unique_ptr<TPluggedMeter> cable;
+    int downloadsDuringPrompt = -1;
+    int storedDuringPrompt = -1;
+    TModalAnswer login([&](QWidget* dialog) {
+        cable = std::make_unique<TPluggedMeter>(options);
+        StayQuiet(2500, "discovery reports a plugged cable within half a second, and an opened meter "
+                        "sends its first readings within a second");
+        downloadsDuringPrompt = cable->Meter().Downloads();
+        storedDuringPrompt = Stored();
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        ASSERT_TRUE(input);
+        input->setTextValue(QStringLiteral("Secret"));
+        input->accept();
+    });
+    TvMain window;
+    window.show();
+    ASSERT_TRUE(login.Seen());
+    EXPECT_FALSE(window.LoginFailed());
+    EXPECT_EQ(downloadsDuringPrompt, 0);
+    EXPECT_EQ(storedDuringPrompt, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored() == 5; }, 15000)) << "downloaded after the login";
 }
 
 TEST_F(MainWindowMessages, EachCauseHasItsOwnExplanation) {
