@@ -22,7 +22,7 @@
 #include "view/widgets/v.Glucose.SingleView.h"
 #include "view/widgets/v.Glucose.TabView.h"
 #include "view/widgets/v.PreferencesDlg.h"
-#include "view/widgets/v.User.EditDlg.h"
+#include "view/widgets/v.User.EditDlgs.h"
 #include "view/widgets/v.User.Glucose.h"
 #include "view/widgets/v.User.Info.h"
 #include "view/widgets/v.UserList.Form.h"
@@ -473,7 +473,7 @@ TResidentViews::TResidentViews()
     UserGlucose->setAutoFillBackground(true);
     TvAboutDlg::Bind();
     TvPreferencesDlg::Bind();
-    TvUserEditDlgBase::Bind();
+    UserEditDlgs::Bind();
     TvUserListSelectDlg::Install(UserGlucose.get());
     TvGlucoseExportDlg::Install(UserGlucose.get());
     TvExcelExport::Install(UserListForm.get());

@@ -13,6 +13,7 @@
 #include "view/widgets/gImgEnable.h"
 #include "view/widgets/v.AboutDlg.h"
 #include "view/widgets/v.User.EditDlg.h"
+#include "view/widgets/v.User.EditDlgs.h"
 #include "view/widgets/v.User.Info.h"
 #include "view/widgets/v.User.SimpleEditDlg.h"
 
@@ -58,7 +59,7 @@ protected:
         o.Hyper = 180;
         FI18n = std::make_unique<Ti18n>();
         // as the main routine does after the program load
-        TvUserEditDlgBase::Bind();
+        UserEditDlgs::Bind();
         TvAboutDlg::Bind();
         TMessageDlg::AnswerWith();
     }

@@ -9,7 +9,6 @@
 #include "view/widgets/frDeviceList.h"
 #include "view/widgets/gImgEnable.h"
 #include "view/widgets/mvw.GlucoseKeyFilter.h"
-#include "view/widgets/v.User.SimpleEditDlg.h"
 
 #include "ui_v.User.EditDlg.h"
 
@@ -20,22 +19,6 @@
 
 TvUserEditDlgBase::TvUserEditDlgBase(QWidget* parent) : TvDlg<TvmUserEditDlg>(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-}
-
-bool TvUserEditDlgBase::Open(TUserEditDlgKind kind) {
-    switch (kind) {
-    case uedSimple:
-        return OpenModal<TvSimpleUserEditDlg>();
-    case uedFullHypoHyper:
-        return OpenModal<TvUserEdigDlg>(true);
-    case uedFull:
-        break;
-    }
-    return OpenModal<TvUserEdigDlg>(false);
-}
-
-void TvUserEditDlgBase::Bind() {
-    vmOf<TvmUserEditDlg>().OnDlgOpen = &TvUserEditDlgBase::Open;
 }
 
 void TvUserEditDlgBase::FillChoices() {

@@ -28,11 +28,6 @@ public:
     // The text shown when the patient could not be saved.
     static QString SaveFailedText(const TStoreFailure& failure);
 
-    // Called by the widget layer's binding: opens the dialog of the kind for the view-model's patient.
-    static bool Open(TUserEditDlgKind kind);
-    // Lets the view-model open the patient dialogs (once, after the program load).
-    static void Bind();
-
 protected:
     struct TControls {
         QLineEdit* FirstName = nullptr;
