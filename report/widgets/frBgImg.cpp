@@ -92,13 +92,24 @@ TfrBgImg::TfrBgImg(QWidget* parent) : QWidget(parent) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(10, 10, 10, 10);
     root->setSpacing(6);
+    BuildBandPreview(root);
+    BuildBackground(root);
+    BuildSentence(root);
+    root->addStretch(1);
+    BuildResetDefault(root);
+    ConnectControls();
+}
+
+void TfrBgImg::BuildBandPreview(QVBoxLayout* root) {
     ImgBg = new QLabel(this);
     ImgBg->setObjectName(QStringLiteral("ImgBg"));
     ImgBg->setAlignment(Qt::AlignCenter);
     ImgBg->setMinimumSize(1, 1);
     ImgBg->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     root->addWidget(ImgBg);
+}
 
+void TfrBgImg::BuildBackground(QVBoxLayout* root) {
     root->addWidget(Heading(this, tr("Background")));
     auto* background = new QGridLayout;
     background->setContentsMargins(18, 0, 0, 0);
@@ -116,10 +127,12 @@ TfrBgImg::TfrBgImg(QWidget* parent) : QWidget(parent) {
     background->addWidget(PanelBGColor, 1, 2, Qt::AlignRight);
     background->setColumnStretch(1, 1);
     root->addLayout(background);
-    auto* kinds = new QButtonGroup(this);
-    kinds->addButton(RadioButtonImage, bkImage);
-    kinds->addButton(RadioButtonColor, bkColor);
+    FKinds = new QButtonGroup(this);
+    FKinds->addButton(RadioButtonImage, bkImage);
+    FKinds->addButton(RadioButtonColor, bkColor);
+}
 
+void TfrBgImg::BuildSentence(QVBoxLayout* root) {
     root->addWidget(Heading(this, tr("Sentence")));
     auto* sentence = new QVBoxLayout;
     sentence->setContentsMargins(18, 0, 0, 0);
@@ -141,6 +154,19 @@ TfrBgImg::TfrBgImg(QWidget* parent) : QWidget(parent) {
     fontRow->addWidget(EditFontSize);
     fontRow->addWidget(PanelFontColor);
     fontRow->addSpacing(8);
+    AddStyleButtons(fontRow);
+    fontRow->addSpacing(8);
+    AddAlignButtons(fontRow);
+    fontRow->addStretch(1);
+    controls->addLayout(fontRow);
+    EditValue = new QLineEdit(FSentenceControls);
+    EditValue->setObjectName(QStringLiteral("EditValue"));
+    controls->addWidget(EditValue);
+    sentence->addWidget(FSentenceControls);
+    root->addLayout(sentence);
+}
+
+void TfrBgImg::AddStyleButtons(QHBoxLayout* row) {
     ButtonBold = ToolButton(FSentenceControls, "ButtonBold", tr("Bold"));
     ButtonBold->setText(QStringLiteral("B"));
     ButtonItalic = ToolButton(FSentenceControls, "ButtonItalic", tr("Italic"));
@@ -157,8 +183,10 @@ TfrBgImg::TfrBgImg(QWidget* parent) : QWidget(parent) {
     styled.setUnderline(true);
     ButtonUnderline->setFont(styled);
     for (QToolButton* button : {ButtonBold, ButtonItalic, ButtonUnderline})
-        fontRow->addWidget(button);
-    fontRow->addSpacing(8);
+        row->addWidget(button);
+}
+
+void TfrBgImg::AddAlignButtons(QHBoxLayout* row) {
     FHorizontal = new QButtonGroup(this);
     const char* horizontalNames[] = {"ButtonAlignLeft", "ButtonAlignCenter", "ButtonAlignRight"};
     const QString horizontalTips[] = {tr("Align left"), tr("Centre"), tr("Align right")};
@@ -166,9 +194,9 @@ TfrBgImg::TfrBgImg(QWidget* parent) : QWidget(parent) {
         QToolButton* button = ToolButton(FSentenceControls, horizontalNames[i], horizontalTips[i]);
         button->setIcon(AlignIcon(true, i));
         FHorizontal->addButton(button, i);
-        fontRow->addWidget(button);
+        row->addWidget(button);
     }
-    fontRow->addSpacing(8);
+    row->addSpacing(8);
     FVertical = new QButtonGroup(this);
     const char* verticalNames[] = {"ButtonAlignTop", "ButtonAlignMiddle", "ButtonAlignBottom"};
     const QString verticalTips[] = {tr("Top"), tr("Middle"), tr("Bottom")};
@@ -176,17 +204,11 @@ TfrBgImg::TfrBgImg(QWidget* parent) : QWidget(parent) {
         QToolButton* button = ToolButton(FSentenceControls, verticalNames[i], verticalTips[i]);
         button->setIcon(AlignIcon(false, i));
         FVertical->addButton(button, i);
-        fontRow->addWidget(button);
+        row->addWidget(button);
     }
-    fontRow->addStretch(1);
-    controls->addLayout(fontRow);
-    EditValue = new QLineEdit(FSentenceControls);
-    EditValue->setObjectName(QStringLiteral("EditValue"));
-    controls->addWidget(EditValue);
-    sentence->addWidget(FSentenceControls);
-    root->addLayout(sentence);
-    root->addStretch(1);
+}
 
+void TfrBgImg::BuildResetDefault(QVBoxLayout* root) {
     auto* resetRow = new QHBoxLayout;
     resetRow->addStretch(1);
     ButtonResetDefault = new QPushButton(tr("Reset Default"), this);
@@ -194,8 +216,11 @@ TfrBgImg::TfrBgImg(QWidget* parent) : QWidget(parent) {
     ButtonResetDefault->setAutoDefault(false);
     resetRow->addWidget(ButtonResetDefault);
     root->addLayout(resetRow);
+}
 
-    connect(kinds, &QButtonGroup::idClicked, this, [this](int id) {
+// Every control writes straight to the band, except while the controls are being filled from it.
+void TfrBgImg::ConnectControls() {
+    connect(FKinds, &QButtonGroup::idClicked, this, [this](int id) {
         if (FBand && !FUpdating)
             FBand->SetBgKind(TBackgroundKind(id));
     });
@@ -229,18 +254,20 @@ TfrBgImg::TfrBgImg(QWidget* parent) : QWidget(parent) {
         if (FBand && !FUpdating)
             FBand->SetValue(text);
     });
-    connect(ButtonResetDefault, &QPushButton::clicked, this, [this] {
-        if (!FResetDefault)
-            return;
-        try {
-            FResetDefault();
-        } catch (const EDmsError& e) {
-            TMessageDlg::Show(this, QMessageBox::Warning, window()->windowTitle(), e.Message(),
-                              QMessageBox::Ok, QMessageBox::Ok);
-        }
-        RefreshControls();
-        ShowPreview();
-    });
+    connect(ButtonResetDefault, &QPushButton::clicked, this, &TfrBgImg::ResetDefaultClick);
+}
+
+void TfrBgImg::ResetDefaultClick() {
+    if (!FResetDefault)
+        return;
+    try {
+        FResetDefault();
+    } catch (const EDmsError& e) {
+        TMessageDlg::Show(this, QMessageBox::Warning, window()->windowTitle(), e.Message(), QMessageBox::Ok,
+                          QMessageBox::Ok);
+    }
+    RefreshControls();
+    ShowPreview();
 }
 
 TfrBgImg::~TfrBgImg() {

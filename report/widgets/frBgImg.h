@@ -6,12 +6,14 @@
 class QButtonGroup;
 class QCheckBox;
 class QFontComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QToolButton;
+class QVBoxLayout;
 class TBgImgSentence;
 
 // Edits one band of the report live: background picture or plain colour, and the sentence over it
@@ -32,6 +34,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void BuildBandPreview(QVBoxLayout* root);
+    void BuildBackground(QVBoxLayout* root);
+    void BuildSentence(QVBoxLayout* root);
+    void AddStyleButtons(QHBoxLayout* row);
+    void AddAlignButtons(QHBoxLayout* row);
+    void BuildResetDefault(QVBoxLayout* root);
+    void ConnectControls();
+    void ResetDefaultClick();
     void ShowPreview();
     void OpenClick();
     void BgColorClick();
@@ -56,6 +66,7 @@ private:
     QToolButton* ButtonBold = nullptr;
     QToolButton* ButtonItalic = nullptr;
     QToolButton* ButtonUnderline = nullptr;
+    QButtonGroup* FKinds = nullptr; // by TBackgroundKind
     QButtonGroup* FHorizontal = nullptr;
     QButtonGroup* FVertical = nullptr;
     QLineEdit* EditValue = nullptr;

@@ -5,15 +5,15 @@
 #include "core/widgets/mvw.MessageDlg.h"
 #include "report/widgets/mvw.ReportPage.h"
 
+#include "ui_v.Glucose.ReportDlg.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFrame>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -28,7 +28,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -42,36 +41,6 @@ namespace {
 
 const QString PdfName = QStringLiteral("Veltra DMS.pdf");
 const QString JpgName = QStringLiteral("Veltra DMS.jpg");
-
-QLabel* Heading(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font = label->font();
-    font.setPixelSize(21);
-    font.setBold(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #919191;"));
-    return label;
-}
-
-// A link-like button: underlined blue text that takes a click.
-QPushButton* Link(QWidget* parent, const char* name, const QString& text) {
-    auto* link = new QPushButton(text, parent);
-    link->setObjectName(QLatin1String(name));
-    link->setFlat(true);
-    link->setCursor(Qt::PointingHandCursor);
-    link->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; color: #336699; "
-                                       "text-decoration: underline; background: transparent; }"));
-    return link;
-}
-
-QToolButton* PopupButton(QWidget* parent, const char* name) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setArrowType(Qt::DownArrow);
-    button->setFixedSize(25, 25);
-    return button;
-}
 
 QString WithoutAmpersands(QString text) {
     return text.remove(QLatin1Char('&'));
@@ -136,230 +105,46 @@ bool TvGlucoseReportNoteDlg::Open(QString& text, QWidget* parent) {
 // ---------------------------------------------------------------- report dialog
 
 TvGlucosePrintDlg::TvGlucosePrintDlg(QWidget* parent)
-    : TvDlg<TvmGlucoseReportDlg>(parent), FPage(std::make_unique<TReportPage>(vm())) {
-    setObjectName(QStringLiteral("TvGlucosePrintDlg"));
-    setWindowTitle(tr("Print"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    : TvDlg<TvmGlucoseReportDlg>(parent), FPage(std::make_unique<TReportPage>(vm())),
+      ui(std::make_unique<Ui::TvGlucosePrintDlg>()) {
+    // Tahoma at 13 pixels, which a form can give in points only; the form's style sheets name it again
+    // for the headings and links, since a style-sheet widget keeps the font it was made with
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(13);
     setFont(tahoma);
-    BuildControls();
-
-    TvmGlucoseReportDlg& model = vm();
-    ShowZoom(Preview->zoomFactor());
-    for (int kind : {TvmGlucoseReportDlg::ekSendEmailPDF, TvmGlucoseReportDlg::ekSendEmailJPG})
-        FExportItems[size_t(kind)]->setEnabled(model.OutlookExists());
-    CheckBoxPDFEmbeddeFont->setChecked(model.PDFEmbeddedFont());
-    {
-        const bool insight = TvmGlucoseReportDlg::InsightPage();
-        const QSignalBlocker quiet(CheckBoxInsightPage);
-        CheckBoxInsightPage->setChecked(insight);
-        FPage->SetInsightPage(insight);
-    }
-    ExportKindChoose(model.ExportKind());
-    TrackBarJpegQuality->setValue(model.ExportJpegQuality());
-    LabelJpegQuality->setText(QString::number(TrackBarJpegQuality->value()));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    ui->setupUi(this);
+    FitNumberLabels();
+    BuildPreview();
+    BuildMenus();
+    ConnectButtons();
+    ConnectOptions();
+    ShowOptions();
     Reset();
 }
 
 TvGlucosePrintDlg::~TvGlucosePrintDlg() = default;
 
-void TvGlucosePrintDlg::BuildControls() {
-    auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(0, 0, 10, 10);
-    root->setSpacing(10);
+void TvGlucosePrintDlg::FitNumberLabels() {
+    // wide enough for the widest number they show, so the sliders beside them keep their length
+    ui->LabelJpegQuality->setMinimumWidth(
+        ui->LabelJpegQuality->fontMetrics().horizontalAdvance(QStringLiteral("100")));
+    ui->LabelPageZoom->setMinimumWidth(
+        ui->LabelPageZoom->fontMetrics().horizontalAdvance(QStringLiteral("x 0.00")));
+}
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("PanelLeft"));
-    panel->setFixedWidth(273);
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(white);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(0, 0, 0, 10);
-    panelLayout->setSpacing(10);
-
-    auto* scroll = new QScrollArea(panel);
-    scroll->setObjectName(QStringLiteral("ScrollBox"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* box = new QWidget(scroll);
-    box->setObjectName(QStringLiteral("ScrollBoxContent"));
-    box->setAutoFillBackground(true);
-    box->setPalette(white);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(17, 10, 20, 10);
-    column->setSpacing(6);
-    // controls stand 7 units right of the headings
-    const auto indented = [&](QLayout* row) {
-        auto* wrap = new QHBoxLayout;
-        wrap->setContentsMargins(7, 0, 0, 0);
-        wrap->addLayout(row);
-        column->addLayout(wrap);
-    };
-    const auto rightAligned = [&](QWidget* widget) {
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
-        row->addWidget(widget);
-        indented(row);
-    };
-
-    LabelReport = Heading(box, "LabelReport", tr("Report"));
-    column->addWidget(LabelReport);
-
-    auto* printRow = new QHBoxLayout;
-    printRow->setSpacing(1);
-    ButtonPrint = new QPushButton(tr("Print"), box);
-    ButtonPrint->setObjectName(QStringLiteral("ButtonPrint"));
-    ButtonPrint->setMinimumHeight(25);
-    ButtonPrintPopup = PopupButton(box, "ButtonPrintPopup");
-    printRow->addWidget(ButtonPrint, 1);
-    printRow->addWidget(ButtonPrintPopup);
-    indented(printRow);
-
-    auto* copyRow = new QHBoxLayout;
-    copyRow->addStretch(1);
-    auto* copyLabel = new QLabel(tr("Copy:"), box);
-    copyLabel->setObjectName(QStringLiteral("Label3"));
-    EditCopy = new QSpinBox(box);
-    EditCopy->setObjectName(QStringLiteral("EditCopy"));
-    EditCopy->setRange(1, 99);
-    EditCopy->setValue(1);
-    EditCopy->setMinimumWidth(52);
-    copyLabel->setBuddy(EditCopy);
-    copyRow->addWidget(copyLabel);
-    copyRow->addWidget(EditCopy);
-    indented(copyRow);
-
-    LabelPrinterProperties = Link(box, "LabelPrinterProperties", tr("Printer Properties"));
-    rightAligned(LabelPrinterProperties);
-    column->addSpacing(10);
-
-    auto* exportRow = new QHBoxLayout;
-    exportRow->setSpacing(1);
-    ButtonExport = new QPushButton(box);
-    ButtonExport->setObjectName(QStringLiteral("ButtonExport"));
-    ButtonExport->setMinimumHeight(25);
-    ButtonExportPopup = PopupButton(box, "ButtonExportPopup");
-    exportRow->addWidget(ButtonExport, 1);
-    exportRow->addWidget(ButtonExportPopup);
-    indented(exportRow);
-
-    auto* options = new QStackedWidget(box);
-    options->setObjectName(QStringLiteral("PanelExportOptions"));
-    PanelExportJPEG = new QWidget(options);
-    PanelExportJPEG->setObjectName(QStringLiteral("PanelExportJPEG"));
-    auto* jpeg = new QHBoxLayout(PanelExportJPEG);
-    jpeg->setContentsMargins(0, 0, 0, 0);
-    LabelJpegQualityCaption = new QLabel(tr("Quality:"), PanelExportJPEG);
-    LabelJpegQualityCaption->setObjectName(QStringLiteral("LabelJpegQualityCaption"));
-    TrackBarJpegQuality = new QSlider(Qt::Horizontal, PanelExportJPEG);
-    TrackBarJpegQuality->setObjectName(QStringLiteral("TrackBarJpegQuality"));
-    TrackBarJpegQuality->setRange(10, 100);
-    TrackBarJpegQuality->setSingleStep(10);
-    TrackBarJpegQuality->setPageStep(10);
-    TrackBarJpegQuality->setTickInterval(10);
-    LabelJpegQuality = new QLabel(QStringLiteral("90"), PanelExportJPEG);
-    LabelJpegQuality->setObjectName(QStringLiteral("LabelJpegQuality"));
-    LabelJpegQuality->setMinimumWidth(
-        LabelJpegQuality->fontMetrics().horizontalAdvance(QStringLiteral("100")));
-    jpeg->addWidget(LabelJpegQualityCaption);
-    jpeg->addWidget(TrackBarJpegQuality, 1);
-    jpeg->addWidget(LabelJpegQuality);
-    PanelExportPDF = new QWidget(options);
-    PanelExportPDF->setObjectName(QStringLiteral("PanelExportPDF"));
-    auto* pdf = new QHBoxLayout(PanelExportPDF);
-    pdf->setContentsMargins(0, 0, 0, 0);
-    CheckBoxPDFEmbeddeFont = new QCheckBox(tr("Embedded Font"), PanelExportPDF);
-    CheckBoxPDFEmbeddeFont->setObjectName(QStringLiteral("CheckBoxPDFEmbeddeFont"));
-    pdf->addWidget(CheckBoxPDFEmbeddeFont);
-    pdf->addStretch(1);
-    options->addWidget(PanelExportPDF);
-    options->addWidget(PanelExportJPEG);
-    auto* optionsRow = new QHBoxLayout;
-    optionsRow->setContentsMargins(30, 0, 0, 0);
-    optionsRow->addWidget(options);
-    indented(optionsRow);
-    column->addSpacing(30);
-
-    column->addWidget(Heading(box, "LabelReportSetting", tr("Report Settings")));
-    auto* noteRow = new QHBoxLayout;
-    Button2 = new QPushButton(tr("Edit Note"), box);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setMinimumHeight(25);
-    noteRow->addWidget(Button2);
-    indented(noteRow);
-    LabelHeadFootSetting = Link(box, "LabelHeadFootSetting", tr("Header / Footer Settings"));
-    rightAligned(LabelHeadFootSetting);
-    auto* insightRow = new QHBoxLayout;
-    CheckBoxInsightPage = new QCheckBox(tr("Page 2: ranges and daily profile"), box);
-    CheckBoxInsightPage->setObjectName(QStringLiteral("CheckBoxInsightPage"));
-    CheckBoxInsightPage->setToolTip(
-        tr("Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile."));
-    insightRow->addWidget(CheckBoxInsightPage);
-    insightRow->addStretch(1);
-    indented(insightRow);
-    column->addSpacing(30);
-
-    column->addWidget(Heading(box, "LabelPrevieSetting", tr("Preview Settings")));
-    auto* zoomRow = new QHBoxLayout;
-    RadioButtonZoom = new QRadioButton(box);
-    RadioButtonZoom->setObjectName(QStringLiteral("RadioButtonZoom"));
-    TrackBar = new QSlider(Qt::Horizontal, box);
-    TrackBar->setObjectName(QStringLiteral("TrackBar"));
-    TrackBar->setRange(0, 8);
-    TrackBar->setPageStep(1);
-    LabelPageZoom = new QLabel(box);
-    LabelPageZoom->setObjectName(QStringLiteral("LabelPageZoom"));
-    LabelPageZoom->setMinimumWidth(LabelPageZoom->fontMetrics().horizontalAdvance(QStringLiteral("x 0.00")));
-    LabelPageZoom->setEnabled(false);
-    zoomRow->addWidget(RadioButtonZoom);
-    zoomRow->addWidget(TrackBar, 1);
-    zoomRow->addWidget(LabelPageZoom);
-    indented(zoomRow);
-    RadioButtonPageWidth = new QRadioButton(tr("Page width"), box);
-    RadioButtonPageWidth->setObjectName(QStringLiteral("RadioButtonPageWidth"));
-    RadioButtonWholePage = new QRadioButton(tr("Whole page"), box);
-    RadioButtonWholePage->setObjectName(QStringLiteral("RadioButtonWholePage"));
-    for (QRadioButton* radio : {RadioButtonPageWidth, RadioButtonWholePage}) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(radio);
-        indented(row);
-    }
-    column->addStretch(1);
-    scroll->setWidget(box);
-    panelLayout->addWidget(scroll, 1);
-
-    auto* closeRow = new QHBoxLayout;
-    closeRow->addStretch(1);
-    ButtonClose = new QPushButton(tr("Close"), panel);
-    ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
-    ButtonClose->setMinimumSize(103, 25);
-    ButtonClose->setAutoDefault(false);
-    closeRow->addWidget(ButtonClose);
-    closeRow->addSpacing(32);
-    panelLayout->addLayout(closeRow);
-    root->addWidget(panel);
-
+void TvGlucosePrintDlg::BuildPreview() {
     Preview = new QPrintPreviewWidget(&FPreviewPrinter, this);
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->setViewMode(QPrintPreviewWidget::SinglePageView);
     // the preview's page view takes the clicks
     if (auto* view = Preview->findChild<QGraphicsView*>())
         view->viewport()->installEventFilter(this);
-    auto* previewColumn = new QVBoxLayout;
-    previewColumn->setContentsMargins(0, 10, 0, 0);
-    previewColumn->addWidget(Preview);
-    root->addLayout(previewColumn, 1);
+    ui->LayoutPreview->addWidget(Preview);
+}
 
-    for (QPushButton* button :
-         {ButtonPrint, ButtonExport, Button2, LabelPrinterProperties, LabelHeadFootSetting})
-        button->setAutoDefault(false);
-
-    // menus
+void TvGlucosePrintDlg::BuildMenus() {
     PopupMenuPrinter = new QMenu(this);
     PopupMenuPrinter->setObjectName(QStringLiteral("PopupMenuPrinter"));
     FPrinterGroup = new QActionGroup(this);
@@ -367,64 +152,81 @@ void TvGlucosePrintDlg::BuildControls() {
     PopupMenuExportKind = new QMenu(this);
     PopupMenuExportKind->setObjectName(QStringLiteral("PopupMenuExportKind"));
     auto* exportGroup = new QActionGroup(this);
-    const std::pair<const char*, QString> items[] = {
-        {"MenuItemSaveAsPDF", tr("Save as PDF")},
-        {"MenuItemSaveAsJPG", tr("Save as JPG")},
-        {"MenuItemSendToEmailPDF", tr("Send e-mail (PDF)")},
-        {"MenuItemSendToEmailJPG", tr("Send e-mail (JPG)")},
-    };
-    for (int kind = 0; kind < 4; ++kind) {
+    FExportItems = {ui->MenuItemSaveAsPDF, ui->MenuItemSaveAsJPG, ui->MenuItemSendToEmailPDF,
+                    ui->MenuItemSendToEmailJPG};
+    for (int kind = 0; kind < int(FExportItems.size()); ++kind) {
+        QAction* item = FExportItems[size_t(kind)];
         if (kind == TvmGlucoseReportDlg::ekSendEmailPDF)
             PopupMenuExportKind->addSeparator();
-        QAction* item = PopupMenuExportKind->addAction(items[kind].second);
-        item->setObjectName(QLatin1String(items[kind].first));
+        PopupMenuExportKind->addAction(item);
         item->setData(kind);
-        item->setCheckable(true);
         exportGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, kind] { ExportKindChoose(kind); });
-        FExportItems.push_back(item);
     }
+}
 
+void TvGlucosePrintDlg::ConnectButtons() {
     const auto popupBelow = [](QMenu* menu, QWidget* button) {
         menu->popup(button->mapToGlobal(QPoint(0, button->height() - 1)));
     };
-    connect(ButtonPrintPopup, &QToolButton::clicked, this,
-            [this, popupBelow] { popupBelow(PopupMenuPrinter, ButtonPrint); });
-    connect(ButtonExportPopup, &QToolButton::clicked, this,
-            [this, popupBelow] { popupBelow(PopupMenuExportKind, ButtonExport); });
-    connect(ButtonPrint, &QPushButton::clicked, this, &TvGlucosePrintDlg::PrintClick);
-    connect(ButtonExport, &QPushButton::clicked, this, &TvGlucosePrintDlg::ExportClick);
-    connect(Button2, &QPushButton::clicked, this, &TvGlucosePrintDlg::EditNote);
-    connect(LabelHeadFootSetting, &QPushButton::clicked, this, &TvGlucosePrintDlg::HeadFootSettingClick);
-    connect(LabelPrinterProperties, &QPushButton::clicked, this, &TvGlucosePrintDlg::PrinterPropertiesClick);
-    connect(ButtonClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(CheckBoxPDFEmbeddeFont, &QCheckBox::toggled, this,
+    connect(ui->ButtonPrintPopup, &QToolButton::clicked, this,
+            [this, popupBelow] { popupBelow(PopupMenuPrinter, ui->ButtonPrint); });
+    connect(ui->ButtonExportPopup, &QToolButton::clicked, this,
+            [this, popupBelow] { popupBelow(PopupMenuExportKind, ui->ButtonExport); });
+    connect(ui->ButtonPrint, &QPushButton::clicked, this, &TvGlucosePrintDlg::PrintClick);
+    connect(ui->ButtonExport, &QPushButton::clicked, this, &TvGlucosePrintDlg::ExportClick);
+    connect(ui->Button2, &QPushButton::clicked, this, &TvGlucosePrintDlg::EditNote);
+    connect(ui->LabelHeadFootSetting, &QPushButton::clicked, this, &TvGlucosePrintDlg::HeadFootSettingClick);
+    connect(ui->LabelPrinterProperties, &QPushButton::clicked, this,
+            &TvGlucosePrintDlg::PrinterPropertiesClick);
+    connect(ui->ButtonClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TvGlucosePrintDlg::ConnectOptions() {
+    connect(ui->CheckBoxPDFEmbeddeFont, &QCheckBox::toggled, this,
             [this](bool on) { vm().SetPDFEmbeddedFont(on); });
-    connect(CheckBoxInsightPage, &QCheckBox::toggled, this, [this](bool on) {
+    connect(ui->CheckBoxInsightPage, &QCheckBox::toggled, this, [this](bool on) {
         TvmGlucoseReportDlg::SetInsightPage(on);
         FPage->SetInsightPage(on);
         PreparePage();
     });
-    connect(TrackBarJpegQuality, &QSlider::valueChanged, this, [this](int value) {
-        LabelJpegQuality->setText(QString::number(value));
+    connect(ui->TrackBarJpegQuality, &QSlider::valueChanged, this, [this](int value) {
+        ui->LabelJpegQuality->setText(QString::number(value));
         vm().SetExportJpegQuality(value);
     });
-    for (QRadioButton* radio : {RadioButtonZoom, RadioButtonPageWidth, RadioButtonWholePage})
+    for (QRadioButton* radio : {ui->RadioButtonZoom, ui->RadioButtonPageWidth, ui->RadioButtonWholePage})
         connect(radio, &QRadioButton::toggled, this, [this, radio](bool on) {
             if (on)
                 ZoomChoose(radio);
         });
-    connect(TrackBar, &QSlider::valueChanged, this, [this] {
-        if (RadioButtonZoom->isChecked())
-            ZoomChoose(RadioButtonZoom);
+    connect(ui->TrackBar, &QSlider::valueChanged, this, [this] {
+        if (ui->RadioButtonZoom->isChecked())
+            ZoomChoose(ui->RadioButtonZoom);
         else
-            RadioButtonZoom->setChecked(true); // zooms through its toggle
+            ui->RadioButtonZoom->setChecked(true); // zooms through its toggle
     });
     // the pages, painted afresh at every request: nothing prepared earlier piles up
     connect(Preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
         if (FPage->Prepared())
             FPage->Print(*printer);
     });
+}
+
+void TvGlucosePrintDlg::ShowOptions() {
+    TvmGlucoseReportDlg& model = vm();
+    ShowZoom(Preview->zoomFactor());
+    for (int kind : {TvmGlucoseReportDlg::ekSendEmailPDF, TvmGlucoseReportDlg::ekSendEmailJPG})
+        FExportItems[size_t(kind)]->setEnabled(model.OutlookExists());
+    ui->CheckBoxPDFEmbeddeFont->setChecked(model.PDFEmbeddedFont());
+    {
+        const bool insight = TvmGlucoseReportDlg::InsightPage();
+        const QSignalBlocker quiet(ui->CheckBoxInsightPage);
+        ui->CheckBoxInsightPage->setChecked(insight);
+        FPage->SetInsightPage(insight);
+    }
+    ExportKindChoose(model.ExportKind());
+    ui->TrackBarJpegQuality->setValue(model.ExportJpegQuality());
+    ui->LabelJpegQuality->setText(QString::number(ui->TrackBarJpegQuality->value()));
 }
 
 void TvGlucosePrintDlg::Install(QWidget* host) {
@@ -465,10 +267,10 @@ void TvGlucosePrintDlg::Uninstall() {
 void TvGlucosePrintDlg::Reset() {
     FRemark.clear();
     RebuildPrinterMenu();
-    if (RadioButtonPageWidth->isChecked())
-        ZoomChoose(RadioButtonPageWidth);
+    if (ui->RadioButtonPageWidth->isChecked())
+        ZoomChoose(ui->RadioButtonPageWidth);
     else
-        RadioButtonPageWidth->setChecked(true);
+        ui->RadioButtonPageWidth->setChecked(true);
     PreparePage();
 }
 
@@ -504,30 +306,27 @@ void TvGlucosePrintDlg::ExportKindChoose(int kind) {
     vm().SetExportKind(kind);
     kind = vm().ExportKind();
     const bool pdf = kind == TvmGlucoseReportDlg::ekSaveAsPDF || kind == TvmGlucoseReportDlg::ekSendEmailPDF;
-    PanelExportPDF->setVisible(pdf);
-    PanelExportJPEG->setVisible(!pdf);
-    qobject_cast<QStackedWidget*>(PanelExportPDF->parentWidget())
-        ->setCurrentWidget(pdf ? PanelExportPDF : PanelExportJPEG);
+    ui->PanelExportOptions->setCurrentWidget(pdf ? ui->PanelExportPDF : ui->PanelExportJPEG);
     for (QAction* item : FExportItems)
         item->setChecked(item->data().toInt() == kind);
-    ButtonExport->setText(WithoutAmpersands(FExportItems[size_t(kind)]->text()));
+    ui->ButtonExport->setText(WithoutAmpersands(FExportItems[size_t(kind)]->text()));
     for (QWidget* widget :
-         {static_cast<QWidget*>(LabelJpegQualityCaption), static_cast<QWidget*>(TrackBarJpegQuality),
-          static_cast<QWidget*>(LabelJpegQuality)})
+         {static_cast<QWidget*>(ui->LabelJpegQualityCaption), static_cast<QWidget*>(ui->TrackBarJpegQuality),
+          static_cast<QWidget*>(ui->LabelJpegQuality)})
         widget->setEnabled(!pdf);
 }
 
 void TvGlucosePrintDlg::ZoomChoose(QRadioButton* radio) {
-    for (QRadioButton* other : {RadioButtonZoom, RadioButtonPageWidth, RadioButtonWholePage})
+    for (QRadioButton* other : {ui->RadioButtonZoom, ui->RadioButtonPageWidth, ui->RadioButtonWholePage})
         if (other != radio)
             other->setChecked(false);
-    if (radio == RadioButtonPageWidth) {
+    if (radio == ui->RadioButtonPageWidth) {
         Preview->fitToWidth();
-    } else if (radio == RadioButtonWholePage) {
+    } else if (radio == ui->RadioButtonWholePage) {
         Preview->fitInView();
     } else {
         // position 0 would be no page at all: the smallest step shows it at a tenth
-        const double zoom = std::max(0.1, TrackBar->value() * 2 / 10.0);
+        const double zoom = std::max(0.1, ui->TrackBar->value() * 2 / 10.0);
         Preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
         Preview->setZoomFactor(zoom);
         ShowZoom(zoom);
@@ -535,10 +334,10 @@ void TvGlucosePrintDlg::ZoomChoose(QRadioButton* radio) {
 }
 
 void TvGlucosePrintDlg::ShowZoom(double zoom) {
-    LabelPageZoom->setText(QStringLiteral("x %1").arg(zoom, 0, 'f', 2));
-    if (!RadioButtonZoom->isChecked()) {
-        const QSignalBlocker quiet(TrackBar);
-        TrackBar->setValue(int(std::lround(zoom * 10 / 2)));
+    ui->LabelPageZoom->setText(QStringLiteral("x %1").arg(zoom, 0, 'f', 2));
+    if (!ui->RadioButtonZoom->isChecked()) {
+        const QSignalBlocker quiet(ui->TrackBar);
+        ui->TrackBar->setValue(int(std::lround(zoom * 10 / 2)));
     }
 }
 
@@ -547,8 +346,8 @@ void TvGlucosePrintDlg::Fail(const QString& text) {
 }
 
 void TvGlucosePrintDlg::PrintClick() {
-    ButtonPrint->setEnabled(false);
-    const int copies = std::max(1, EditCopy->value());
+    ui->ButtonPrint->setEnabled(false);
+    const int copies = std::max(1, ui->EditCopy->value());
     const QString printer = vm().PrinterLastUsed();
     bool printed = false;
     if (printer.isEmpty()) {
@@ -564,7 +363,7 @@ void TvGlucosePrintDlg::PrintClick() {
         if (!printed)
             Fail(tr("The report could not be printed on %1.").arg(printer));
     }
-    ButtonPrint->setEnabled(true);
+    ui->ButtonPrint->setEnabled(true);
     if (printed)
         Reset();
 }
@@ -603,7 +402,7 @@ bool TvGlucosePrintDlg::PdfPath(bool ask, QStringList& files) {
 }
 
 bool TvGlucosePrintDlg::JpegPath(bool ask, QStringList& files) {
-    const int quality = std::max(10, TrackBarJpegQuality->value());
+    const int quality = std::max(10, ui->TrackBarJpegQuality->value());
     const int pages = FPage->PageCount();
     // a picture per page: the second beside the first as "name-2.jpg"
     QString file =
@@ -633,7 +432,7 @@ bool TvGlucosePrintDlg::JpegPath(bool ask, QStringList& files) {
 }
 
 void TvGlucosePrintDlg::ExportClick() {
-    ButtonExport->setEnabled(false);
+    ui->ButtonExport->setEnabled(false);
     const int kind = vm().ExportKind();
     const bool email =
         kind == TvmGlucoseReportDlg::ekSendEmailPDF || kind == TvmGlucoseReportDlg::ekSendEmailJPG;
@@ -653,7 +452,7 @@ void TvGlucosePrintDlg::ExportClick() {
             for (const QString& file : files)
                 QFile::remove(file);
     }
-    ButtonExport->setEnabled(true);
+    ui->ButtonExport->setEnabled(true);
     if (!error.isEmpty()) {
         Fail(error);
         return;

@@ -10,18 +10,15 @@
 
 class QAction;
 class QActionGroup;
-class QCheckBox;
-class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPrintPreviewWidget;
-class QPushButton;
 class QRadioButton;
-class QSlider;
-class QSpinBox;
-class QToolButton;
 class QWidget;
 class TReportPage;
+namespace Ui {
+class TvGlucosePrintDlg;
+}
 
 // The printer's own settings for the next print (paper source, duplex, colour, ...): Qt's print
 // dialog over the printer object that the report dialog prints with.
@@ -66,7 +63,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
+    void FitNumberLabels();
+    void BuildPreview();
+    void BuildMenus();
+    void ConnectButtons();
+    void ConnectOptions();
+    // The stored choices in the controls.
+    void ShowOptions();
     void Reset();
     void RebuildPrinterMenu();
     void PreparePage();
@@ -94,28 +97,7 @@ private:
     // Cache of the note while it is edited; refilled from the page after a reset.
     QString FRemark;
 
-    QLabel* LabelReport = nullptr;
-    QPushButton* ButtonPrint = nullptr;
-    QToolButton* ButtonPrintPopup = nullptr;
-    QSpinBox* EditCopy = nullptr;
-    QPushButton* LabelPrinterProperties = nullptr;
-    QPushButton* ButtonExport = nullptr;
-    QToolButton* ButtonExportPopup = nullptr;
-    QWidget* PanelExportJPEG = nullptr;
-    QWidget* PanelExportPDF = nullptr;
-    QLabel* LabelJpegQualityCaption = nullptr;
-    QSlider* TrackBarJpegQuality = nullptr;
-    QLabel* LabelJpegQuality = nullptr;
-    QCheckBox* CheckBoxPDFEmbeddeFont = nullptr;
-    QCheckBox* CheckBoxInsightPage = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* LabelHeadFootSetting = nullptr;
-    QRadioButton* RadioButtonZoom = nullptr;
-    QSlider* TrackBar = nullptr;
-    QLabel* LabelPageZoom = nullptr;
-    QRadioButton* RadioButtonPageWidth = nullptr;
-    QRadioButton* RadioButtonWholePage = nullptr;
-    QPushButton* ButtonClose = nullptr;
+    std::unique_ptr<Ui::TvGlucosePrintDlg> ui;
     QPrintPreviewWidget* Preview = nullptr;
     QMenu* PopupMenuPrinter = nullptr;
     QMenu* PopupMenuExportKind = nullptr;

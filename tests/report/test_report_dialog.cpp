@@ -4,10 +4,10 @@
 #include "core/base/mClock.h"
 #include "core/widgets/mvw.MessageDlg.h"
 #include "report/ReportFixture.h"
-#include "report/widgets/frBgImg.h"
 #include "report/session/m.BgImgSentence.h"
 #include "report/session/m.Export.h"
 #include "report/session/mMailHandOff.h"
+#include "report/widgets/frBgImg.h"
 #include "report/widgets/v.BgImgEditDlg.h"
 #include "report/widgets/v.Glucose.ReportDlg.h"
 
@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest/QTest>
+#include <memory>
 
 namespace {
 
@@ -65,6 +66,17 @@ void Choose(QWidget* dialog, const char* menuItem) {
 QString Shot(QWidget* widget, const QString& name) {
     QApplication::processEvents(); // layouts settle as they do in the event loop
     return SaveScreenshot(widget, name);
+}
+
+// True once the events queued before the call have been handled: they run in the order they were
+// posted, so whatever the last click started has run by then.
+bool QueuedEventsHandled(QObject* receiver) {
+    auto handled = std::make_shared<bool>(false);
+    const auto mark = [handled] {
+        *handled = true;
+    };
+    QMetaObject::invokeMethod(receiver, mark, Qt::QueuedConnection);
+    return QTest::qWaitFor([handled] { return *handled; }, 10000);
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -372,8 +384,12 @@ TEST_F(ReportDialogTest, TheNoteIsPrintedInThePdfAndCancelKeepsIt) {
             return view->mapFromScene(page->mapToScene(paper.left() + x * paper.width() / size.width(),
                                                        paper.top() + y * paper.height() / size.height()));
         };
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(300, 300)); // the chart: nothing
-        QTest::qWait(50);
+        {
+            TDialogAnswer<TvGlucoseReportNoteDlg> none([](TvGlucoseReportNoteDlg* box) { box->reject(); });
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(300, 300)); // the chart: nothing
+            ASSERT_TRUE(QueuedEventsHandled(dialog));
+            EXPECT_FALSE(none.Seen());
+        }
         EXPECT_EQ(dialog->Page().Text(QStringLiteral("MemoRemark")), note);
         TDialogAnswer<TvGlucoseReportNoteDlg> click([&](TvGlucoseReportNoteDlg* box) {
             auto* memo = Child<QPlainTextEdit>(box, "MemoRemark");
@@ -405,6 +421,11 @@ TEST_F(ReportDialogTest, ChoicesAreStoredAtOnceAndSurviveReopening) {
         Choose(dialog, "MenuItemSaveAsJPG");
         EXPECT_TRUE(Child<QWidget>(dialog, "PanelExportJPEG")->isVisible());
         EXPECT_FALSE(Child<QWidget>(dialog, "PanelExportPDF")->isVisible());
+        // the quality row takes the whole place of the options, its slider at full length
+        auto* quality = Child<QWidget>(dialog, "PanelExportJPEG");
+        auto* options = Child<QWidget>(dialog, "PanelExportOptions");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return quality->size() == options->size(); }, 10000))
+            << quality->width() << "x" << quality->height();
         Child<QSlider>(dialog, "TrackBarJpegQuality")->setValue(60);
         EXPECT_EQ(Child<QLabel>(dialog, "LabelJpegQuality")->text(), QStringLiteral("60"));
         Choose(dialog, "MenuItemSaveAsPDF");
@@ -618,7 +639,7 @@ TEST_F(ReportDialogTest, WithTheSecondPageEveryOutputCarriesIt) {
         ASSERT_TRUE(view->viewport()->rect().contains(at));
         TDialogAnswer<TvGlucoseReportNoteDlg> none([](TvGlucoseReportNoteDlg* box) { box->reject(); });
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        QTest::qWait(300);
+        ASSERT_TRUE(QueuedEventsHandled(dialog));
         EXPECT_FALSE(none.Seen());
     });
 }

@@ -43,14 +43,35 @@ QToolBar* MakeToolBar(QWidget* parent, const char* name) {
 
 TvUserGlucose::TvUserGlucose(QWidget* parent) : Tv<TvmUserGlucose>(parent) {
     setObjectName(QStringLiteral("vUserGlucose"));
+    BuildControlPanel();
+    BuildTabs();
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(PanelControl);
+    page->addWidget(TabPages, 1);
+    ConnectButtons();
+    BindModel();
+    Retranslate();
+    Refresh();
+}
 
+// The strip above the tabs: the filing buttons of a download no patient owns, or the patient's
+// name and facts, then the export, delete and back tool bars.
+void TvUserGlucose::BuildControlPanel() {
     PanelControl = new QFrame(this);
     PanelControl->setObjectName(QStringLiteral("PanelControl"));
     PanelControl->setFixedHeight(39);
     auto* top = new QHBoxLayout(PanelControl);
     top->setContentsMargins(4, 2, 4, 2);
     top->setSpacing(6);
+    top->addWidget(BuildNewDeviceButtons());
+    top->addWidget(BuildUserLabels(), 1);
+    top->addStretch();
+    BuildToolBars(top);
+}
 
+QWidget* TvUserGlucose::BuildNewDeviceButtons() {
     ButtonGroupNewDevice = new QWidget(PanelControl);
     ButtonGroupNewDevice->setObjectName(QStringLiteral("ButtonGroupNewDevice"));
     auto* group = new QHBoxLayout(ButtonGroupNewDevice);
@@ -63,8 +84,10 @@ TvUserGlucose::TvUserGlucose(QWidget* parent) : Tv<TvmUserGlucose>(parent) {
         button->setMinimumSize(160, 32);
         group->addWidget(button);
     }
-    top->addWidget(ButtonGroupNewDevice);
+    return ButtonGroupNewDevice;
+}
 
+QWidget* TvUserGlucose::BuildUserLabels() {
     PanelUserLabels = new QWidget(PanelControl);
     PanelUserLabels->setObjectName(QStringLiteral("PanelUserLabels"));
     auto* labels = new QHBoxLayout(PanelUserLabels);
@@ -82,9 +105,10 @@ TvUserGlucose::TvUserGlucose(QWidget* parent) : Tv<TvmUserGlucose>(parent) {
     LabelUserInfos->setObjectName(QStringLiteral("LabelUserInfos"));
     labels->addWidget(LabelUserName);
     labels->addWidget(LabelUserInfos, 1);
-    top->addWidget(PanelUserLabels, 1);
-    top->addStretch();
+    return PanelUserLabels;
+}
 
+void TvUserGlucose::BuildToolBars(QHBoxLayout* top) {
     ToolBarExport = MakeToolBar(PanelControl, "ToolBarExport");
     ButtonExportReport = AddButton(ToolBarExport, "ButtonExportReport", ":/icons/page-report.svg");
     ButtonExportExcel = AddButton(ToolBarExport, "ButtonExportExcel", ":/icons/page-spreadsheet.svg");
@@ -95,7 +119,10 @@ TvUserGlucose::TvUserGlucose(QWidget* parent) : Tv<TvmUserGlucose>(parent) {
     ButtonPrevious = AddButton(ToolBarUserList, "ButtonPrevious", ":/icons/page-back.svg");
     for (QToolBar* bar : {ToolBarExport, ToolBarDeleteData, ToolBarUserList})
         top->addWidget(bar);
+}
 
+// The logbook beside the chart on the first tab, the insight on the second.
+void TvUserGlucose::BuildTabs() {
     TabPages = new QTabWidget(this);
     TabPages->setObjectName(QStringLiteral("TabPages"));
     TabPages->setDocumentMode(true);
@@ -115,13 +142,9 @@ TvUserGlucose::TvUserGlucose(QWidget* parent) : Tv<TvmUserGlucose>(parent) {
     PanelInsight->setObjectName(QStringLiteral("PanelInsight"));
     TabPages->addTab(Splitter, QString());
     TabPages->addTab(PanelInsight, QString());
+}
 
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(PanelControl);
-    page->addWidget(TabPages, 1);
-
+void TvUserGlucose::ConnectButtons() {
     connect(ButtonNewUser, &QPushButton::clicked, this, [this] { vm().CreateNewUser(); });
     connect(ButtonExistsUser, &QPushButton::clicked, this, [this] { vm().AddToExistsUser(); });
     connect(ButtonPrevious, &QToolButton::clicked, this, [this] { vm().LoadUserListForm(); });
@@ -129,7 +152,9 @@ TvUserGlucose::TvUserGlucose(QWidget* parent) : Tv<TvmUserGlucose>(parent) {
     connect(ButtonExportReport, &QToolButton::clicked, this, [this] { vm().LoadReportDlgForm(); });
     connect(ButtonExportExcel, &QToolButton::clicked, this, [this] { vm().LoadExportDlgForm(0); });
     connect(ButtonExportCSV, &QToolButton::clicked, this, [this] { vm().LoadExportDlgForm(1); });
+}
 
+void TvUserGlucose::BindModel() {
     vm().OnUserChange = [this] {
         Refresh();
     };
@@ -140,8 +165,6 @@ TvUserGlucose::TvUserGlucose(QWidget* parent) : Tv<TvmUserGlucose>(parent) {
         PlaceViews();
         Refresh();
     };
-    Retranslate();
-    Refresh();
 }
 
 TvUserGlucose::~TvUserGlucose() {

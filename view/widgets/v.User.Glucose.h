@@ -4,6 +4,7 @@
 #include "view/session/vm.User.Glucose.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -37,6 +38,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void BuildControlPanel();
+    QWidget* BuildNewDeviceButtons();
+    QWidget* BuildUserLabels();
+    void BuildToolBars(QHBoxLayout* top);
+    void BuildTabs();
+    void ConnectButtons();
+    void BindModel();
     void Retranslate();
     void Refresh();
     void PlaceLayout(TChartLayout layout);
