@@ -67,9 +67,11 @@ void TSettingsList::CheckItems(const QStringList& items, const QString& text) {
 QString TSettingsList::CommaText() const {
     QStringList out;
     for (const QString& line : FLines) {
+        // reading trims any white space (a no-break space too) off an item without quotes
         bool quote = line.isEmpty();
         for (QChar c : line)
-            quote = quote || c <= QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char('"');
+            quote = quote || c <= QLatin1Char(' ') || c.isSpace() || c == QLatin1Char(',') ||
+                    c == QLatin1Char('"');
         out << (quote ? QLatin1Char('"') + QString(line).replace(QLatin1String("\""), QLatin1String("\"\"")) +
                             QLatin1Char('"')
                       : line);

@@ -20,6 +20,12 @@ TEST(SettingsList, CommaAndLineTextsRoundTrip) {
     again.SetCommaText(list.CommaText());
     EXPECT_EQ(again.Lines(), list.Lines());
 
+    // a value that ends in a no-break space (or begins with an ideographic one) keeps it when written
+    list.SetCommaText(QStringLiteral("\"Title=Ward 3\u00A0\",\"\u3000Name=x\""));
+    again.SetCommaText(list.CommaText());
+    EXPECT_EQ(again.Lines(), list.Lines());
+    EXPECT_EQ(again.Value(QStringLiteral("Title")), QStringLiteral("Ward 3\u00A0"));
+
     list.SetLinesText(QStringLiteral("EmbeddedFont=True\r\nFont=Sans\nEmpty=\r\n"));
     EXPECT_EQ(list.LinesText(), QStringLiteral("EmbeddedFont=True\r\nFont=Sans\r\nEmpty=\r\n"));
 }
