@@ -115,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         db = std::make_unique<TDB>(settings);
     } catch (const EDmsError& e) {
+        std::fprintf(stderr, "refused: %s\n", e.what());
         Check(!e.Message().trimmed().isEmpty(), "refused without a text");
         Check(!TDB::Exists(), "a refused start left a database open");
         Check(Bytes(file) == input, "a refused file was changed");
