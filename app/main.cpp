@@ -1,4 +1,5 @@
 #include "app/session/mLoadOrder.h"
+#include "app/widgets/mvw.Application.h"
 #include "app/widgets/v.Main.h"
 #include "core/base/mPrivateFiles.h"
 #include "core/base/mProgram.h"
@@ -15,7 +16,8 @@
 int main(int argc, char* argv[]) {
     // the database, its journal, the settings and the exports are the user's alone
     PrivateFiles::Restrict();
-    QApplication app(argc, argv);
+    // an error that escapes a click is shown, and the program goes on
+    TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("veltra-dms"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationVersion(QStringLiteral(DMS_VERSION));

@@ -1530,4 +1530,67 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Period:</translation>
         </message>
     </context>
+    <context>
+        <name>TStoreGuard</name>
+        <message>
+            <source>Patient list not loaded</source>
+            <translation>Patient list not loaded</translation>
+        </message>
+        <message>
+            <source>Patient not opened</source>
+            <translation>Patient not opened</translation>
+        </message>
+        <message>
+            <source>Patient not shown</source>
+            <translation>Patient not shown</translation>
+        </message>
+        <message>
+            <source>Patient not edited</source>
+            <translation>Patient not edited</translation>
+        </message>
+        <message>
+            <source>Patient not deleted</source>
+            <translation>Patient not deleted</translation>
+        </message>
+        <message>
+            <source>Action not completed</source>
+            <translation>Action not completed</translation>
+        </message>
+        <message>
+            <source>The program met an unexpected error, so this could not be done.</source>
+            <translation>The program met an unexpected error, so this could not be done.</translation>
+        </message>
+        <message>
+            <source>Try again. If it happens again, close the program and start it again.</source>
+            <translation>Try again. If it happens again, close the program and start it again.</translation>
+        </message>
+        <message>
+            <source>Another program is using the database, so this could not be done.</source>
+            <translation>Another program is using the database, so this could not be done.</translation>
+        </message>
+        <message>
+            <source>Close the other program or wait until it is done, then try again.</source>
+            <translation>Close the other program or wait until it is done, then try again.</translation>
+        </message>
+        <message>
+            <source>The database file cannot be written (it is read-only), so this could not be done.</source>
+            <translation>The database file cannot be written (it is read-only), so this could not be done.</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then try again.</source>
+            <translation>Make the database file writable (ask whoever looks after this computer), then try again.</translation>
+        </message>
+        <message>
+            <source>The database reported an error, so this could not be done.</source>
+            <translation>The database reported an error, so this could not be done.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then try again.</source>
+            <translation>Check that the disk has free space and the database file is in place, then try again.</translation>
+        </message>
+        <message>
+            <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
+            <translation>The database stores a change whole or not at all: the patients and readings in it are safe.</translation>
+        </message>
+    </context>
 </TS>

@@ -1530,4 +1530,67 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Jakso:</translation>
         </message>
     </context>
+    <context>
+        <name>TStoreGuard</name>
+        <message>
+            <source>Patient list not loaded</source>
+            <translation>Potilasluetteloa ei ladattu</translation>
+        </message>
+        <message>
+            <source>Patient not opened</source>
+            <translation>Potilasta ei avattu</translation>
+        </message>
+        <message>
+            <source>Patient not shown</source>
+            <translation>Potilasta ei näytetty</translation>
+        </message>
+        <message>
+            <source>Patient not edited</source>
+            <translation>Potilasta ei muokattu</translation>
+        </message>
+        <message>
+            <source>Patient not deleted</source>
+            <translation>Potilasta ei poistettu</translation>
+        </message>
+        <message>
+            <source>Action not completed</source>
+            <translation>Toimintoa ei suoritettu loppuun</translation>
+        </message>
+        <message>
+            <source>The program met an unexpected error, so this could not be done.</source>
+            <translation>Ohjelmassa tapahtui odottamaton virhe, joten tätä ei voitu tehdä.</translation>
+        </message>
+        <message>
+            <source>Try again. If it happens again, close the program and start it again.</source>
+            <translation>Yritä uudelleen. Jos sama toistuu, sulje ohjelma ja käynnistä se uudelleen.</translation>
+        </message>
+        <message>
+            <source>Another program is using the database, so this could not be done.</source>
+            <translation>Toinen ohjelma käyttää tietokantaa, joten tätä ei voitu tehdä.</translation>
+        </message>
+        <message>
+            <source>Close the other program or wait until it is done, then try again.</source>
+            <translation>Sulje toinen ohjelma tai odota, kunnes se on valmis, ja yritä sitten uudelleen.</translation>
+        </message>
+        <message>
+            <source>The database file cannot be written (it is read-only), so this could not be done.</source>
+            <translation>Tietokantatiedostoon ei voi kirjoittaa (se on vain luku -tilassa), joten tätä ei voitu tehdä.</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then try again.</source>
+            <translation>Salli kirjoittaminen tietokantatiedostoon (kysy tietokoneen ylläpitäjältä) ja yritä sitten uudelleen.</translation>
+        </message>
+        <message>
+            <source>The database reported an error, so this could not be done.</source>
+            <translation>Tietokanta ilmoitti virheestä, joten tätä ei voitu tehdä.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then try again.</source>
+            <translation>Tarkista, että levyllä on vapaata tilaa ja tietokantatiedosto on paikallaan, ja yritä sitten uudelleen.</translation>
+        </message>
+        <message>
+            <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
+            <translation>Tietokanta tallentaa muutoksen kokonaan tai ei lainkaan: siihen tallennetut potilaat ja mittaukset ovat tallessa.</translation>
+        </message>
+    </context>
 </TS>

@@ -1530,4 +1530,67 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Periodo:</translation>
         </message>
     </context>
+    <context>
+        <name>TStoreGuard</name>
+        <message>
+            <source>Patient list not loaded</source>
+            <translation>Elenco pazienti non caricato</translation>
+        </message>
+        <message>
+            <source>Patient not opened</source>
+            <translation>Paziente non aperto</translation>
+        </message>
+        <message>
+            <source>Patient not shown</source>
+            <translation>Paziente non visualizzato</translation>
+        </message>
+        <message>
+            <source>Patient not edited</source>
+            <translation>Paziente non modificato</translation>
+        </message>
+        <message>
+            <source>Patient not deleted</source>
+            <translation>Paziente non eliminato</translation>
+        </message>
+        <message>
+            <source>Action not completed</source>
+            <translation>Operazione non completata</translation>
+        </message>
+        <message>
+            <source>The program met an unexpected error, so this could not be done.</source>
+            <translation>Impossibile completare l&apos;operazione: il programma ha riscontrato un errore imprevisto.</translation>
+        </message>
+        <message>
+            <source>Try again. If it happens again, close the program and start it again.</source>
+            <translation>Riprovare. Se il problema si ripete, chiudere il programma e riavviarlo.</translation>
+        </message>
+        <message>
+            <source>Another program is using the database, so this could not be done.</source>
+            <translation>Impossibile completare l&apos;operazione perché un altro programma sta usando il database.</translation>
+        </message>
+        <message>
+            <source>Close the other program or wait until it is done, then try again.</source>
+            <translation>Chiudere l&apos;altro programma o attendere che abbia terminato, quindi riprovare.</translation>
+        </message>
+        <message>
+            <source>The database file cannot be written (it is read-only), so this could not be done.</source>
+            <translation>Impossibile completare l&apos;operazione perché il file del database non è scrivibile (è di sola lettura).</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then try again.</source>
+            <translation>Rendere scrivibile il file del database (rivolgersi a chi gestisce questo computer), quindi riprovare.</translation>
+        </message>
+        <message>
+            <source>The database reported an error, so this could not be done.</source>
+            <translation>Impossibile completare l&apos;operazione perché il database ha segnalato un errore.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then try again.</source>
+            <translation>Verificare che il disco abbia spazio libero e che il file del database sia al suo posto, quindi riprovare.</translation>
+        </message>
+        <message>
+            <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
+            <translation>Il database salva una modifica per intero o per niente: i pazienti e le misurazioni che contiene sono al sicuro.</translation>
+        </message>
+    </context>
 </TS>

@@ -1530,4 +1530,67 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>기간:</translation>
         </message>
     </context>
+    <context>
+        <name>TStoreGuard</name>
+        <message>
+            <source>Patient list not loaded</source>
+            <translation>환자 목록 불러오기 실패</translation>
+        </message>
+        <message>
+            <source>Patient not opened</source>
+            <translation>환자 열기 실패</translation>
+        </message>
+        <message>
+            <source>Patient not shown</source>
+            <translation>환자 정보 표시 실패</translation>
+        </message>
+        <message>
+            <source>Patient not edited</source>
+            <translation>환자 정보 수정 실패</translation>
+        </message>
+        <message>
+            <source>Patient not deleted</source>
+            <translation>환자 삭제 실패</translation>
+        </message>
+        <message>
+            <source>Action not completed</source>
+            <translation>작업 실패</translation>
+        </message>
+        <message>
+            <source>The program met an unexpected error, so this could not be done.</source>
+            <translation>프로그램에서 예기치 않은 오류가 발생하여 이 작업을 완료할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Try again. If it happens again, close the program and start it again.</source>
+            <translation>다시 시도하십시오. 같은 오류가 다시 발생하면 프로그램을 닫았다가 다시 시작하십시오.</translation>
+        </message>
+        <message>
+            <source>Another program is using the database, so this could not be done.</source>
+            <translation>다른 프로그램이 데이터베이스를 사용 중이므로 이 작업을 완료할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Close the other program or wait until it is done, then try again.</source>
+            <translation>다른 프로그램을 닫거나 그 작업이 끝날 때까지 기다린 후 다시 시도하십시오.</translation>
+        </message>
+        <message>
+            <source>The database file cannot be written (it is read-only), so this could not be done.</source>
+            <translation>데이터베이스 파일에 쓸 수 없으므로(읽기 전용) 이 작업을 완료할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then try again.</source>
+            <translation>데이터베이스 파일을 쓰기 가능하게 설정한 후(이 컴퓨터의 관리자에게 문의하십시오) 다시 시도하십시오.</translation>
+        </message>
+        <message>
+            <source>The database reported an error, so this could not be done.</source>
+            <translation>데이터베이스에서 오류가 발생하여 이 작업을 완료할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then try again.</source>
+            <translation>디스크에 여유 공간이 있는지, 데이터베이스 파일이 제자리에 있는지 확인한 후 다시 시도하십시오.</translation>
+        </message>
+        <message>
+            <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
+            <translation>데이터베이스는 변경 내용을 전부 저장하거나 전혀 저장하지 않으므로 데이터베이스에 있는 환자와 측정값은 안전합니다.</translation>
+        </message>
+    </context>
 </TS>

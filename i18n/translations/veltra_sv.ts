@@ -1530,4 +1530,67 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Period:</translation>
         </message>
     </context>
+    <context>
+        <name>TStoreGuard</name>
+        <message>
+            <source>Patient list not loaded</source>
+            <translation>Patientlistan lästes inte in</translation>
+        </message>
+        <message>
+            <source>Patient not opened</source>
+            <translation>Patienten öppnades inte</translation>
+        </message>
+        <message>
+            <source>Patient not shown</source>
+            <translation>Patienten visades inte</translation>
+        </message>
+        <message>
+            <source>Patient not edited</source>
+            <translation>Patienten ändrades inte</translation>
+        </message>
+        <message>
+            <source>Patient not deleted</source>
+            <translation>Patienten togs inte bort</translation>
+        </message>
+        <message>
+            <source>Action not completed</source>
+            <translation>Åtgärden slutfördes inte</translation>
+        </message>
+        <message>
+            <source>The program met an unexpected error, so this could not be done.</source>
+            <translation>Programmet stötte på ett oväntat fel, så det här kunde inte göras.</translation>
+        </message>
+        <message>
+            <source>Try again. If it happens again, close the program and start it again.</source>
+            <translation>Försök igen. Om det händer igen, stäng programmet och starta det på nytt.</translation>
+        </message>
+        <message>
+            <source>Another program is using the database, so this could not be done.</source>
+            <translation>Ett annat program använder databasen, så det här kunde inte göras.</translation>
+        </message>
+        <message>
+            <source>Close the other program or wait until it is done, then try again.</source>
+            <translation>Stäng det andra programmet eller vänta tills det är klart, och försök sedan igen.</translation>
+        </message>
+        <message>
+            <source>The database file cannot be written (it is read-only), so this could not be done.</source>
+            <translation>Det går inte att skriva till databasfilen (den är skrivskyddad), så det här kunde inte göras.</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then try again.</source>
+            <translation>Gör databasfilen skrivbar (fråga den som sköter datorn) och försök sedan igen.</translation>
+        </message>
+        <message>
+            <source>The database reported an error, so this could not be done.</source>
+            <translation>Databasen rapporterade ett fel, så det här kunde inte göras.</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then try again.</source>
+            <translation>Kontrollera att disken har ledigt utrymme och att databasfilen finns på sin plats, och försök sedan igen.</translation>
+        </message>
+        <message>
+            <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
+            <translation>Databasen sparar en ändring helt eller inte alls: patienterna och mätvärdena i den är i säkerhet.</translation>
+        </message>
+    </context>
 </TS>

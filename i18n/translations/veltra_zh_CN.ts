@@ -1530,4 +1530,67 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>期间：</translation>
         </message>
     </context>
+    <context>
+        <name>TStoreGuard</name>
+        <message>
+            <source>Patient list not loaded</source>
+            <translation>患者列表未加载</translation>
+        </message>
+        <message>
+            <source>Patient not opened</source>
+            <translation>患者未打开</translation>
+        </message>
+        <message>
+            <source>Patient not shown</source>
+            <translation>患者信息未显示</translation>
+        </message>
+        <message>
+            <source>Patient not edited</source>
+            <translation>患者信息未修改</translation>
+        </message>
+        <message>
+            <source>Patient not deleted</source>
+            <translation>患者未删除</translation>
+        </message>
+        <message>
+            <source>Action not completed</source>
+            <translation>操作未完成</translation>
+        </message>
+        <message>
+            <source>The program met an unexpected error, so this could not be done.</source>
+            <translation>程序遇到意外错误，因此无法完成此操作。</translation>
+        </message>
+        <message>
+            <source>Try again. If it happens again, close the program and start it again.</source>
+            <translation>请重试。如果再次发生，请关闭程序后重新启动。</translation>
+        </message>
+        <message>
+            <source>Another program is using the database, so this could not be done.</source>
+            <translation>另一个程序正在使用数据库，因此无法完成此操作。</translation>
+        </message>
+        <message>
+            <source>Close the other program or wait until it is done, then try again.</source>
+            <translation>请关闭该程序或等待其完成，然后重试。</translation>
+        </message>
+        <message>
+            <source>The database file cannot be written (it is read-only), so this could not be done.</source>
+            <translation>数据库文件无法写入（只读），因此无法完成此操作。</translation>
+        </message>
+        <message>
+            <source>Make the database file writable (ask whoever looks after this computer), then try again.</source>
+            <translation>请将数据库文件设为可写（可向本计算机的管理人员求助），然后重试。</translation>
+        </message>
+        <message>
+            <source>The database reported an error, so this could not be done.</source>
+            <translation>数据库报告了错误，因此无法完成此操作。</translation>
+        </message>
+        <message>
+            <source>Check that the disk has free space and the database file is in place, then try again.</source>
+            <translation>请检查磁盘是否有可用空间、数据库文件是否在原位置，然后重试。</translation>
+        </message>
+        <message>
+            <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
+            <translation>数据库对每项更改要么完整保存，要么完全不保存：其中的患者和测量值是安全的。</translation>
+        </message>
+    </context>
 </TS>

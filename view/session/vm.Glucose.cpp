@@ -88,7 +88,7 @@ void TvmGlucose::Subscribe(const char* name, std::function<void()> handler) {
 }
 
 void TvmGlucose::LoadUser(int id) {
-    FUser.reset();
+    // replaced only when read: a patient that cannot be read leaves the one shown
     FUser = TDB::Instance().User(id, true);
 }
 

@@ -13,7 +13,7 @@ QString DateText(const QDateTime& value) {
 } // namespace
 
 void TvmUserList::LoadList() {
-    FList.clear();
+    // replaced only when read: a failed reload keeps the list the view shows
     FList = TDB::Instance().UserSummaries();
 }
 

@@ -14,7 +14,7 @@ class TvmUserList : public TvmHasOption {
 public:
     TvmUserList() = default;
 
-    // Loads the list anew.
+    // Loads the list anew; when the store fails, the list stays as it was.
     void LoadList();
 
     int Count() const { return int(FList.size()); }

@@ -1,6 +1,7 @@
 #include "view/widgets/v.UserList.Form.h"
 
 #include "core/widgets/mvw.MessageDlg.h"
+#include "core/widgets/mvw.StoreGuard.h"
 #include "view/widgets/v.UserList.SelectDlg.h"
 
 #include "ui_v.UserList.Form.h"
@@ -144,7 +145,8 @@ void TvUserListForm::FormCreate() {
     connect(grid, &QTableView::clicked, this, &TvUserListForm::CellClick);
     connect(grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            vm().OpenUserLogbook(IdxOfRow(index.row()));
+            TStoreGuard::Run(this, TStoreGuard::saPatientOpen,
+                             [this, idx = IdxOfRow(index.row())] { vm().OpenUserLogbook(idx); });
     });
 
     FSortMenu = new QMenu(this);
@@ -216,7 +218,9 @@ void TvUserListForm::FillRow(int row, int AIdx) {
 
 void TvUserListForm::Load(bool AReload) {
     (void)AReload; // the model is rebuilt either way
-    vm().LoadList();
+    // a list that cannot be read keeps the rows it shows, which are still the view-model's
+    if (!TStoreGuard::Run(this, TStoreGuard::saListLoad, [this] { vm().LoadList(); }))
+        return;
     QTableView* grid = ui->Grid_UserList;
     grid->setUpdatesEnabled(false);
     FHover = QPersistentModelIndex();
@@ -247,14 +251,16 @@ void TvUserListForm::CellClick(const QModelIndex& index) {
     const int idx = IdxOfRow(row);
     switch (index.column()) {
     case colOpen:
-        vm().OpenUserLogbook(idx);
+        TStoreGuard::Run(this, TStoreGuard::saPatientOpen, [&] { vm().OpenUserLogbook(idx); });
         break;
     case colReport:
-        vm().UserSelectAndExport(idx);
+        TStoreGuard::Run(this, TStoreGuard::saPatientOpen, [&] { vm().UserSelectAndExport(idx); });
         break;
     case colEdit: {
         const int id = vm().GetID(idx);
-        if (!vm().UserEdit(idx))
+        bool saved = false;
+        if (!TStoreGuard::Run(this, TStoreGuard::saPatientEdit, [&] { saved = vm().UserEdit(idx); }) ||
+            !saved)
             break;
         // the list was reloaded: the row shows the patient's new data
         const int now = vm().IndexOfID(id);
@@ -269,11 +275,11 @@ void TvUserListForm::CellClick(const QModelIndex& index) {
         if (!TMessageDlg::Confirm(this, QApplication::applicationDisplayName(),
                                   tr("Are you sure you want to delete ?")))
             break;
-        vm().UserDelete(idx);
-        Load(true);
+        if (TStoreGuard::Run(this, TStoreGuard::saPatientDelete, [&] { vm().UserDelete(idx); }))
+            Load(true);
         break;
     default:
-        vm().UserSelect(idx);
+        TStoreGuard::Run(this, TStoreGuard::saPatientSelect, [&] { vm().UserSelect(idx); });
         break;
     }
 }
