@@ -9,6 +9,7 @@
 #include "view/session/vm.Glucose.Insight.h"
 #include "view/widgets/mvw.GlucoseInsightPaint.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -459,16 +461,43 @@ QImage TReportPage::Image(int dpi, int page) const {
     return image;
 }
 
+namespace {
+
+// Writes the file under a temporary name beside the chosen one and gives it that name only when
+// every byte is written: a full disk leaves an older file of that name as it was. A disk that fills
+// up half-way makes a short write, which the save file alone does not count as a failure.
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
 bool TReportPage::SavePdf(const QString& path) const {
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setTitle(QStringLiteral("Veltra DMS Report"));
-    writer.setCreator(QStringLiteral("Orvane, Inc"));
-    return Print(writer);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    bool painted = false;
+    {
+        // the writer ends the document when it goes
+        QPdfWriter writer(&pdf);
+        writer.setResolution(1200);
+        writer.setTitle(QStringLiteral("Veltra DMS Report"));
+        writer.setCreator(QStringLiteral("Orvane, Inc"));
+        painted = Print(writer);
+    }
+    return painted && WriteWhole(path, pdf.data());
 }
 
 bool TReportPage::SaveJpeg(const QString& path, int quality, int page) const {
     if (page < 0 || page >= FPageCount)
         return false;
-    return Image(200, page).save(path, "JPG", std::clamp(quality, 10, 100));
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    return Image(200, page).save(&jpeg, "JPG", std::clamp(quality, 10, 100)) && WriteWhole(path, jpeg.data());
 }

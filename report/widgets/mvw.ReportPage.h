@@ -71,9 +71,10 @@ public:
     // A page as a picture of dpi dots per inch, white paper.
     QImage Image(int dpi, int page = 0) const;
     // A PDF file of every page (title "Veltra DMS Report", fonts embedded); false when it cannot be
-    // written.
+    // written, and then a file of that name is left as it was.
     bool SavePdf(const QString& path) const;
-    // A page as a JPEG file at 200 dpi with the quality 10..100; false when it cannot be written.
+    // A page as a JPEG file at 200 dpi with the quality 10..100; false when it cannot be written,
+    // and then a file of that name is left as it was.
     bool SaveJpeg(const QString& path, int quality, int page = 0) const;
 
     // What Prepare resolved, for tests and the dialog: the text of a template object by name

@@ -10,6 +10,11 @@
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <csignal>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +29,59 @@ QString ScreenshotPath(const QString& name) {
     QDir().mkpath(QStringLiteral(DMS_SCREENSHOT_DIR));
     return QStringLiteral(DMS_SCREENSHOT_DIR "/%1.png").arg(name);
 }
+
+// A folder on a file system that fills up during the next write: Room bytes go in, then writes
+// fail. Where the test may mount (root), a small tmpfs of its own, filled with a filler file after
+// the older report is in place and then given Room bytes back; elsewhere a file size limit of Room
+// on this process (SIGXFSZ ignored), under which a write past it fails with EFBIG as a write to a
+// full disk fails with ENOSPC. Either way the new file is cut short, not refused at once.
+class TFullDisk {
+public:
+    static constexpr qint64 Room = 16384;
+
+    TFullDisk(const QString& folder, const QString& olderFile, const QByteArray& olderBytes)
+        : FFolder(QFile::encodeName(folder)) {
+        QDir().mkpath(folder);
+        FMounted = geteuid() == 0 && mount("tmpfs", FFolder.constData(), "tmpfs", 0, "size=4m") == 0;
+        QFile older(olderFile);
+        if (!older.open(QIODevice::WriteOnly) || older.write(olderBytes) != olderBytes.size() ||
+            !older.flush())
+            return;
+        older.close();
+        if (FMounted) {
+            QFile filler(folder + QStringLiteral("/filler"));
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return;
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size())
+                ;
+            FFull = filler.resize(filler.size() - Room);
+        } else {
+            FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &FOldLimit);
+            rlimit small = FOldLimit;
+            small.rlim_cur = Room;
+            FFull = setrlimit(RLIMIT_FSIZE, &small) == 0;
+        }
+    }
+    ~TFullDisk() {
+        if (FMounted)
+            umount2(FFolder.constData(), MNT_DETACH);
+        else if (FFull) {
+            setrlimit(RLIMIT_FSIZE, &FOldLimit);
+            std::signal(SIGXFSZ, FOldHandler);
+        }
+    }
+    bool Full() const { return FFull; }
+    const char* How() const { return FMounted ? "a full tmpfs" : "a file size limit"; }
+
+private:
+    QByteArray FFolder;
+    bool FMounted = false;
+    bool FFull = false;
+    rlimit FOldLimit{};
+    void (*FOldHandler)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -268,6 +326,58 @@ TEST_F(ReportPageTest, AFileThatCannotBeWrittenIsReportedAsFailure) {
     EXPECT_FALSE(page->SavePdf(missing + QStringLiteral(".pdf")));
     EXPECT_FALSE(page->SaveJpeg(missing + QStringLiteral(".jpg"), 90));
     EXPECT_FALSE(QFile::exists(missing + QStringLiteral(".pdf")));
+    CloseReport();
+}
+
+// The user chose to overwrite an older report, and the disk is full: the save fails, and the older
+// file is there as it was, with no half-written file beside it.
+TEST_F(ReportPageTest, AReportWrittenOntoAFullDiskLeavesTheOlderFileAsItWas) {
+    PublishPatient(StorePatient(Weeks(14)));
+    auto page = OpenReport(QStringLiteral("Written onto a full disk."));
+    struct TCase {
+        const char* Name;
+        std::function<bool(const QString&)> Save;
+    };
+    const TCase cases[] = {
+        {"report.pdf",
+         [&](const QString& path) {
+             return page->SavePdf(path);
+         }},
+        {"report.jpg",
+         [&](const QString& path) {
+             return page->SaveJpeg(path, 90);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // the older file: a real report of the same kind, as the user wrote it last time
+        const QString elsewhere = FWorkDir.filePath(QStringLiteral("older-") + QLatin1String(c.Name));
+        ASSERT_TRUE(c.Save(elsewhere));
+        QFile olderFile(elsewhere);
+        ASSERT_TRUE(olderFile.open(QIODevice::ReadOnly));
+        const QByteArray older = olderFile.readAll();
+        ASSERT_GT(older.size(), TFullDisk::Room) << "bigger than the room, so the new one cannot fit either";
+
+        const QString folder = FWorkDir.filePath(QStringLiteral("full-") + QLatin1String(c.Name));
+        const QString file = folder + QLatin1Char('/') + QLatin1String(c.Name);
+        bool saved = true;
+        QStringList left;
+        QByteArray after;
+        {
+            TFullDisk disk(folder, file, older);
+            ASSERT_TRUE(disk.Full()) << disk.How();
+            saved = c.Save(file);
+            QFile again(file);
+            if (again.open(QIODevice::ReadOnly))
+                after = again.readAll();
+            left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            SCOPED_TRACE(disk.How());
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(after, older) << "the older file is whole";
+            left.removeAll(QStringLiteral("filler"));
+            EXPECT_EQ(left, QStringList({QLatin1String(c.Name)})) << "nothing half-written beside it";
+        }
+    }
     CloseReport();
 }
 
