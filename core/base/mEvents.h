@@ -12,6 +12,8 @@ inline constexpr char enDeviceWriteDate[] = "enDeviceWriteDate";               /
 inline constexpr char enDeviceWriteDateDlgOpen[] = "enDeviceWriteDateDlgOpen"; // request
 inline constexpr char enDeviceWriteIDDlgClose[] = "enDeviceWriteIDDlgClose";   // notification
 inline constexpr char enDeviceReadFailed[] = "enDeviceReadFailed";             // notification
+// a cable download ended without its end frame: nothing of it was stored
+inline constexpr char enDeviceDownloadCut[] = "enDeviceDownloadCut"; // notification
 // a download that could not be stored; payload TStoreFailure
 inline constexpr char enDeviceStoreFailed[] = "enDeviceStoreFailed"; // notification
 // a stored download brought readings whose dates cannot be right; payload TPacketSyncResult

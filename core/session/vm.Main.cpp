@@ -55,10 +55,17 @@ TvmMain::TvmMain() {
         Log().Msg(success, QStringLiteral("OnEndTrans.%s, FSequence: %s"),
                   FmtArgs(NameOf(scenario), StepName()));
         FInTransfer = false;
+        // the end frame came: whatever the records hold, the download was whole
+        FDownloading = false;
+        FDownloadSilence.stop();
         EndTrans(scenario, success);
     };
     socket.OnMeasureProgress = [this](bool total, qint64 value) {
         FProgress = {total, value};
+        if (total && Socket().Drv() == dcCP210x)
+            FDownloading = true;
+        if (FDownloading)
+            FDownloadSilence.start();
         MsgRouter().Notify(ev::enDeviceDownloadMeasure, FProgress);
     };
     socket.OnConvertProgress = [this](TDeviceSocket*, bool total, qint64 value) {
@@ -67,6 +74,7 @@ TvmMain::TvmMain() {
     };
     socket.OnError = [this](int code, const QString& text) {
         Log().Msg(QStringLiteral("OnSocketError[%d]: %s"), FmtArgs(code, text));
+        DownloadCut("the link failed");
         // the user can mend this one; after the facade's call has returned
         if (code == QSerialPort::PermissionError)
             NotifyLater([text] { MsgRouter().Notify(ev::enDevicePortDenied, text); });
@@ -83,6 +91,10 @@ TvmMain::TvmMain() {
     socket.OnDevicePreferenceReq = [this](bool& hypoEnable, quint8& hypo, bool& hyperEnable, quint16& hyper) {
         AnswerPreference(hypoEnable, hypo, hyperEnable, hyper);
     };
+    FDownloadSilence.setSingleShot(true);
+    FDownloadSilence.setInterval(DownloadSilenceMs);
+    QObject::connect(&FDownloadSilence, &QTimer::timeout, &FLater,
+                     [this] { DownloadCut("the meter went silent"); });
     socket.FindDevices();
 
     auto& router = MsgRouter();
@@ -186,6 +198,8 @@ void TvmMain::DeviceFind() {
 
 void TvmMain::DeviceChange() {
     const TDvcChipset drv = Socket().Drv();
+    if (drv != dcCP210x)
+        DownloadCut("the cable was pulled");
     if (drv == dcNone)
         FInTransfer = false;
     FCP210xConnected = drv == dcCP210x;
@@ -432,6 +446,15 @@ void TvmMain::StoreDownload() {
 
 void TvmMain::NotifyLater(std::function<void()> notify) {
     QTimer::singleShot(0, &FLater, std::move(notify));
+}
+
+void TvmMain::DownloadCut(const char* why) {
+    if (!FDownloading)
+        return;
+    FDownloading = false;
+    FDownloadSilence.stop();
+    Log().Error(QStringLiteral("Download cut before its end (%s): nothing of it is stored"), FmtArgs(why));
+    NotifyLater([] { MsgRouter().Notify(ev::enDeviceDownloadCut); });
 }
 
 void TvmMain::EndReadMeasurements() {

@@ -6,6 +6,7 @@
 #include "device/mSocket.ISocket.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -42,6 +43,8 @@ public:
     // A transfer with a meter (a download, a clock or identity write) is under way: cutting it
     // now would lose it.
     bool Busy() const { return FInTransfer; }
+    // A cable download announced its count and has not ended yet.
+    bool Downloading() const { return FDownloading; }
     // Whether a meter is attached now; opens its link and starts a fresh step list.
     void DeviceFind();
 
@@ -57,6 +60,9 @@ public:
     // somewhere in that minute, and is taken to be in its middle. A clock set to the nearest
     // minute is then never seen as off, and one 92 seconds or more off always is.
     static bool ReportedClockOff(const QDateTime& reportedMinute, const QDateTime& now);
+    // A cable download that goes this long without a reading has ended without its end frame (the
+    // meter was switched off).
+    static constexpr int DownloadSilenceMs = 5000;
     // Failed tries on a meter lying on the NFC reader before the user is told to lay it down again.
     static constexpr int FailedTriesBeforeNotice = 3;
 
@@ -120,12 +126,18 @@ private:
     // What the user must answer is published once the link's callback has returned: a modal
     // box must not run inside it.
     void NotifyLater(std::function<void()> notify);
+    // A cable download ended without its end frame (cable pulled, port lost, meter silent):
+    // nothing of it is stored, and "enDeviceDownloadCut" says so.
+    void DownloadCut(const char* why);
 
     TSimpleRepeator<THcpSequence> FSequence;
     std::shared_ptr<IGlucoseAdater> FGlucoses;
     QObject FLater; // context of NotifyLater: what is pending dies with the view-model
     TProgressInfo FProgress;
     bool FCP210xConnected = false;
+    // A cable download is under way, watched for silence between its readings.
+    bool FDownloading = false;
+    QTimer FDownloadSilence;
     // Over NFC: this cycle's identity read announced the meter (it was just laid on, or its
     // last try failed), rather than finding the same meter still lying there.
     bool FIdentityRead = false;

@@ -895,6 +895,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Synchronization finished.</source>
             <translation>Synchronization finished.</translation>
         </message>
+        <message>
+            <source>Download failed: it ended before the meter had sent everything (cable pulled or meter switched off). Nothing was stored from this download. Plug the meter in again to download its readings.</source>
+            <translation>Download failed: it ended before the meter had sent everything (cable pulled or meter switched off). Nothing was stored from this download. Plug the meter in again to download its readings.</translation>
+        </message>
     </context>
     <context>
         <name>TvDeviceWriteIDDlg</name>

@@ -895,6 +895,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Synchronization finished.</source>
             <translation>Synkronointi valmis.</translation>
         </message>
+        <message>
+            <source>Download failed: it ended before the meter had sent everything (cable pulled or meter switched off). Nothing was stored from this download. Plug the meter in again to download its readings.</source>
+            <translation>Lataus epäonnistui: se päättyi ennen kuin verensokerimittari oli lähettänyt kaiken (kaapeli irrotettiin tai mittari sammutettiin). Tästä latauksesta ei tallennettu mitään. Kytke verensokerimittari uudelleen ja lataa mittaukset.</translation>
+        </message>
     </context>
     <context>
         <name>TvDeviceWriteIDDlg</name>

@@ -895,6 +895,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Synchronization finished.</source>
             <translation>Sincronizzazione completata.</translation>
         </message>
+        <message>
+            <source>Download failed: it ended before the meter had sent everything (cable pulled or meter switched off). Nothing was stored from this download. Plug the meter in again to download its readings.</source>
+            <translation>Scaricamento non riuscito: si è interrotto prima che il glucometro inviasse tutti i dati (cavo scollegato o glucometro spento). Nulla di questo scaricamento è stato salvato. Ricollegare il glucometro per scaricare i dati.</translation>
+        </message>
     </context>
     <context>
         <name>TvDeviceWriteIDDlg</name>

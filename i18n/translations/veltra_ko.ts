@@ -895,6 +895,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Synchronization finished.</source>
             <translation>동기화가 완료되었습니다.</translation>
         </message>
+        <message>
+            <source>Download failed: it ended before the meter had sent everything (cable pulled or meter switched off). Nothing was stored from this download. Plug the meter in again to download its readings.</source>
+            <translation>다운로드 실패: 혈당측정기가 모든 측정값을 보내기 전에 다운로드가 끝났습니다(케이블 분리 또는 혈당측정기 전원 꺼짐). 이번 다운로드의 측정값은 하나도 저장되지 않았습니다. 혈당측정기를 다시 연결하여 측정값을 다운로드하십시오.</translation>
+        </message>
     </context>
     <context>
         <name>TvDeviceWriteIDDlg</name>

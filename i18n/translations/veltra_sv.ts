@@ -895,6 +895,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Synchronization finished.</source>
             <translation>Synkroniseringen är klar.</translation>
         </message>
+        <message>
+            <source>Download failed: it ended before the meter had sent everything (cable pulled or meter switched off). Nothing was stored from this download. Plug the meter in again to download its readings.</source>
+            <translation>Hämtningen misslyckades: den avbröts innan blodsockermätaren hade skickat allt (kabeln drogs ur eller mätaren stängdes av). Inget från den här hämtningen har sparats. Anslut blodsockermätaren igen för att hämta mätvärden.</translation>
+        </message>
     </context>
     <context>
         <name>TvDeviceWriteIDDlg</name>

@@ -895,6 +895,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Synchronization finished.</source>
             <translation>同步完成。</translation>
         </message>
+        <message>
+            <source>Download failed: it ended before the meter had sent everything (cable pulled or meter switched off). Nothing was stored from this download. Plug the meter in again to download its readings.</source>
+            <translation>下载失败：血糖仪尚未发送全部数据，下载就已中断（数据线被拔出或血糖仪已关机）。本次下载的内容均未保存。请重新连接血糖仪以下载测量值。</translation>
+        </message>
     </context>
     <context>
         <name>TvDeviceWriteIDDlg</name>

@@ -135,6 +135,68 @@ TEST_F(DeviceDialogTest, DownloadManagerFollowsADownloadAndClosesByItself) {
     }
 }
 
+// A download that ends without its end frame, the cable pulled or the meter switched off (silent,
+// the cable still in): the status says it failed, that nothing was stored and to plug the meter in
+// again; nothing is published or stored, and the dialog closes by itself.
+TEST_F(DeviceDialogTest, DownloadCutBeforeItsEndTellsNothingWasStoredAndClosesByItself) {
+    struct TCase {
+        const char* Name;
+        bool Pull;
+        int Language; // the screenshot's
+        const char* Suffix;
+    };
+    for (const TCase& c :
+         {TCase{"cable pulled", true, 1, "en"}, TCase{"meter switched off", false, 0, "ko"}}) {
+        SCOPED_TRACE(c.Name);
+        FI18n->SetCulture(c.Language);
+        const QString expected = Status(
+            "Download failed: it ended before the meter had sent everything (cable pulled or meter "
+            "switched off). Nothing was stored from this download. Plug the meter in again to download "
+            "its readings.");
+        TMeterOptions options;
+        options.Readings = GenerateMeterReadings(20);
+        options.StopAfter = 8;
+        auto cable = std::make_unique<TPluggedMeter>(options);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cable->Meter().ReadingsAcknowledged() >= 8; }, 10000));
+        TvDeviceDownloadMgrDlg* dialog = TvDeviceDownloadMgrDlg::Current();
+        ASSERT_TRUE(dialog);
+        auto* status = Child<QLabel>(dialog, "LabelStatus");
+        EXPECT_EQ(status->text(), Status("Downloading data from connected device..."));
+        QElapsedTimer sinceCut;
+        sinceCut.start();
+        if (c.Pull)
+            cable->Unplug();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return status->text() == expected; }, TvmMain::DownloadSilenceMs + 3000))
+            << status->text().toStdString();
+        if (c.Pull)
+            EXPECT_LT(sinceCut.elapsed(), TvmMain::DownloadSilenceMs) << "a pulled cable is told at once";
+        else // the silence counts from the last reading, a moment before this clock started
+            EXPECT_GE(sinceCut.elapsed(), TvmMain::DownloadSilenceMs - 1000)
+                << "a silent meter after the silence";
+        EXPECT_EQ(Child<QProgressBar>(dialog, "ProgressBar")->value(), 8) << "the bar stays where it stopped";
+        EXPECT_FALSE(Main().Downloading());
+        QApplication::processEvents();
+        for (const char* name : {"Label2", "LabelStatus"}) {
+            auto* w = Child<QWidget>(dialog, name);
+            EXPECT_GE(w->height(), w->heightForWidth(w->width())) << c.Suffix << " " << name << " is cut";
+        }
+        SaveScreenshot(dialog, QStringLiteral("device_download_failed_%1").arg(QLatin1String(c.Suffix)));
+        sinceCut.restart();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !TvDeviceDownloadMgrDlg::Current(); },
+                                    TvDeviceDownloadMgrDlg::CutCloseDelayMs + 3000))
+            << "it closes by itself";
+        EXPECT_GE(sinceCut.elapsed(), TvDeviceDownloadMgrDlg::CutCloseDelayMs - 500)
+            << "after time to read it";
+        cable.reset();
+        EXPECT_EQ(Count(ev::enGlucoseFromDevice), 0) << "nothing of the download is published";
+        int stored = 0;
+        FDB->EachUserGlucose([&](const TGlucose&) { ++stored; });
+        EXPECT_EQ(stored, 0);
+    }
+    FI18n->SetCulture(1);
+}
+
 // A meter that announces nothing: the dialog opens empty and still closes by itself.
 TEST_F(DeviceDialogTest, DownloadManagerOfAnEmptyMeterClosesByItself) {
     bool opened = false;

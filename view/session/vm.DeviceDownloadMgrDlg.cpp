@@ -20,6 +20,10 @@ TvmDeviceDownloadMgrDlg::TvmDeviceDownloadMgrDlg() {
         if (OnDeviceDataConvert)
             OnDeviceDataConvert();
     });
+    FCut = MsgRouter().On(ev::enDeviceDownloadCut, [this] {
+        if (OnDownloadCut)
+            OnDownloadCut();
+    });
 }
 
 TvmDeviceDownloadMgrDlg::~TvmDeviceDownloadMgrDlg() {
@@ -27,4 +31,5 @@ TvmDeviceDownloadMgrDlg::~TvmDeviceDownloadMgrDlg() {
         return;
     MsgRouter().RemoveHandler(ev::enDeviceDownloadMeasure, FMeasure);
     MsgRouter().RemoveHandler(ev::enDeviceDataConvert, FConvert);
+    MsgRouter().RemoveHandler(ev::enDeviceDownloadCut, FCut);
 }

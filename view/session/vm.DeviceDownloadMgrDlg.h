@@ -6,7 +6,8 @@
 #include <functional>
 
 // The download manager: follows a download from the meter ("enDeviceDownloadMeasure") and the
-// decoding of its records ("enDeviceDataConvert"); the first report of a download opens it.
+// decoding of its records ("enDeviceDataConvert"); the first report of a download opens it. A
+// download cut before its end ("enDeviceDownloadCut") ends it as failed.
 class TvmDeviceDownloadMgrDlg : public Tvm {
 public:
     TvmDeviceDownloadMgrDlg();
@@ -21,9 +22,12 @@ public:
     // Set by the open dialog: one more reading came, or one more record was decoded.
     TProc OnDeviceDownloadMeasure;
     TProc OnDeviceDataConvert;
+    // Set by the open dialog: the download ended without its end frame, nothing of it was stored.
+    TProc OnDownloadCut;
 
 private:
     TProgressInfo FInfo;
     TNotifyProc FMeasure;
     TNotifyProc FConvert;
+    TNotifyProc FCut;
 };

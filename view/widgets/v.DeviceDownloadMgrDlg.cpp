@@ -40,6 +40,9 @@ TvDeviceDownloadMgrDlg::TvDeviceDownloadMgrDlg(QWidget* parent)
     FVm->OnDeviceDataConvert = [this] {
         ConvertStep();
     };
+    FVm->OnDownloadCut = [this] {
+        Cut();
+    };
 }
 
 TvDeviceDownloadMgrDlg::~TvDeviceDownloadMgrDlg() {
@@ -47,6 +50,7 @@ TvDeviceDownloadMgrDlg::~TvDeviceDownloadMgrDlg() {
     if (TProgram::Loaded() && VmList().Contains<TvmDeviceDownloadMgrDlg>() && &vm() == FVm) {
         FVm->OnDeviceDownloadMeasure = nullptr;
         FVm->OnDeviceDataConvert = nullptr;
+        FVm->OnDownloadCut = nullptr;
     }
 }
 
@@ -112,7 +116,15 @@ void TvDeviceDownloadMgrDlg::ConvertStep() {
     FPhase = phFinished;
     ShowStatus();
     ui->ButtonClose->setEnabled(false);
-    TimerClose->start();
+    TimerClose->start(CloseDelayMs);
+}
+
+void TvDeviceDownloadMgrDlg::Cut() {
+    if (FPhase != phDownload)
+        return;
+    FPhase = phCut;
+    ShowStatus();
+    TimerClose->start(CutCloseDelayMs);
 }
 
 // The records are decoded in one go on this thread: the bar paints itself as it moves (a
@@ -133,7 +145,16 @@ void TvDeviceDownloadMgrDlg::ShowStatus() {
     case phFinished:
         ui->LabelStatus->setText(tr("Synchronization finished."));
         break;
+    case phCut:
+        ui->LabelStatus->setText(
+            tr("Download failed: it ended before the meter had sent everything (cable pulled or meter "
+               "switched off). Nothing was stored from this download. Plug the meter in again to download "
+               "its readings."));
+        break;
     }
+    // a failure stands out from the steps of a download that goes well
+    ui->LabelStatus->setStyleSheet(FPhase == phCut ? QStringLiteral("color: #a00000; font-weight: bold;")
+                                                   : QString());
     if (isVisible())
         ui->LabelStatus->repaint();
 }

@@ -12,11 +12,15 @@ class TvDeviceDownloadMgrDlg;
 }
 
 // Progress of a download from the meter and of its way into the database; closes by itself
-// shortly after the last record was taken over. Not modal, above the main window.
+// shortly after the last record was taken over. A download cut before its end is told as failed
+// (nothing stored, plug the meter in again) and closes by itself too, after time to read it. Not
+// modal, above the main window.
 class TvDeviceDownloadMgrDlg : public TvDlg<TvmDeviceDownloadMgrDlg> {
     Q_OBJECT
 public:
     static constexpr int CloseDelayMs = 1500;
+    // A failure is read before it goes; Close ends it sooner.
+    static constexpr int CutCloseDelayMs = 10000;
 
     explicit TvDeviceDownloadMgrDlg(QWidget* parent = nullptr);
     ~TvDeviceDownloadMgrDlg() override;
@@ -31,13 +35,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    enum TPhase { phDownload, phConvert, phFinished };
+    enum TPhase { phDownload, phConvert, phFinished, phCut };
 
     static void Open();
     // A new download: the count announced, nothing received yet.
     void Start();
     void DownloadStep();
     void ConvertStep();
+    void Cut();
     void Advance();
     void ShowStatus();
 
