@@ -40,6 +40,8 @@ QString TStoreGuard::Caption(TAction action) {
         return tr("Patient not shown");
     case saPatientEdit:
         return tr("Patient not edited");
+    case saPatientCreate:
+        return tr("Patient not created");
     case saPatientDelete:
         return tr("Patient not deleted");
     case saUnexpected:

@@ -19,6 +19,7 @@ public:
         saPatientOpen,   // a patient's readings or report
         saPatientSelect, // a patient's details
         saPatientEdit,   // the patient dialog
+        saPatientCreate, // a new patient for a download
         saPatientDelete, // deleting a patient
         saUnexpected     // whatever escaped to the event loop
     };

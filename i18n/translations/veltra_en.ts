@@ -1553,6 +1553,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Patient not edited</translation>
         </message>
         <message>
+            <source>Patient not created</source>
+            <translation>Patient not created</translation>
+        </message>
+        <message>
             <source>Patient not deleted</source>
             <translation>Patient not deleted</translation>
         </message>

@@ -1553,6 +1553,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Potilasta ei muokattu</translation>
         </message>
         <message>
+            <source>Patient not created</source>
+            <translation>Potilasta ei luotu</translation>
+        </message>
+        <message>
             <source>Patient not deleted</source>
             <translation>Potilasta ei poistettu</translation>
         </message>

@@ -1553,6 +1553,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Paziente non modificato</translation>
         </message>
         <message>
+            <source>Patient not created</source>
+            <translation>Paziente non creato</translation>
+        </message>
+        <message>
             <source>Patient not deleted</source>
             <translation>Paziente non eliminato</translation>
         </message>

@@ -1553,6 +1553,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>환자 정보 수정 실패</translation>
         </message>
         <message>
+            <source>Patient not created</source>
+            <translation>환자 생성 실패</translation>
+        </message>
+        <message>
             <source>Patient not deleted</source>
             <translation>환자 삭제 실패</translation>
         </message>

@@ -1553,6 +1553,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Patienten ändrades inte</translation>
         </message>
         <message>
+            <source>Patient not created</source>
+            <translation>Patienten skapades inte</translation>
+        </message>
+        <message>
             <source>Patient not deleted</source>
             <translation>Patienten togs inte bort</translation>
         </message>

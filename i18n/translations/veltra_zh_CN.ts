@@ -1553,6 +1553,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>患者信息未修改</translation>
         </message>
         <message>
+            <source>Patient not created</source>
+            <translation>患者未创建</translation>
+        </message>
+        <message>
             <source>Patient not deleted</source>
             <translation>患者未删除</translation>
         </message>

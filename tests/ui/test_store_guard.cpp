@@ -8,6 +8,7 @@
 #include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "i18n/svc.i18n.h"
 #include "support/MainWindowTest.h"
+#include "support/ModalAnswer.h"
 #include "view/widgets/v.User.Glucose.h"
 #include "view/widgets/v.UserList.Form.h"
 
@@ -170,6 +171,28 @@ TEST_F(StoreGuardTest, ClicksWhileAnotherProgramHoldsTheDatabaseShowTheBoxAndThe
         TMessageDlg::StopAnswering();
         c.Done();
     }
+}
+
+// The patient's name on the reading page opens the patient dialog: with the database held, the box
+// says so and the page stays; once it is free, the dialog opens.
+TEST_F(StoreGuardTest, EditingFromTheReadingPageWhileTheDatabaseIsHeld) {
+    ClickCell(FAnna, TvUserListForm::colOpen);
+    ASSERT_EQ(Shown(), FViews->UserGlucose.get());
+    auto* name = FViews->UserGlucose->findChild<QLabel*>(QStringLiteral("LabelUserName"));
+    ASSERT_TRUE(name);
+    HoldDatabase();
+    TMessageDlg::AnswerWith();
+    QTest::mouseClick(name, Qt::LeftButton);
+    ASSERT_EQ(TMessageDlg::Shown().size(), 1);
+    EXPECT_EQ(TMessageDlg::Shown().first().Caption, TStoreGuard::Caption(TStoreGuard::saPatientEdit));
+    EXPECT_EQ(Shown(), FViews->UserGlucose.get()) << "the page stays";
+    EXPECT_EQ(name->text(), QStringLiteral("Anna Berg"));
+    TMessageDlg::StopAnswering();
+    ReleaseDatabase();
+
+    TModalAnswer cancel([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_TRUE(cancel.Seen()) << "the patient dialog opened";
 }
 
 // The box as the user reads it, in English and Korean.

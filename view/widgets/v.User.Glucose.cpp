@@ -1,6 +1,7 @@
 #include "view/widgets/v.User.Glucose.h"
 
 #include "core/widgets/mvw.MessageDlg.h"
+#include "core/widgets/mvw.StoreGuard.h"
 #include "view/widgets/v.Glucose.Insight.h"
 #include "view/widgets/v.Glucose.Logbook.h"
 #include "view/widgets/v.Glucose.SingleView.h"
@@ -145,8 +146,11 @@ void TvUserGlucose::BuildTabs() {
 }
 
 void TvUserGlucose::ConnectButtons() {
-    connect(ButtonNewUser, &QPushButton::clicked, this, [this] { vm().CreateNewUser(); });
-    connect(ButtonExistsUser, &QPushButton::clicked, this, [this] { vm().AddToExistsUser(); });
+    connect(ButtonNewUser, &QPushButton::clicked, this, [this] {
+        TStoreGuard::Run(this, TStoreGuard::saPatientCreate, [this] { vm().CreateNewUser(); });
+    });
+    connect(ButtonExistsUser, &QPushButton::clicked, this,
+            [this] { TStoreGuard::Run(this, TStoreGuard::saListLoad, [this] { vm().AddToExistsUser(); }); });
     connect(ButtonPrevious, &QToolButton::clicked, this, [this] { vm().LoadUserListForm(); });
     connect(ButtonDeleteData, &QToolButton::clicked, this, [this] { DeleteData(); });
     connect(ButtonExportReport, &QToolButton::clicked, this, [this] { vm().LoadReportDlgForm(); });
@@ -233,7 +237,7 @@ bool TvUserGlucose::eventFilter(QObject* watched, QEvent* event) {
         FitLogBook();
     if (watched == LabelUserName && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        vm().EditUser();
+        TStoreGuard::Run(this, TStoreGuard::saPatientEdit, [this] { vm().EditUser(); });
         return true;
     }
     return Tv<TvmUserGlucose>::eventFilter(watched, event);
