@@ -126,23 +126,61 @@ const std::vector<TSchema::TStep>& TSchema::UpgradeSteps() {
     return steps;
 }
 
-void TSchema::Upgrade(const QString& fileName, int busyTimeoutMs) {
-    for (const TStep& step : UpgradeSteps()) {
-        const QString table = QLatin1String(step.Table);
-        const QString column = QLatin1String(step.Column);
-        if (!TSqlLiteUtil::ColumnExists(fileName, table, column, busyTimeoutMs))
-            TSqlLiteUtil::ColumnAdd(fileName, table, column, QLatin1String(step.Type), true, busyTimeoutMs);
-    }
+const std::vector<std::pair<const char*, QString>>& TSchema::Indexes() {
+    static const std::vector<std::pair<const char*, QString>> indexes{
+        {"glucosesByDevice",
+         QStringLiteral("CREATE INDEX IF NOT EXISTS [glucosesByDevice] ON [glucoses] ([deviceID])")},
+        {"glucosesByUser",
+         QStringLiteral("CREATE INDEX IF NOT EXISTS [glucosesByUser] ON [glucoses] ([userID])")}};
+    return indexes;
 }
 
-void TSchema::CreateIndexes(const QString& fileName, int busyTimeoutMs) {
-    try {
-        TSqlConnection db(fileName, TSqlConnection::TOpenMode::ReadWrite, busyTimeoutMs);
-        db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [glucosesByDevice] ON [glucoses] ([deviceID])"));
-        db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [glucosesByUser] ON [glucoses] ([userID])"));
-    } catch (const ESqlError& e) {
-        Log().Error(QStringLiteral("CreateIndexes: %1").arg(e.Message()));
+int TSchema::UserVersion(TSqlConnection& db) {
+    TSqlStatement q = db.Prepare(QStringLiteral("PRAGMA user_version"));
+    return q.Step() ? q.Int(0) : 0;
+}
+
+bool TSchema::NeedsUpgrade(TSqlConnection& db) {
+    if (UserVersion(db) < Version)
+        return true;
+    for (const TTableDef* table : Tables())
+        if (!MissingColumns(db, *table, true).isEmpty())
+            return true;
+    TSqlStatement q =
+        db.Prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
+    for (const auto& index : Indexes()) {
+        q.Reset();
+        q.Bind(1, QLatin1String(index.first));
+        if (q.Step() && q.Int(0) == 0)
+            return true;
     }
+    return false;
+}
+
+void TSchema::Upgrade(TSqlConnection& db, const std::function<void(int step)>& afterStep) {
+    int step = 0;
+    auto run = [&](const QString& sql) {
+        db.Exec(sql);
+        if (afterStep)
+            afterStep(++step);
+    };
+    for (const TTableDef* table : Tables())
+        if (ColumnsOf(db, QLatin1String(table->Name)).isEmpty())
+            run(CreateSql(*table));
+    // the column list as the engine reads it, so a column declared without brackets is not added twice
+    for (const TStep& s : UpgradeSteps())
+        if (!ColumnsOf(db, QLatin1String(s.Table)).contains(QLatin1String(s.Column), Qt::CaseInsensitive))
+            run(QStringLiteral("ALTER TABLE [%1] ADD COLUMN [%2] %3")
+                    .arg(QLatin1String(s.Table), QLatin1String(s.Column), QLatin1String(s.Type)));
+    for (const auto& index : Indexes())
+        run(index.second);
+    if (UserVersion(db) < Version)
+        run(QStringLiteral("PRAGMA user_version = %1").arg(Version));
+    for (const TTableDef* table : Tables())
+        if (const QStringList missing = MissingColumns(db, *table, true); !missing.isEmpty())
+            throw EDmsError(
+                QStringLiteral("The columns %1 cannot be added to the table [%2] of the database %3.")
+                    .arg(missing.join(QStringLiteral(", ")), QLatin1String(table->Name), db.FileName()));
 }
 
 bool TSqlLiteUtil::ColumnExists(const QString& fileName, const QString& table, const QString& column,

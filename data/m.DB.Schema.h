@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class TSqlConnection;
@@ -18,7 +20,7 @@ struct TTableDef {
     std::vector<TColumnDef> Columns; // after [ID]
 };
 
-// The four tables of db.s3db, their columns in order, and the ten upgrade steps.
+// The four tables of db.s3db, their columns in order, the ten upgrade steps and the indexes.
 class TSchema {
 public:
     static const TTableDef& Users();
@@ -41,12 +43,20 @@ public:
     };
     // The upgrade steps in order; step 10 is four entries (hyper, hypo, hypoEnable, hyperEnable).
     static const std::vector<TStep>& UpgradeSteps();
-    // Runs every step: adds each column that the column check does not find.
-    static void Upgrade(const QString& fileName, int busyTimeoutMs);
+    // The layout's version, kept in the file's header (PRAGMA user_version): the ten steps and the
+    // indexes. Older files read 0.
+    static constexpr int Version = 11;
+    static int UserVersion(TSqlConnection& db);
+    // The file lacks a table, a column, an index or the version mark.
+    static bool NeedsUpgrade(TSqlConnection& db);
+    // Brings the file to Version inside the caller's transaction, so a failure (or a killed
+    // program) leaves it as it was: creates missing tables, adds each upgrade column the table
+    // lacks, makes the indexes and sets the version; afterStep(n) runs after each statement.
+    // Raises EDmsError when a column is still missing.
+    static void Upgrade(TSqlConnection& db, const std::function<void(int step)>& afterStep = {});
     // The readings of one meter are looked up at every download, and the patient list counts each
-    // patient's readings: indexes keep both quick in a file of many patients. Made when missing; a file that
-    // refuses it only stays slower.
-    static void CreateIndexes(const QString& fileName, int busyTimeoutMs);
+    // patient's readings: indexes keep both quick in a file of many patients.
+    static const std::vector<std::pair<const char*, QString>>& Indexes();
 };
 
 // Column check and add on a database file, each on a connection of its own.

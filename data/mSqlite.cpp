@@ -30,7 +30,8 @@ QString Explain(int rc, const QString& fileName, const char* during, const char*
 
 TSqlConnection::TSqlConnection(const QString& fileName, TOpenMode mode, int busyTimeoutMs)
     : FFileName(fileName) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    int flags =
+        (mode == TOpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (mode == TOpenMode::ReadWriteCreate)
         flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &FDb, flags, nullptr);

@@ -23,7 +23,7 @@ class TSqlStatement;
 // One connection to a database file; closed when it goes out of scope.
 class TSqlConnection {
 public:
-    enum class TOpenMode { ReadWrite, ReadWriteCreate };
+    enum class TOpenMode { ReadOnly, ReadWrite, ReadWriteCreate };
 
     TSqlConnection(const QString& fileName, TOpenMode mode, int busyTimeoutMs);
     ~TSqlConnection();

@@ -306,19 +306,26 @@ bool TDB::Exists() {
 
 void TDB::FormCreate() {
     DeleteLogFiles();
-    CheckFile();
-    CreateMissingTables();
-    TSchema::Upgrade(FSettings.FileName, FSettings.BusyTimeoutMs);
-    {
-        TSqlConnection db(FSettings.FileName, TSqlConnection::TOpenMode::ReadWrite, FSettings.BusyTimeoutMs);
-        for (const TTableDef* table : TSchema::Tables())
-            if (const QStringList missing = TSchema::MissingColumns(db, *table, true); !missing.isEmpty())
-                throw EDmsError(
-                    QStringLiteral("The columns %1 cannot be added to the table [%2] of the database %3.")
-                        .arg(missing.join(QStringLiteral(", ")), QLatin1String(table->Name),
-                             FSettings.FileName));
+    const bool existed = QFileInfo::exists(FSettings.FileName);
+    try {
+        CheckFile();
+        UpgradeFile(existed);
+    } catch (...) {
+        if (!existed) {
+            QFile::remove(FSettings.FileName);
+            QFile::remove(FSettings.FileName + QStringLiteral("-journal"));
+        }
+        throw;
     }
-    TSchema::CreateIndexes(FSettings.FileName, FSettings.BusyTimeoutMs);
+    if (existed) {
+        // a day without a backup is worth a start, but not a refused one
+        try {
+            Backups().MakeDailyOnce();
+        } catch (const EDmsError& e) {
+            Log().Error(QStringLiteral("The day's backup of %1 cannot be made: %2")
+                            .arg(FSettings.FileName, e.Message()));
+        }
+    }
     LoadOptions();
 }
 
@@ -351,25 +358,62 @@ void TDB::CheckFile() {
         FSettings.BusyTimeoutMs);
     if (db.ReadOnly())
         throw EDmsError(QStringLiteral("The database %1 is read-only.").arg(fileName));
-    TSqlTransaction transaction(db, true);
-    for (const TTableDef* table : TSchema::Tables()) {
-        if (TSchema::ColumnsOf(db, QLatin1String(table->Name)).isEmpty())
-            continue; // created below
-        if (const QStringList missing = TSchema::MissingColumns(db, *table, false); !missing.isEmpty())
-            throw EDmsError(
-                QStringLiteral("The table [%1] of the database %2 lacks the columns %3.")
-                    .arg(QLatin1String(table->Name), fileName, missing.join(QStringLiteral(", "))));
+    try {
+        TSqlTransaction transaction(db, true);
+        if (existed) {
+            TSqlStatement check = db.Prepare(QStringLiteral("PRAGMA quick_check"));
+            QStringList problems;
+            while (check.Step())
+                problems << check.Text(0);
+            if (problems != QStringList{QStringLiteral("ok")}) {
+                // the first few lines say enough; a damaged page can give hundreds
+                QStringList lines = problems.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+                if (lines.size() > 4)
+                    lines = lines.mid(0, 4) << QStringLiteral("(%1 more)").arg(lines.size() - 4);
+                throw EDatabaseDamaged(fileName, lines.join(QLatin1Char('\n')));
+            }
+        }
+        for (const TTableDef* table : TSchema::Tables()) {
+            if (TSchema::ColumnsOf(db, QLatin1String(table->Name)).isEmpty())
+                continue; // created by the upgrade
+            if (const QStringList missing = TSchema::MissingColumns(db, *table, false); !missing.isEmpty())
+                throw EDmsError(
+                    QStringLiteral("The table [%1] of the database %2 lacks the columns %3.")
+                        .arg(QLatin1String(table->Name), fileName, missing.join(QStringLiteral(", "))));
+        }
+        transaction.Rollback();
+    } catch (const ESqlError& e) {
+        if (e.Code() == SQLITE_CORRUPT)
+            throw EDatabaseDamaged(fileName, e.Message());
+        throw;
     }
-    transaction.Rollback();
 }
 
-void TDB::CreateMissingTables() {
+void TDB::UpgradeFile(bool existed) {
     TSqlConnection db(FSettings.FileName, TSqlConnection::TOpenMode::ReadWrite, FSettings.BusyTimeoutMs);
-    TSqlTransaction transaction(db, true);
+    if (!TSchema::NeedsUpgrade(db))
+        return;
+    bool hasTables = false;
     for (const TTableDef* table : TSchema::Tables())
-        if (TSchema::ColumnsOf(db, QLatin1String(table->Name)).isEmpty())
-            db.Exec(TSchema::CreateSql(*table));
+        hasTables = hasTables || !TSchema::ColumnsOf(db, QLatin1String(table->Name)).isEmpty();
+    if (existed && hasTables) {
+        try {
+            Backups().Make(TBackupKind::bkUpgrade);
+        } catch (const EDmsError& e) {
+            throw EDmsError(
+                QStringLiteral("The database %1 needs an upgrade, and no backup of it could be made "
+                               "first, so it was not upgraded: %2")
+                    .arg(FSettings.FileName, e.Message()));
+        }
+    }
+    TSqlTransaction transaction(db, true);
+    TSchema::Upgrade(db, [this, &db](int step) {
+        if (FSettings.InsideUpgrade)
+            FSettings.InsideUpgrade(db, step);
+    });
     transaction.Commit();
+    Log().Msg(
+        QStringLiteral("Database %1 brought to version %2").arg(FSettings.FileName).arg(TSchema::Version));
 }
 
 void TDB::LoadOptions() {
@@ -415,6 +459,7 @@ void TDB::Update(TGlucose& glucose) {
     UpdateOne(glucose, osDirty);
 }
 void TDB::Delete(TUser& user) {
+    BackupBeforeDelete(user.ID);
     UpdateOne(user, osDeleted);
 }
 void TDB::Delete(TDevice& device) {
@@ -445,7 +490,13 @@ void TDB::UserUpdate(TUser& user) {
     session.Commit();
 }
 
+void TDB::BackupBeforeDelete(int userID) {
+    if (userID > 0 && User(userID, false))
+        Backups().Make(TBackupKind::bkDelete);
+}
+
 void TDB::UserDelete(int userID) {
+    BackupBeforeDelete(userID);
     TSession session(*this, true);
     if (session.Load<TUser>(QStringLiteral("WHERE [ID] = ?1"), userID).empty())
         return;
@@ -683,6 +734,11 @@ std::vector<TUserSummary> TDB::UserSummaries() {
     while (counts.Step())
         if (auto it = byID.find(counts.Int(0)); it != byID.end())
             it->second->GlucoseCnt = counts.Int(1);
+    TSqlStatement& meters =
+        session.Statement(QStringLiteral("SELECT [userID], COUNT(*) FROM [devices] GROUP BY [userID]"));
+    while (meters.Step())
+        if (auto it = byID.find(meters.Int(0)); it != byID.end())
+            it->second->DeviceCnt = meters.Int(1);
     // The latest text of a patient's meters is its latest time as long as every text is a real
     // date-time in the stored form; one that does not read counts as the current time (the
     // meters' own rule), so the rare patient with such a text is decided meter by meter.

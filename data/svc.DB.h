@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/m.DB.Backup.h"
 #include "data/m.DB.PacketSync.h"
 #include "data/m.db.h"
 
@@ -10,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class TSqlConnection;
+
 // The options row could not be saved; the row in memory is back to what the file holds.
 class EOptionNotSaved : public EDmsError {
 public:
@@ -18,7 +21,7 @@ public:
 
 // How and where the database service starts.
 struct TDBSettings {
-    // The database file; relative names are in the working folder.
+    // The database file (TDatabasePlace says which); relative names are in the working folder.
     QString FileName = QStringLiteral("db.s3db");
     // Old "*.log" files directly in this folder are deleted at start; empty: the program's data folder.
     QString LogFolder;
@@ -26,6 +29,8 @@ struct TDBSettings {
     int BusyTimeoutMs = 2000;
     // Decides the defaults of a first start; empty: the system's language.
     QString SystemLanguageCode;
+    // Called inside the schema upgrade's transaction after each statement (tests stop a start there).
+    std::function<void(TSqlConnection& db, int step)> InsideUpgrade;
 };
 
 // Two stored meters have one identity, so a download cannot be filed under either patient.
@@ -61,11 +66,13 @@ struct TPacketSyncResult {
 };
 
 // One row of the patient list: the patient without relations, the number of its readings and
-// the latest synchronisation among its meters (nothing when no meter has one).
+// the latest synchronisation among its meters (nothing when no meter has one), and the number of
+// its meters.
 struct TUserSummary {
     TUser User;
     int GlucoseCnt = 0;
     std::optional<QDateTime> LastSync;
+    int DeviceCnt = 0;
 };
 
 // The only way to db.s3db. Each operation is one unit of work: it opens the file, runs in one
@@ -74,9 +81,11 @@ struct TUserSummary {
 class TDB {
 public:
     // Start-up: deletes old log files, checks the file (a database, writable, not locked, the
-    // tables' columns), creates missing tables, runs the upgrades, loads or defaults the options
-    // row. Raises EDmsError with a clear text
-    // when the file cannot be used; a failed start leaves the file as it was.
+    // engine's quick check, the tables' columns), then, when the layout is older, makes a backup
+    // and upgrades it in one transaction (missing tables, columns, indexes, version); makes the
+    // day's backup; loads or defaults the options row. Raises EDmsError with a clear text
+    // (EDatabaseDamaged for a damaged file) when the file cannot be used; a failed start leaves
+    // the file as it was (a file it created itself is removed again).
     explicit TDB(TDBSettings settings = {});
     ~TDB();
     TDB(const TDB&) = delete;
@@ -95,6 +104,7 @@ public:
     void Update(TUser& user);
     void Update(TDevice& device);
     void Update(TGlucose& glucose);
+    // Deleting a patient makes a backup first (TBackupKind::bkDelete); no backup, no delete.
     void Delete(TUser& user);
     void Delete(TDevice& device);
     void Delete(TGlucose& glucose);
@@ -104,8 +114,11 @@ public:
     void OptionUpdate();
     // Saves the patient with its meters (all marked dirty) and readings, in one unit of work.
     void UserUpdate(TUser& user);
-    // Deletes the patient, its meters and its readings together; nothing when there is no such patient.
+    // Deletes the patient, its meters and its readings together, after a backup of the file;
+    // nothing when there is no such patient.
     void UserDelete(int userID);
+    // The backups of this database.
+    TDBBackups Backups() const { return TDBBackups(FSettings.FileName, FSettings.BusyTimeoutMs); }
     static void UserGlucoseSort(std::vector<TGlucose>& list);
 
     // The one meter with this identity; raises EDuplicateDevice when the file holds two.
@@ -145,7 +158,8 @@ private:
     void FormCreate();
     void DeleteLogFiles();
     void CheckFile();
-    void CreateMissingTables();
+    void UpgradeFile(bool existed);
+    void BackupBeforeDelete(int userID);
     void LoadOptions();
     template <class T> void UpdateOne(T& entity, TdormObjectStatus status);
 

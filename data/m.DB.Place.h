@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Which database file a start opens. Without a name it is db.s3db in the program's data folder,
+// whatever the working folder; a db.s3db that an earlier version left in the working folder is
+// found, so the user can be told about it (and it can be moved into the data folder).
+struct TDatabasePlace {
+    enum TOld {
+        olNone,   // no other file (or the working folder is the data folder)
+        olBeside, // both exist: the data folder's is opened, the old one is left alone
+        olOnlyOld // only the old one exists: move it, or open it where it is
+    };
+
+    QString File;    // absolute path of the file to open
+    QString OldFile; // absolute path of the working folder's db.s3db when it is not File
+    TOld Old = olNone;
+    bool Named = false; // File was named by the user (--database)
+
+    static QString FileName() { return QStringLiteral("db.s3db"); }
+    // db.s3db in the program's data folder (made, the user's alone, when missing).
+    static QString DefaultFile();
+    // The place for a start: named (relative names are taken from the working folder) or the default.
+    static TDatabasePlace Resolve(const QString& named, const QString& workingFolder);
+    // Moves the old file into File's place: copied with the online backup under a temporary name,
+    // checked, renamed, and only then the old file removed. Raises EDmsError, leaving the old file.
+    void MoveOld(int busyTimeoutMs = 2000) const;
+};
