@@ -11,6 +11,7 @@
 #include "report/session/vm.Glucose.ReportDlg.Chart.h"
 #include "report/session/vm.Glucose.ReportDlg.h"
 #include "view/session/vm.About.h"
+#include "view/session/vm.BackupsDlg.h"
 #include "view/session/vm.DeviceDownloadMgrDlg.h"
 #include "view/session/vm.DeviceWriteDateDlg.h"
 #include "view/session/vm.DeviceWriteInfoDlg.h"
@@ -46,6 +47,7 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmUserGlucose>());
                 vms.Add(std::make_shared<TvmAbout>());
                 vms.Add(std::make_shared<TvmPreferencesDlg>());
+                vms.Add(std::make_shared<TvmBackupsDlg>());
                 vms.Add(std::make_shared<TvmUserEditDlg>());
                 vms.Add(std::make_shared<TvmGlucoseSingleView>());
                 vms.Add(std::make_shared<TvmGlucoseTabView>());

@@ -713,10 +713,6 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Potilaan tiedot</translation>
         </message>
         <message>
-            <source>Are you sure you want to delete ?</source>
-            <translation>Haluatko varmasti poistaa?</translation>
-        </message>
-        <message>
             <source>Data Count</source>
             <translation>Mittausten määrä</translation>
         </message>
@@ -1067,6 +1063,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
             <translation>Salasana kysytään aina, kun ohjelma käynnistetään. Lukitus ei salaa mittauksia: kuka tahansa, joka voi avata tietokantatiedoston, voi lukea ne. Salasanasta tallennetaan vain tarkistusarvo, josta salasanaa ei voi lukea takaisin; jätä molemmat kentät tyhjiksi, jos haluat pitää nykyisen salasanan.</translation>
+        </message>
+        <message>
+            <source>Backups...</source>
+            <translation>Varmuuskopiot...</translation>
         </message>
     </context>
     <context>
@@ -1599,6 +1599,166 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
             <translation>Tietokanta tallentaa muutoksen kokonaan tai ei lainkaan: siihen tallennetut potilaat ja mittaukset ovat tallessa.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvmBackupsDlg</name>
+        <message>
+            <source>Daily</source>
+            <translation>Päivittäinen</translation>
+        </message>
+        <message>
+            <source>Before a database upgrade</source>
+            <translation>Ennen tietokannan päivitystä</translation>
+        </message>
+        <message>
+            <source>Before a patient was deleted</source>
+            <translation>Ennen potilaan poistamista</translation>
+        </message>
+        <message>
+            <source>Before a backup was restored</source>
+            <translation>Ennen varmuuskopion palauttamista</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1 (patients: %2, readings: %3)?</source>
+            <translation>Palautetaanko varmuuskopio ajalta %1 (potilaita: %2, mittauksia: %3)?</translation>
+        </message>
+        <message>
+            <source>The database then holds what it held at that time. Its current content is kept as a backup first, so this can be undone. The program opens the restored database at once.</source>
+            <translation>Tietokannassa on sen jälkeen se, mitä siinä oli silloin. Nykyinen sisältö tallennetaan ensin varmuuskopioksi, joten palautuksen voi perua. Ohjelma avaa palautetun tietokannan heti.</translation>
+        </message>
+        <message>
+            <source>The backup was restored. The previous content of the database is kept as the backup %1.</source>
+            <translation>Varmuuskopio palautettiin. Tietokannan aiempi sisältö on tallessa varmuuskopiona %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBackupsDlg</name>
+        <message>
+            <source>Backups</source>
+            <translation>Varmuuskopiot</translation>
+        </message>
+        <message>
+            <source>The program keeps a backup of the database every day, before an upgrade of the database and before a patient is deleted. Choose a backup to put its content back in place of the current one.</source>
+            <translation>Ohjelma tekee tietokannasta varmuuskopion joka päivä, ennen tietokannan päivitystä ja ennen potilaan poistamista. Valitse varmuuskopio, jonka sisältö palautetaan nykyisen tilalle.</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Päivämäärä</translation>
+        </message>
+        <message>
+            <source>Made</source>
+            <translation>Tehty</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Potilaat</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>Mittaukset</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Palauta</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sulje</translation>
+        </message>
+        <message>
+            <source>Backups folder: %1</source>
+            <translation>Varmuuskopiokansio: %1</translation>
+        </message>
+        <message>
+            <source>The backup could not be restored; the database is as it was.</source>
+            <translation>Varmuuskopiota ei voitu palauttaa; tietokanta on ennallaan.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TStoreStart</name>
+        <message>
+            <source>%1, made %2 (patients: %3, readings: %4)</source>
+            <translation>%1, tehty %2 (potilaita: %3, mittauksia: %4)</translation>
+        </message>
+        <message>
+            <source>A database file from an earlier version of the program is in the working folder:
+%1</source>
+            <translation>Työkansiossa on ohjelman aiemman version tietokantatiedosto:
+%1</translation>
+        </message>
+        <message>
+            <source>The program keeps its database in its data folder and opens that one:
+%1</source>
+            <translation>Ohjelma pitää tietokantaa datakansiossaan ja avaa sen:
+%1</translation>
+        </message>
+        <message>
+            <source>The older file is left as it is. To work with it instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>Vanhempi tiedosto jätetään ennalleen. Jos haluat käyttää sitä, käynnistä ohjelma valinnalla --database &quot;%1&quot;.</translation>
+        </message>
+        <message>
+            <source>The program now keeps its database in its data folder, where there is none yet:
+%1</source>
+            <translation>Ohjelma pitää nyt tietokantaa datakansiossaan, jossa ei vielä ole tietokantaa:
+%1</translation>
+        </message>
+        <message>
+            <source>Move the file into the data folder now? If not, the file is used where it is for this start, and you are asked again next time.</source>
+            <translation>Siirretäänkö tiedosto nyt datakansioon? Jos ei, tiedostoa käytetään tällä kertaa nykyisessä paikassaan, ja asiaa kysytään uudelleen seuraavalla käynnistyskerralla.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged, so the program cannot use it.</source>
+            <translation>Tietokanta %1 on vioittunut, joten ohjelma ei voi käyttää sitä.</translation>
+        </message>
+        <message>
+            <source>The newest good backup is %1.</source>
+            <translation>Uusin ehjä varmuuskopio on %1.</translation>
+        </message>
+        <message>
+            <source>Restore this backup? What was stored after it was made is not in it. The damaged file is kept in its folder under a name ending in &quot;.damaged&quot; and the date; it is not deleted.</source>
+            <translation>Palautetaanko tämä varmuuskopio? Siinä ei ole sitä, mitä on tallennettu sen tekemisen jälkeen. Vioittunut tiedosto säilytetään samassa kansiossa nimellä, jonka lopussa on &quot;.damaged&quot; ja päivämäärä; sitä ei poisteta.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged, and there is no good backup of it to restore. The file was not changed.</source>
+            <translation>Tietokanta %1 on vioittunut, eikä siitä ole ehjää varmuuskopiota palautettavaksi. Tiedostoa ei muutettu.</translation>
+        </message>
+        <message>
+            <source>Keep a copy of the file and ask whoever looks after this computer to recover it (the sqlite3 tool&apos;s .recover command reads what is left).</source>
+            <translation>Säilytä tiedostosta kopio ja pyydä tietokoneen ylläpitäjää palauttamaan se (sqlite3-työkalun .recover-komento lukee sen, mitä on jäljellä).</translation>
+        </message>
+        <message>
+            <source>The backup was restored. The damaged file is kept as %1.</source>
+            <translation>Varmuuskopio palautettiin. Vioittunut tiedosto on tallessa nimellä %1.</translation>
+        </message>
+        <message>
+            <source>The file could not be moved, so it is used where it is.</source>
+            <translation>Tiedostoa ei voitu siirtää, joten sitä käytetään nykyisessä paikassaan.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvmUserListForm</name>
+        <message>
+            <source>Delete the patient %1 with %2 and %3?</source>
+            <translation>Poistetaanko potilas %1 sekä %2 ja %3?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n meter(s)</source>
+            <translation>
+                <numerusform>%n verensokerimittari</numerusform>
+                <numerusform>%n verensokerimittaria</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n reading(s)</source>
+            <translation>
+                <numerusform>%n mittaus</numerusform>
+                <numerusform>%n mittausta</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
+            <translation>Tietokannasta tehdään ensin varmuuskopio, joka säilytetään sen vieressä kansiossa &quot;backups&quot;; sen voi palauttaa kohdasta Asetukset &gt; Varmuuskopiot.</translation>
         </message>
     </context>
 </TS>

@@ -713,10 +713,6 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Dati del paziente</translation>
         </message>
         <message>
-            <source>Are you sure you want to delete ?</source>
-            <translation>Eliminare il paziente?</translation>
-        </message>
-        <message>
             <source>Data Count</source>
             <translation>Numero di misurazioni</translation>
         </message>
@@ -1067,6 +1063,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
             <translation>La password viene chiesta a ogni avvio del programma. Il blocco non cifra le misurazioni: chiunque possa aprire il file del database può leggerle. La password è conservata solo come valore di verifica, mai in una forma che si possa rileggere; lasciare vuoti entrambi i campi per mantenere la password attuale.</translation>
+        </message>
+        <message>
+            <source>Backups...</source>
+            <translation>Backup...</translation>
         </message>
     </context>
     <context>
@@ -1599,6 +1599,166 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
             <translation>Il database salva una modifica per intero o per niente: i pazienti e le misurazioni che contiene sono al sicuro.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvmBackupsDlg</name>
+        <message>
+            <source>Daily</source>
+            <translation>Giornaliero</translation>
+        </message>
+        <message>
+            <source>Before a database upgrade</source>
+            <translation>Prima di un aggiornamento del database</translation>
+        </message>
+        <message>
+            <source>Before a patient was deleted</source>
+            <translation>Prima dell&apos;eliminazione di un paziente</translation>
+        </message>
+        <message>
+            <source>Before a backup was restored</source>
+            <translation>Prima del ripristino di un backup</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1 (patients: %2, readings: %3)?</source>
+            <translation>Ripristinare il backup del %1 (pazienti: %2, misurazioni: %3)?</translation>
+        </message>
+        <message>
+            <source>The database then holds what it held at that time. Its current content is kept as a backup first, so this can be undone. The program opens the restored database at once.</source>
+            <translation>Il database conterrà ciò che conteneva in quel momento. Il contenuto attuale viene prima conservato come backup, quindi l&apos;operazione si può annullare. Il programma apre subito il database ripristinato.</translation>
+        </message>
+        <message>
+            <source>The backup was restored. The previous content of the database is kept as the backup %1.</source>
+            <translation>Backup ripristinato. Il contenuto precedente del database è conservato nel backup %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBackupsDlg</name>
+        <message>
+            <source>Backups</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>The program keeps a backup of the database every day, before an upgrade of the database and before a patient is deleted. Choose a backup to put its content back in place of the current one.</source>
+            <translation>Il programma conserva un backup del database ogni giorno, prima di un aggiornamento del database e prima dell&apos;eliminazione di un paziente. Scegliere un backup per ripristinarne il contenuto al posto di quello attuale.</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Made</source>
+            <translation>Creato</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Pazienti</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>Misurazioni</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Ripristina</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Backups folder: %1</source>
+            <translation>Cartella dei backup: %1</translation>
+        </message>
+        <message>
+            <source>The backup could not be restored; the database is as it was.</source>
+            <translation>Impossibile ripristinare il backup; il database è rimasto invariato.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TStoreStart</name>
+        <message>
+            <source>%1, made %2 (patients: %3, readings: %4)</source>
+            <translation>%1, creato il %2 (pazienti: %3, misurazioni: %4)</translation>
+        </message>
+        <message>
+            <source>A database file from an earlier version of the program is in the working folder:
+%1</source>
+            <translation>Nella cartella di lavoro c&apos;è un file di database di una versione precedente del programma:
+%1</translation>
+        </message>
+        <message>
+            <source>The program keeps its database in its data folder and opens that one:
+%1</source>
+            <translation>Il programma tiene il database nella propria cartella dei dati e apre quello:
+%1</translation>
+        </message>
+        <message>
+            <source>The older file is left as it is. To work with it instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>Il file precedente resta com&apos;è. Per usarlo, avviare il programma con --database &quot;%1&quot;.</translation>
+        </message>
+        <message>
+            <source>The program now keeps its database in its data folder, where there is none yet:
+%1</source>
+            <translation>Ora il programma tiene il database nella propria cartella dei dati, dove non ce n&apos;è ancora uno:
+%1</translation>
+        </message>
+        <message>
+            <source>Move the file into the data folder now? If not, the file is used where it is for this start, and you are asked again next time.</source>
+            <translation>Spostare ora il file nella cartella dei dati? Altrimenti il file viene usato dove si trova per questo avvio e la domanda verrà ripetuta la prossima volta.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged, so the program cannot use it.</source>
+            <translation>Il database %1 è danneggiato e il programma non può usarlo.</translation>
+        </message>
+        <message>
+            <source>The newest good backup is %1.</source>
+            <translation>Il backup integro più recente è %1.</translation>
+        </message>
+        <message>
+            <source>Restore this backup? What was stored after it was made is not in it. The damaged file is kept in its folder under a name ending in &quot;.damaged&quot; and the date; it is not deleted.</source>
+            <translation>Ripristinare questo backup? Ciò che è stato salvato dopo la sua creazione non è incluso. Il file danneggiato resta nella sua cartella con un nome che termina con &quot;.damaged&quot; e la data; non viene eliminato.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged, and there is no good backup of it to restore. The file was not changed.</source>
+            <translation>Il database %1 è danneggiato e non esiste un backup integro da ripristinare. Il file non è stato modificato.</translation>
+        </message>
+        <message>
+            <source>Keep a copy of the file and ask whoever looks after this computer to recover it (the sqlite3 tool&apos;s .recover command reads what is left).</source>
+            <translation>Conservare una copia del file e chiedere a chi gestisce questo computer di recuperarlo (il comando .recover dello strumento sqlite3 legge ciò che resta).</translation>
+        </message>
+        <message>
+            <source>The backup was restored. The damaged file is kept as %1.</source>
+            <translation>Backup ripristinato. Il file danneggiato è conservato come %1.</translation>
+        </message>
+        <message>
+            <source>The file could not be moved, so it is used where it is.</source>
+            <translation>Impossibile spostare il file, quindi viene usato dove si trova.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvmUserListForm</name>
+        <message>
+            <source>Delete the patient %1 with %2 and %3?</source>
+            <translation>Eliminare il paziente %1 con %2 e %3?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n meter(s)</source>
+            <translation>
+                <numerusform>%n glucometro</numerusform>
+                <numerusform>%n glucometri</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n reading(s)</source>
+            <translation>
+                <numerusform>%n misurazione</numerusform>
+                <numerusform>%n misurazioni</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
+            <translation>Prima viene creato un backup del database, conservato nella cartella &quot;backups&quot; accanto a esso; si ripristina da Preferenze &gt; Backup.</translation>
         </message>
     </context>
 </TS>

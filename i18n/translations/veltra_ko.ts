@@ -713,10 +713,6 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>환자 정보</translation>
         </message>
         <message>
-            <source>Are you sure you want to delete ?</source>
-            <translation>삭제하시겠습니까?</translation>
-        </message>
-        <message>
             <source>Data Count</source>
             <translation>측정값 개수</translation>
         </message>
@@ -1067,6 +1063,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
             <translation>프로그램을 시작할 때마다 비밀번호를 묻습니다. 비밀번호는 측정값을 암호화하지 않으므로 데이터베이스 파일을 열 수 있는 사람은 누구나 측정값을 읽을 수 있습니다. 비밀번호는 확인용 값으로만 저장되며 다시 읽을 수 있는 형태로는 저장되지 않습니다. 현재 비밀번호를 유지하려면 두 칸을 모두 비워 두십시오.</translation>
+        </message>
+        <message>
+            <source>Backups...</source>
+            <translation>백업...</translation>
         </message>
     </context>
     <context>
@@ -1599,6 +1599,164 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
             <translation>데이터베이스는 변경 내용을 전부 저장하거나 전혀 저장하지 않으므로 데이터베이스에 있는 환자와 측정값은 안전합니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvmBackupsDlg</name>
+        <message>
+            <source>Daily</source>
+            <translation>매일</translation>
+        </message>
+        <message>
+            <source>Before a database upgrade</source>
+            <translation>데이터베이스 업그레이드 전</translation>
+        </message>
+        <message>
+            <source>Before a patient was deleted</source>
+            <translation>환자 삭제 전</translation>
+        </message>
+        <message>
+            <source>Before a backup was restored</source>
+            <translation>백업 복원 전</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1 (patients: %2, readings: %3)?</source>
+            <translation>%1 백업(환자: %2, 측정값: %3)을 복원하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>The database then holds what it held at that time. Its current content is kept as a backup first, so this can be undone. The program opens the restored database at once.</source>
+            <translation>그러면 데이터베이스는 그 시점의 내용을 갖게 됩니다. 현재 내용은 먼저 백업으로 보관되므로 되돌릴 수 있습니다. 프로그램은 복원된 데이터베이스를 바로 엽니다.</translation>
+        </message>
+        <message>
+            <source>The backup was restored. The previous content of the database is kept as the backup %1.</source>
+            <translation>백업을 복원했습니다. 데이터베이스의 이전 내용은 백업 %1(으)로 보관되어 있습니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBackupsDlg</name>
+        <message>
+            <source>Backups</source>
+            <translation>백업</translation>
+        </message>
+        <message>
+            <source>The program keeps a backup of the database every day, before an upgrade of the database and before a patient is deleted. Choose a backup to put its content back in place of the current one.</source>
+            <translation>프로그램은 매일, 데이터베이스 업그레이드 전, 환자 삭제 전에 데이터베이스 백업을 보관합니다. 현재 내용 대신 되돌릴 백업을 선택하십시오.</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>날짜</translation>
+        </message>
+        <message>
+            <source>Made</source>
+            <translation>생성 시점</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>환자</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>측정값</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>복원</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Backups folder: %1</source>
+            <translation>백업 폴더: %1</translation>
+        </message>
+        <message>
+            <source>The backup could not be restored; the database is as it was.</source>
+            <translation>백업을 복원할 수 없습니다. 데이터베이스는 그대로입니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TStoreStart</name>
+        <message>
+            <source>%1, made %2 (patients: %3, readings: %4)</source>
+            <translation>%1(%2에 생성, 환자: %3, 측정값: %4)</translation>
+        </message>
+        <message>
+            <source>A database file from an earlier version of the program is in the working folder:
+%1</source>
+            <translation>작업 폴더에 이전 버전 프로그램의 데이터베이스 파일이 있습니다.
+%1</translation>
+        </message>
+        <message>
+            <source>The program keeps its database in its data folder and opens that one:
+%1</source>
+            <translation>프로그램은 데이터베이스를 데이터 폴더에 보관하며 그 파일을 엽니다.
+%1</translation>
+        </message>
+        <message>
+            <source>The older file is left as it is. To work with it instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>이전 파일은 그대로 둡니다. 그 파일로 작업하려면 --database &quot;%1&quot; 옵션으로 프로그램을 시작하십시오.</translation>
+        </message>
+        <message>
+            <source>The program now keeps its database in its data folder, where there is none yet:
+%1</source>
+            <translation>이제 프로그램은 데이터베이스를 데이터 폴더에 보관하지만, 그곳에는 아직 데이터베이스가 없습니다.
+%1</translation>
+        </message>
+        <message>
+            <source>Move the file into the data folder now? If not, the file is used where it is for this start, and you are asked again next time.</source>
+            <translation>지금 이 파일을 데이터 폴더로 옮기시겠습니까? 옮기지 않으면 이번에는 파일을 현재 위치에서 사용하고, 다음 시작 때 다시 묻습니다.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged, so the program cannot use it.</source>
+            <translation>데이터베이스 %1이(가) 손상되어 프로그램에서 사용할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The newest good backup is %1.</source>
+            <translation>가장 최근의 정상 백업은 %1입니다.</translation>
+        </message>
+        <message>
+            <source>Restore this backup? What was stored after it was made is not in it. The damaged file is kept in its folder under a name ending in &quot;.damaged&quot; and the date; it is not deleted.</source>
+            <translation>이 백업을 복원하시겠습니까? 백업 이후에 저장된 내용은 백업에 없습니다. 손상된 파일은 이름 끝에 &quot;.damaged&quot;와 날짜를 붙여 같은 폴더에 보관하며 삭제하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged, and there is no good backup of it to restore. The file was not changed.</source>
+            <translation>데이터베이스 %1이(가) 손상되었으며 복원할 정상 백업이 없습니다. 파일은 변경되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Keep a copy of the file and ask whoever looks after this computer to recover it (the sqlite3 tool&apos;s .recover command reads what is left).</source>
+            <translation>파일의 사본을 보관하고 이 컴퓨터의 관리자에게 복구를 요청하십시오(sqlite3 도구의 .recover 명령으로 남아 있는 내용을 읽을 수 있습니다).</translation>
+        </message>
+        <message>
+            <source>The backup was restored. The damaged file is kept as %1.</source>
+            <translation>백업을 복원했습니다. 손상된 파일은 %1(으)로 보관되어 있습니다.</translation>
+        </message>
+        <message>
+            <source>The file could not be moved, so it is used where it is.</source>
+            <translation>파일을 옮길 수 없어 현재 위치에서 사용합니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvmUserListForm</name>
+        <message>
+            <source>Delete the patient %1 with %2 and %3?</source>
+            <translation>환자 %1을(를) %2, %3와(과) 함께 삭제하시겠습니까?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n meter(s)</source>
+            <translation>
+                <numerusform>혈당측정기 %n대</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n reading(s)</source>
+            <translation>
+                <numerusform>측정값 %n개</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
+            <translation>삭제 전에 데이터베이스 백업을 만들어 옆의 &quot;backups&quot; 폴더에 보관합니다. 환경설정 &gt; 백업에서 복원할 수 있습니다.</translation>
         </message>
     </context>
 </TS>

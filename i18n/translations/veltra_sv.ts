@@ -713,10 +713,6 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Patientuppgifter</translation>
         </message>
         <message>
-            <source>Are you sure you want to delete ?</source>
-            <translation>Vill du verkligen ta bort?</translation>
-        </message>
-        <message>
             <source>Data Count</source>
             <translation>Antal mätvärden</translation>
         </message>
@@ -1067,6 +1063,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
             <translation>Lösenordet efterfrågas varje gång programmet startar. Låset krypterar inte mätvärdena: den som kan öppna databasfilen kan läsa dem. Lösenordet sparas bara som ett kontrollvärde som inte kan läsas tillbaka; lämna båda fälten tomma för att behålla det nuvarande lösenordet.</translation>
+        </message>
+        <message>
+            <source>Backups...</source>
+            <translation>Säkerhetskopior...</translation>
         </message>
     </context>
     <context>
@@ -1599,6 +1599,166 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
             <translation>Databasen sparar en ändring helt eller inte alls: patienterna och mätvärdena i den är i säkerhet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvmBackupsDlg</name>
+        <message>
+            <source>Daily</source>
+            <translation>Daglig</translation>
+        </message>
+        <message>
+            <source>Before a database upgrade</source>
+            <translation>Före en uppgradering av databasen</translation>
+        </message>
+        <message>
+            <source>Before a patient was deleted</source>
+            <translation>Innan en patient togs bort</translation>
+        </message>
+        <message>
+            <source>Before a backup was restored</source>
+            <translation>Innan en säkerhetskopia återställdes</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1 (patients: %2, readings: %3)?</source>
+            <translation>Återställa säkerhetskopian från %1 (patienter: %2, mätvärden: %3)?</translation>
+        </message>
+        <message>
+            <source>The database then holds what it held at that time. Its current content is kept as a backup first, so this can be undone. The program opens the restored database at once.</source>
+            <translation>Databasen innehåller då det den innehöll vid den tidpunkten. Det nuvarande innehållet sparas först som en säkerhetskopia, så det går att ångra. Programmet öppnar den återställda databasen direkt.</translation>
+        </message>
+        <message>
+            <source>The backup was restored. The previous content of the database is kept as the backup %1.</source>
+            <translation>Säkerhetskopian har återställts. Databasens tidigare innehåll finns kvar som säkerhetskopian %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBackupsDlg</name>
+        <message>
+            <source>Backups</source>
+            <translation>Säkerhetskopior</translation>
+        </message>
+        <message>
+            <source>The program keeps a backup of the database every day, before an upgrade of the database and before a patient is deleted. Choose a backup to put its content back in place of the current one.</source>
+            <translation>Programmet sparar en säkerhetskopia av databasen varje dag, före en uppgradering av databasen och innan en patient tas bort. Välj en säkerhetskopia vars innehåll ska ersätta det nuvarande.</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Made</source>
+            <translation>Gjord</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Patienter</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>Mätvärden</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Återställ</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Stäng</translation>
+        </message>
+        <message>
+            <source>Backups folder: %1</source>
+            <translation>Mapp för säkerhetskopior: %1</translation>
+        </message>
+        <message>
+            <source>The backup could not be restored; the database is as it was.</source>
+            <translation>Säkerhetskopian kunde inte återställas; databasen är oförändrad.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TStoreStart</name>
+        <message>
+            <source>%1, made %2 (patients: %3, readings: %4)</source>
+            <translation>%1, gjord %2 (patienter: %3, mätvärden: %4)</translation>
+        </message>
+        <message>
+            <source>A database file from an earlier version of the program is in the working folder:
+%1</source>
+            <translation>I arbetsmappen finns en databasfil från en tidigare version av programmet:
+%1</translation>
+        </message>
+        <message>
+            <source>The program keeps its database in its data folder and opens that one:
+%1</source>
+            <translation>Programmet har sin databas i sin datamapp och öppnar den:
+%1</translation>
+        </message>
+        <message>
+            <source>The older file is left as it is. To work with it instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>Den äldre filen lämnas som den är. Starta programmet med --database &quot;%1&quot; om du vill arbeta med den i stället.</translation>
+        </message>
+        <message>
+            <source>The program now keeps its database in its data folder, where there is none yet:
+%1</source>
+            <translation>Programmet har nu sin databas i sin datamapp, där det ännu inte finns någon:
+%1</translation>
+        </message>
+        <message>
+            <source>Move the file into the data folder now? If not, the file is used where it is for this start, and you are asked again next time.</source>
+            <translation>Flytta filen till datamappen nu? Om inte används filen där den är den här gången, och du får frågan igen nästa gång.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged, so the program cannot use it.</source>
+            <translation>Databasen %1 är skadad, så programmet kan inte använda den.</translation>
+        </message>
+        <message>
+            <source>The newest good backup is %1.</source>
+            <translation>Den senaste felfria säkerhetskopian är %1.</translation>
+        </message>
+        <message>
+            <source>Restore this backup? What was stored after it was made is not in it. The damaged file is kept in its folder under a name ending in &quot;.damaged&quot; and the date; it is not deleted.</source>
+            <translation>Återställa den här säkerhetskopian? Det som sparats efter att den gjordes finns inte i den. Den skadade filen behålls i sin mapp med ett namn som slutar på &quot;.damaged&quot; och datumet; den tas inte bort.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged, and there is no good backup of it to restore. The file was not changed.</source>
+            <translation>Databasen %1 är skadad, och det finns ingen felfri säkerhetskopia att återställa. Filen har inte ändrats.</translation>
+        </message>
+        <message>
+            <source>Keep a copy of the file and ask whoever looks after this computer to recover it (the sqlite3 tool&apos;s .recover command reads what is left).</source>
+            <translation>Spara en kopia av filen och be den som sköter datorn att återskapa den (kommandot .recover i verktyget sqlite3 läser det som finns kvar).</translation>
+        </message>
+        <message>
+            <source>The backup was restored. The damaged file is kept as %1.</source>
+            <translation>Säkerhetskopian har återställts. Den skadade filen finns kvar som %1.</translation>
+        </message>
+        <message>
+            <source>The file could not be moved, so it is used where it is.</source>
+            <translation>Filen kunde inte flyttas, så den används där den är.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvmUserListForm</name>
+        <message>
+            <source>Delete the patient %1 with %2 and %3?</source>
+            <translation>Ta bort patienten %1 med %2 och %3?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n meter(s)</source>
+            <translation>
+                <numerusform>%n blodsockermätare</numerusform>
+                <numerusform>%n blodsockermätare</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n reading(s)</source>
+            <translation>
+                <numerusform>%n mätvärde</numerusform>
+                <numerusform>%n mätvärden</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
+            <translation>Först görs en säkerhetskopia av databasen, som sparas i mappen &quot;backups&quot; bredvid den; den återställs under Inställningar &gt; Säkerhetskopior.</translation>
         </message>
     </context>
 </TS>

@@ -713,10 +713,6 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>患者信息</translation>
         </message>
         <message>
-            <source>Are you sure you want to delete ?</source>
-            <translation>确定要删除吗？</translation>
-        </message>
-        <message>
             <source>Data Count</source>
             <translation>测量值数量</translation>
         </message>
@@ -1067,6 +1063,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>The password is asked for each time the program starts. It does not encrypt the readings: whoever can open the database file can read them. The password is kept only as a check value, never in a form that can be read back; leave both fields empty to keep the current password.</source>
             <translation>每次启动程序时都会要求输入密码。密码不会加密测量值：能打开数据库文件的任何人都能读取测量值。密码仅以校验值保存，无法还原为密码；两栏都留空即保留当前密码。</translation>
+        </message>
+        <message>
+            <source>Backups...</source>
+            <translation>备份...</translation>
         </message>
     </context>
     <context>
@@ -1599,6 +1599,164 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>The database stores a change whole or not at all: the patients and readings in it are safe.</source>
             <translation>数据库对每项更改要么完整保存，要么完全不保存：其中的患者和测量值是安全的。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvmBackupsDlg</name>
+        <message>
+            <source>Daily</source>
+            <translation>每日</translation>
+        </message>
+        <message>
+            <source>Before a database upgrade</source>
+            <translation>数据库升级前</translation>
+        </message>
+        <message>
+            <source>Before a patient was deleted</source>
+            <translation>删除患者前</translation>
+        </message>
+        <message>
+            <source>Before a backup was restored</source>
+            <translation>恢复备份前</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1 (patients: %2, readings: %3)?</source>
+            <translation>要恢复%1的备份（患者：%2，测量值：%3）吗？</translation>
+        </message>
+        <message>
+            <source>The database then holds what it held at that time. Its current content is kept as a backup first, so this can be undone. The program opens the restored database at once.</source>
+            <translation>数据库将恢复为当时的内容。当前内容会先保存为备份，因此可以撤销。程序会立即打开恢复后的数据库。</translation>
+        </message>
+        <message>
+            <source>The backup was restored. The previous content of the database is kept as the backup %1.</source>
+            <translation>备份已恢复。数据库之前的内容已保存为备份%1。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvBackupsDlg</name>
+        <message>
+            <source>Backups</source>
+            <translation>备份</translation>
+        </message>
+        <message>
+            <source>The program keeps a backup of the database every day, before an upgrade of the database and before a patient is deleted. Choose a backup to put its content back in place of the current one.</source>
+            <translation>程序每天、在数据库升级前以及删除患者前保存一份数据库备份。请选择一个备份，用其内容替换当前内容。</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>日期</translation>
+        </message>
+        <message>
+            <source>Made</source>
+            <translation>创建时机</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>患者</translation>
+        </message>
+        <message>
+            <source>Readings</source>
+            <translation>测量值</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>恢复</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Backups folder: %1</source>
+            <translation>备份文件夹：%1</translation>
+        </message>
+        <message>
+            <source>The backup could not be restored; the database is as it was.</source>
+            <translation>无法恢复备份，数据库保持原样。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TStoreStart</name>
+        <message>
+            <source>%1, made %2 (patients: %3, readings: %4)</source>
+            <translation>%1（创建于%2，患者：%3，测量值：%4）</translation>
+        </message>
+        <message>
+            <source>A database file from an earlier version of the program is in the working folder:
+%1</source>
+            <translation>工作文件夹中有程序旧版本的数据库文件：
+%1</translation>
+        </message>
+        <message>
+            <source>The program keeps its database in its data folder and opens that one:
+%1</source>
+            <translation>程序将数据库保存在其数据文件夹中，并打开该数据库：
+%1</translation>
+        </message>
+        <message>
+            <source>The older file is left as it is. To work with it instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>旧文件保持不变。如需改用该文件，请使用--database &quot;%1&quot;启动程序。</translation>
+        </message>
+        <message>
+            <source>The program now keeps its database in its data folder, where there is none yet:
+%1</source>
+            <translation>程序现在将数据库保存在其数据文件夹中，但该文件夹中还没有数据库：
+%1</translation>
+        </message>
+        <message>
+            <source>Move the file into the data folder now? If not, the file is used where it is for this start, and you are asked again next time.</source>
+            <translation>现在将该文件移到数据文件夹吗？如果不移动，本次将在原位置使用该文件，下次启动时会再次询问。</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged, so the program cannot use it.</source>
+            <translation>数据库%1已损坏，程序无法使用。</translation>
+        </message>
+        <message>
+            <source>The newest good backup is %1.</source>
+            <translation>最新的完好备份是%1。</translation>
+        </message>
+        <message>
+            <source>Restore this backup? What was stored after it was made is not in it. The damaged file is kept in its folder under a name ending in &quot;.damaged&quot; and the date; it is not deleted.</source>
+            <translation>要恢复此备份吗？备份之后存储的内容不在其中。损坏的文件保留在原文件夹中，文件名末尾加上“.damaged”和日期，不会删除。</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged, and there is no good backup of it to restore. The file was not changed.</source>
+            <translation>数据库%1已损坏，且没有可恢复的完好备份。文件未作更改。</translation>
+        </message>
+        <message>
+            <source>Keep a copy of the file and ask whoever looks after this computer to recover it (the sqlite3 tool&apos;s .recover command reads what is left).</source>
+            <translation>请保留该文件的副本，并请本计算机的管理员进行修复（sqlite3工具的.recover命令可读取剩余内容）。</translation>
+        </message>
+        <message>
+            <source>The backup was restored. The damaged file is kept as %1.</source>
+            <translation>备份已恢复。损坏的文件保存为%1。</translation>
+        </message>
+        <message>
+            <source>The file could not be moved, so it is used where it is.</source>
+            <translation>无法移动该文件，因此在原位置使用。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvmUserListForm</name>
+        <message>
+            <source>Delete the patient %1 with %2 and %3?</source>
+            <translation>要删除患者%1及其%2和%3吗？</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n meter(s)</source>
+            <translation>
+                <numerusform>%n台血糖仪</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n reading(s)</source>
+            <translation>
+                <numerusform>%n个测量值</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
+            <translation>删除前会先制作数据库备份，保存在其旁边的“backups”文件夹中；可在“设置 &gt; 备份”中恢复。</translation>
         </message>
     </context>
 </TS>

@@ -38,7 +38,8 @@ TCatalog ReadCatalog(const QString& path) {
             }
             TEntry entry;
             entry.Finished = type.isEmpty();
-            entry.Translation = xml.readElementText();
+            entry.Translation =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements); // plural forms too
             catalog[{context, source}] = entry;
         }
     }

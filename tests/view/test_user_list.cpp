@@ -279,7 +279,11 @@ TEST_F(UserListTest, DeleteAsksAndNoKeepsEverythingYesRemovesPatientMetersAndRea
     TMessageDlg::AnswerWith({QMessageBox::No});
     ClickCell(2, TvUserListForm::colDelete);
     ASSERT_EQ(TMessageDlg::Shown().size(), 1);
-    EXPECT_EQ(TMessageDlg::Shown()[0].Text, QStringLiteral("Are you sure you want to delete ?"));
+    EXPECT_EQ(TMessageDlg::Shown()[0].Text,
+              QStringLiteral(
+                  "Delete the patient Bob Nilsson with 1 meter and 7 readings?\n\nA backup of the database "
+                  "is made first and kept in the folder \"backups\" beside it; Preferences > Backups "
+                  "restores it."));
     EXPECT_EQ(TMessageDlg::Shown()[0].Default, QMessageBox::No);
     EXPECT_EQ(TMessageDlg::Shown()[0].Buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(FView->Model()->rowCount(), 4);
@@ -298,6 +302,19 @@ TEST_F(UserListTest, DeleteAsksAndNoKeepsEverythingYesRemovesPatientMetersAndRea
     EXPECT_EQ(Names(), QStringList({QStringLiteral("Anna Berg"), QStringLiteral("Hannah Lee"),
                                     QStringLiteral("Joanna Kim")}));
     EXPECT_EQ(FDB->UserGlucoses(ids[0]).size(), 12u) << "the others keep their readings";
+    const std::vector<TBackupInfo> backups = FDB->Backups().List();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].Kind, TBackupKind::bkDelete);
+    EXPECT_EQ(std::pair(backups[0].Patients, backups[0].Readings), std::pair(4, 22))
+        << "Bob is in the backup";
+
+    // each count in its own plural
+    ASSERT_EQ(Cell(2, TvUserListForm::colName), QStringLiteral("Joanna Kim"));
+    TMessageDlg::AnswerWith({QMessageBox::No});
+    ClickCell(2, TvUserListForm::colDelete);
+    EXPECT_TRUE(TMessageDlg::Shown().back().Text.startsWith(
+        QStringLiteral("Delete the patient Joanna Kim with 2 meters and 12 readings?")))
+        << TMessageDlg::Shown().back().Text.toStdString();
 }
 
 // Each icon of a row publishes for the patient of that row (sorted, not in storage order).

@@ -31,6 +31,15 @@ bool TvmUserListForm::UserEdit(int AIdx) {
     return saved;
 }
 
+QString TvmUserListForm::DeleteQuestion(int AIdx) const {
+    return tr("Delete the patient %1 with %2 and %3?")
+               .arg(GetName(AIdx), tr("%n meter(s)", nullptr, Item(AIdx).DeviceCnt),
+                    tr("%n reading(s)", nullptr, GetGlucoseCnt(AIdx))) +
+           QStringLiteral("\n\n") +
+           tr("A backup of the database is made first and kept in the folder \"backups\" beside it; "
+              "Preferences > Backups restores it.");
+}
+
 void TvmUserListForm::UserDelete(int AIdx) {
     TDB::Instance().UserDelete(GetID(AIdx));
     MsgRouter().Notify(ev::enUserDelted);

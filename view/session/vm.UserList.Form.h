@@ -2,9 +2,12 @@
 
 #include "view/session/vm.UserList.h"
 
+#include <QCoreApplication>
+
 // The patient list, the program's home page: opens a patient's readings or report, edits or
 // deletes a patient, and tells the details panel which patient was clicked.
 class TvmUserListForm : public TvmUserList {
+    Q_DECLARE_TR_FUNCTIONS(TvmUserListForm)
 public:
     // Arguments are positions in the list.
     // Publishes "enUserAssigned" with the patient's id.
@@ -16,7 +19,10 @@ public:
     // Opens the patient dialog; after a save the list is reloaded and "enUserUpdated" published.
     // Whether the dialog was closed with OK.
     bool UserEdit(int AIdx);
-    // Deletes the patient with its meters and readings, then publishes "enUserDelted".
+    // The question before a delete: the patient's name, meters and readings, and the backup kept.
+    QString DeleteQuestion(int AIdx) const;
+    // Deletes the patient with its meters and readings (after a backup of the database), then
+    // publishes "enUserDelted".
     void UserDelete(int AIdx);
     void ExcelExportDlgOpen();
 };

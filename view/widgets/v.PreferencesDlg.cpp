@@ -4,6 +4,7 @@
 #include "glucose/mLanguage.h"
 #include "i18n/svc.i18n.h"
 #include "view/widgets/mvw.GlucoseKeyFilter.h"
+#include "view/widgets/v.BackupsDlg.h"
 
 #include "ui_v.PreferencesDlg.h"
 
@@ -139,6 +140,7 @@ void TvPreferencesDlg::FormCreate() {
         connect(edit, &QLineEdit::textChanged, this, [this] { Validate(false); });
     connect(ui->ButtonOk, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->ButtonBackups, &QPushButton::clicked, this, [this] { TvBackupsDlg::Open(this); });
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui->EditHypo, ui->EditHyper, ui->ComboBoxGlucoseUnit, ui->CultureBox,
                                          ui->EditPw, ui->EditPwRe, ui->ImageSingleView, ui->ImageTabView})

@@ -272,8 +272,7 @@ void TvUserListForm::CellClick(const QModelIndex& index) {
         break;
     }
     case colDelete:
-        if (!TMessageDlg::Confirm(this, QApplication::applicationDisplayName(),
-                                  tr("Are you sure you want to delete ?")))
+        if (!TMessageDlg::Confirm(this, QApplication::applicationDisplayName(), vm().DeleteQuestion(idx)))
             break;
         if (TStoreGuard::Run(this, TStoreGuard::saPatientDelete, [&] { vm().UserDelete(idx); }))
             Load(true);
