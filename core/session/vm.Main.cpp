@@ -453,6 +453,8 @@ void TvmMain::DownloadCut(const char* why) {
         return;
     FDownloading = false;
     FDownloadSilence.stop();
+    // the transfer is over with nothing of it kept: a second start may take over again
+    FInTransfer = false;
     Log().Error(QStringLiteral("Download cut before its end (%s): nothing of it is stored"), FmtArgs(why));
     NotifyLater([] { MsgRouter().Notify(ev::enDeviceDownloadCut); });
 }

@@ -176,6 +176,7 @@ TEST_F(DeviceDialogTest, DownloadCutBeforeItsEndTellsNothingWasStoredAndClosesBy
                 << "a silent meter after the silence";
         EXPECT_EQ(Child<QProgressBar>(dialog, "ProgressBar")->value(), 8) << "the bar stays where it stopped";
         EXPECT_FALSE(Main().Downloading());
+        EXPECT_FALSE(Main().Busy()) << "nothing is left to lose";
         QApplication::processEvents();
         for (const char* name : {"Label2", "LabelStatus"}) {
             auto* w = Child<QWidget>(dialog, name);
