@@ -6,8 +6,11 @@
 #include "core/base/mSingleInstance.h"
 #include "device/nfc/mKestrel.Dll.h"
 #include "i18n/svc.i18n.h"
+#include "view/session/vm.BackupsDlg.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStyle>
@@ -23,6 +26,15 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(DMS_VERSION));
     // the menu entry this window belongs to
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.VeltraDMS"));
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addVersionOption();
+    const QCommandLineOption database(
+        QStringLiteral("database"),
+        QStringLiteral("The database file to open (default: db.s3db in the program's data folder)."),
+        QStringLiteral("FILE"));
+    options.addOption(database);
+    options.process(app);
 
     // A new start replaces an idle or hung running copy of the same executable; a busy one stays
     // and comes to the front, and this start gives way.
@@ -50,20 +62,25 @@ int main(int argc, char* argv[]) {
         !reader.isEmpty())
         TKestrelDll::SetLibraryPath(reader);
 
-    TProgram::Load(ProgramLoadOrder());
-    int result = 0;
-    // The database is open and up to date before any view exists.
-    if (std::unique_ptr<TDB> db = StartDataStore()) {
-        // translations are loaded before the main window is created
-        Ti18n i18n;
-        TvMain mainWindow;
-        TResidentViews views;
-        mainWindow.Init();
-        mainWindow.show();
-        result = mainWindow.LoginFailed() ? 1 : QApplication::exec();
-    } else {
-        result = 1;
+    const TDBSettings settings =
+        TStoreStart::Choose(TDatabasePlace::Resolve(options.value(database), QDir::currentPath()));
+    int result = TvmBackupsDlg::ReopenExitCode;
+    // after a backup was restored the store and the windows start again on the restored file
+    while (result == TvmBackupsDlg::ReopenExitCode) {
+        TProgram::Load(ProgramLoadOrder());
+        // The database is open and up to date before any view exists.
+        if (std::unique_ptr<TDB> db = StartDataStore(settings)) {
+            // translations are loaded before the main window is created
+            Ti18n i18n;
+            TvMain mainWindow;
+            TResidentViews views;
+            mainWindow.Init();
+            mainWindow.show();
+            result = mainWindow.LoginFailed() ? 1 : QApplication::exec();
+        } else {
+            result = 1;
+        }
+        TProgram::Unload();
     }
-    TProgram::Unload();
     return result;
 }

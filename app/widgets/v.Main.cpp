@@ -1,8 +1,6 @@
 #include "app/widgets/v.Main.h"
 
-#include "app/session/mPreferenceStore.h"
 #include "core/base/mLog.h"
-#include "core/base/mPrivateFiles.h"
 #include "core/base/mProgram.h"
 #include "core/widgets/mvw.MessageDlg.h"
 #include "glucose/m.Preference.h"
@@ -43,7 +41,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -338,36 +335,6 @@ QString TvMain::PasswordUnreadableText(const QString& detail) {
               "program and set a new password in Preferences.")
                .arg(QDir::toNativeSeparators(QFileInfo(TDB::Instance().FileName()).absoluteFilePath())) +
            QStringLiteral("\n\n") + detail;
-}
-
-std::unique_ptr<TDB> StartDataStore(const TDBSettings& settings) {
-    const QString caption = QStringLiteral("VELTRA\u2122 DMS");
-    std::unique_ptr<TDB> db;
-    try {
-        db = std::make_unique<TDB>(settings);
-    } catch (const EDmsError& e) {
-        QMessageBox::critical(nullptr, caption,
-                              QCoreApplication::translate("TvMain",
-                                                          "The program cannot start because its database "
-                                                          "cannot be used. The file was not changed.") +
-                                  QStringLiteral("\n\n") + e.Message());
-        return nullptr;
-    }
-    // what an older version or another tool left open to other users is narrowed: the database
-    // (with its journal), the program's own data folder and the settings file
-    const QString file = QFileInfo(db->FileName()).absoluteFilePath();
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        PrivateFiles::Narrow(file + QLatin1String(suffix));
-    if (QFileInfo(file).absolutePath() == QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        PrivateFiles::Narrow(QFileInfo(file).absolutePath());
-    PrivateFiles::Narrow(QSettings().fileName());
-    if (const QStringList warnings = db->StartWarnings() + BindPreferences(*db); !warnings.isEmpty())
-        QMessageBox::warning(nullptr, caption,
-                             QCoreApplication::translate("TvMain",
-                                                         "Some settings could not be read; their defaults "
-                                                         "are used until they are changed.") +
-                                 QStringLiteral("\n\n") + warnings.join(QLatin1Char('\n')));
-    return db;
 }
 
 int TvMain::FittedWidth(int windowWidth, int primaryScreenWidth) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/v.StoreStart.h"
 #include "core/session/vm.Main.h"
 #include "core/widgets/mvw.vForm.h"
 
@@ -133,7 +134,3 @@ public:
     std::unique_ptr<TvUserListForm> UserListForm;
     std::unique_ptr<TvUserGlucose> UserGlucose;
 };
-
-// Opens the database service for the main routine. A file that cannot be used is explained in a
-// message box and gives nothing; settings that could not be read are listed in a warning box.
-std::unique_ptr<TDB> StartDataStore(const TDBSettings& settings = {});

@@ -56,7 +56,7 @@ protected:
         env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(FWorkDir.path());
-        p->start(QStringLiteral(DMS_PROGRAM), {});
+        p->start(QStringLiteral(DMS_PROGRAM), {QStringLiteral("--database"), DbFile()});
         EXPECT_TRUE(p->waitForStarted(10000));
         FCopies.push_back(std::move(p));
         return FCopies.back().get();
