@@ -68,6 +68,9 @@ int main(int argc, char* argv[]) {
     // after a backup was restored the store and the windows start again on the restored file
     while (result == TvmBackupsDlg::ReopenExitCode) {
         TProgram::Load(ProgramLoadOrder());
+        vmOf<TvmBackupsDlg>().OnReopen = [] {
+            QCoreApplication::exit(TvmBackupsDlg::ReopenExitCode);
+        };
         // The database is open and up to date before any view exists.
         if (std::unique_ptr<TDB> db = StartDataStore(settings)) {
             // translations are loaded before the main window is created

@@ -106,9 +106,14 @@ TEST_F(BackupsDialogTest, RestoreAsksKeepsTheCurrentContentAndBringsTheBackupBac
     EXPECT_EQ(TMessageDlg::Shown()[0].Default, QMessageBox::No);
     EXPECT_EQ(FDB->Users(false).size(), 2u) << "No changes nothing";
 
+    int reopened = 0;
+    vmOf<TvmBackupsDlg>().OnReopen = [&] {
+        ++reopened;
+    };
     TClock::Set(QDateTime(QDate(2026, 3, 3), QTime(11, 0)));
     TMessageDlg::AnswerWith({QMessageBox::Yes, QMessageBox::Ok});
     restore->click();
+    EXPECT_EQ(reopened, 1) << "the program is asked to open the restored file";
     ASSERT_EQ(TMessageDlg::Shown().size(), 3) << "the question and the note after the first one";
     EXPECT_TRUE(TMessageDlg::Shown()[2].Text.startsWith(QStringLiteral("The backup was restored.")))
         << TMessageDlg::Shown()[2].Text.toStdString();

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The backups of the open database, newest first, and restoring one of them. Restoring keeps the
@@ -15,6 +16,8 @@ class TvmBackupsDlg : public Tvm {
 public:
     // The event loop's exit code that makes the main routine open the database again.
     static constexpr int ReopenExitCode = 75;
+    // Called after a restore: the main routine sets it to end the event loop with ReopenExitCode.
+    std::function<void()> OnReopen;
 
     // Reads the list anew from the backups folder.
     void Load();

@@ -4,7 +4,6 @@
 
 #include "ui_v.BackupsDlg.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
 
@@ -69,7 +68,8 @@ void TvBackupsDlg::RestoreClick() {
                       QMessageBox::Ok, QMessageBox::Ok);
     accept();
     // every view and the options row come again from the restored file
-    QCoreApplication::exit(TvmBackupsDlg::ReopenExitCode);
+    if (vm().OnReopen)
+        vm().OnReopen();
 }
 
 void TvBackupsDlg::changeEvent(QEvent* event) {
