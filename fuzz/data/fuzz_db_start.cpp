@@ -124,7 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     ReadOptions(*db);
-    ReadAll(*db);
+    try {
+        ReadAll(*db);
+    } catch (const EDmsError&) {
+        // damage where the start does not look shows when it is read, as a clear error
+    }
     try {
         db->OptionUpdate();
     } catch (const EOptionNotSaved&) {
