@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the database start target's seed files from the store tests' schema fixtures, plus a
 # complete file with rows and files of odd forms. Needs the sqlite3 shell; run it again when a
-# fixture or the schema changes, and keep what the target found (the find-* files) as they are.
+# fixture or the schema changes; what the target found (the find_* files) stays as it is.
 #   fuzz/data/make-seeds.sh
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
