@@ -55,6 +55,21 @@ struct TReader {
     }
 };
 
+// What the engine's quick check finds wrong; empty when the file is sound. The first few lines
+// say enough: a damaged page can give hundreds.
+QString QuickCheckProblems(TSqlConnection& db) {
+    TSqlStatement check = db.Prepare(QStringLiteral("PRAGMA quick_check"));
+    QStringList problems;
+    while (check.Step())
+        problems << check.Text(0);
+    if (problems == QStringList{QStringLiteral("ok")})
+        return {};
+    QStringList lines = problems.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+    if (lines.size() > 4)
+        lines = lines.mid(0, 4) << QStringLiteral("(%1 more)").arg(lines.size() - 4);
+    return lines.join(QLatin1Char('\n'));
+}
+
 template <class T> struct TMap;
 
 template <> struct TMap<TUser> {
@@ -361,17 +376,8 @@ void TDB::CheckFile() {
     try {
         TSqlTransaction transaction(db, true);
         if (existed) {
-            TSqlStatement check = db.Prepare(QStringLiteral("PRAGMA quick_check"));
-            QStringList problems;
-            while (check.Step())
-                problems << check.Text(0);
-            if (problems != QStringList{QStringLiteral("ok")}) {
-                // the first few lines say enough; a damaged page can give hundreds
-                QStringList lines = problems.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
-                if (lines.size() > 4)
-                    lines = lines.mid(0, 4) << QStringLiteral("(%1 more)").arg(lines.size() - 4);
-                throw EDatabaseDamaged(fileName, lines.join(QLatin1Char('\n')));
-            }
+            if (const QString problems = QuickCheckProblems(db); !problems.isEmpty())
+                throw EDatabaseDamaged(fileName, problems);
         }
         for (const TTableDef* table : TSchema::Tables()) {
             if (TSchema::ColumnsOf(db, QLatin1String(table->Name)).isEmpty())
@@ -407,10 +413,25 @@ void TDB::UpgradeFile(bool existed) {
         }
     }
     TSqlTransaction transaction(db, true);
-    TSchema::Upgrade(db, [this, &db](int step) {
-        if (FSettings.InsideUpgrade)
-            FSettings.InsideUpgrade(db, step);
-    });
+    try {
+        TSchema::Upgrade(db, [this, &db](int step) {
+            if (FSettings.InsideUpgrade)
+                FSettings.InsideUpgrade(db, step);
+        });
+        // A table whose stored layout the engine reads differently from its records passes the
+        // check before the upgrade, and adding a column to it leaves the file malformed: the
+        // upgraded file is checked, and its options row read, before anything is committed.
+        if (const QString problems = QuickCheckProblems(db); !problems.isEmpty())
+            throw EDatabaseDamaged(FSettings.FileName, problems);
+        TSqlStatement options = db.Prepare(QStringLiteral("SELECT * FROM [option]"));
+        while (options.Step())
+            for (int column = 0; column < options.ColumnCount(); ++column)
+                options.Text(column);
+    } catch (const ESqlError& e) {
+        if (e.Code() == SQLITE_CORRUPT)
+            throw EDatabaseDamaged(FSettings.FileName, e.Message());
+        throw;
+    }
     transaction.Commit();
     Log().Msg(
         QStringLiteral("Database %1 brought to version %2").arg(FSettings.FileName).arg(TSchema::Version));
