@@ -45,7 +45,7 @@
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
-            <translation>Sulje toinen ohjelma ja lataa sitten verensokerimittari uudelleen.</translation>
+            <translation>Sulje toinen ohjelma ja lataa sitten mittaukset verensokerimittarista uudelleen.</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
@@ -53,7 +53,7 @@
         </message>
         <message>
             <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
-            <translation>Salli kirjoittaminen tietokantatiedostoon (kysy tietokoneen ylläpitäjältä) ja lataa sitten verensokerimittari uudelleen.</translation>
+            <translation>Salli kirjoittaminen tietokantatiedostoon (kysy tietokoneen ylläpitäjältä) ja lataa sitten mittaukset verensokerimittarista uudelleen.</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
@@ -61,7 +61,7 @@
         </message>
         <message>
             <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
-            <translation>Pyydä poistamaan verensokerimittari potilaalta, jolle se ei kuulu (kysy tietokannan ylläpitäjältä), ja lataa sitten verensokerimittari uudelleen.</translation>
+            <translation>Pyydä poistamaan verensokerimittari potilaalta, jolle se ei kuulu (kysy tietokannan ylläpitäjältä), ja lataa sitten mittaukset verensokerimittarista uudelleen.</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database reported an error.</source>
@@ -69,7 +69,7 @@
         </message>
         <message>
             <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
-            <translation>Tarkista, että levyllä on vapaata tilaa ja tietokantatiedosto on paikallaan, ja lataa sitten verensokerimittari uudelleen.</translation>
+            <translation>Tarkista, että levyllä on vapaata tilaa ja tietokantatiedosto on paikallaan, ja lataa sitten mittaukset verensokerimittarista uudelleen.</translation>
         </message>
         <message>
             <source>They are still on the meter, and nothing of this download was stored.</source>

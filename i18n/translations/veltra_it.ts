@@ -45,7 +45,7 @@
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
-            <translation>Chiudere l&apos;altro programma, quindi scaricare di nuovo il glucometro.</translation>
+            <translation>Chiudere l&apos;altro programma, quindi scaricare di nuovo i dati dal glucometro.</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
@@ -53,7 +53,7 @@
         </message>
         <message>
             <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
-            <translation>Rendere scrivibile il file del database (rivolgersi a chi gestisce questo computer), quindi scaricare di nuovo il glucometro.</translation>
+            <translation>Rendere scrivibile il file del database (rivolgersi a chi gestisce questo computer), quindi scaricare di nuovo i dati dal glucometro.</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
@@ -61,7 +61,7 @@
         </message>
         <message>
             <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
-            <translation>Far rimuovere il glucometro dal paziente a cui non appartiene (rivolgersi a chi gestisce il database), quindi scaricare di nuovo il glucometro.</translation>
+            <translation>Far rimuovere il glucometro dal paziente a cui non appartiene (rivolgersi a chi gestisce il database), quindi scaricare di nuovo i dati dal glucometro.</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database reported an error.</source>
@@ -69,7 +69,7 @@
         </message>
         <message>
             <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
-            <translation>Verificare che il disco abbia spazio libero e che il file del database sia al suo posto, quindi scaricare di nuovo il glucometro.</translation>
+            <translation>Verificare che il disco abbia spazio libero e che il file del database sia al suo posto, quindi scaricare di nuovo i dati dal glucometro.</translation>
         </message>
         <message>
             <source>They are still on the meter, and nothing of this download was stored.</source>

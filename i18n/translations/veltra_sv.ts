@@ -1460,7 +1460,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Fingerstick readings: shares of readings, not time in range.</source>
-            <translation>Stickprov från fingret: andel av mätvärdena, inte tid inom målområdet.</translation>
+            <translation>Mätvärden från fingerstick: andel av mätvärdena, inte tid inom målområdet.</translation>
         </message>
         <message>
             <source>stable</source>
