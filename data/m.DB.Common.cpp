@@ -41,7 +41,10 @@ std::optional<QDateTime> Parse(QStringView text) {
 }
 
 QDateTime ParseOrNow(QStringView text) {
-    return Parse(text).value_or(QDateTime::currentDateTime());
+    // the clock is read only for a date that cannot be read: value_or would read it every time
+    if (std::optional<QDateTime> parsed = Parse(text))
+        return *std::move(parsed);
+    return QDateTime::currentDateTime();
 }
 
 QString Text(const QDateTime& value) {
