@@ -205,6 +205,14 @@ std::optional<TBackupInfo> TDBBackups::NewestGood() const {
     return std::nullopt;
 }
 
+QStringList QuickCheckProblems(TSqlConnection& db) {
+    TSqlStatement check = db.Prepare(QStringLiteral("PRAGMA quick_check"));
+    QStringList lines;
+    while (check.Step())
+        lines << check.Text(0);
+    return lines == QStringList{QStringLiteral("ok")} ? QStringList() : lines;
+}
+
 TDatabaseCheck TDBBackups::Check(const QString& file, int busyTimeoutMs) {
     TDatabaseCheck result;
     if (!QFileInfo(file).isFile()) {
@@ -213,13 +221,9 @@ TDatabaseCheck TDBBackups::Check(const QString& file, int busyTimeoutMs) {
     }
     try {
         TSqlConnection db(file, TSqlConnection::TOpenMode::ReadOnly, busyTimeoutMs);
-        TSqlStatement q = db.Prepare(QStringLiteral("PRAGMA quick_check"));
-        QStringList lines;
-        while (q.Step())
-            lines << q.Text(0);
-        result.Ok = lines == QStringList{QStringLiteral("ok")};
-        if (!result.Ok)
-            result.Detail = lines.join(QLatin1Char('\n'));
+        const QStringList problems = QuickCheckProblems(db);
+        result.Ok = problems.isEmpty();
+        result.Detail = problems.join(QLatin1Char('\n'));
     } catch (const ESqlError& e) {
         result.Detail = e.Message();
     }

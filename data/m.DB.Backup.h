@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,13 @@ struct TBackupInfo {
     int Readings = -1;
     bool Readable() const { return Patients >= 0; }
 };
+
+class TSqlConnection;
+
+// What the engine's quick check finds wrong with the database of a connection, line by line;
+// empty when it is sound. Seen through the connection, so inside a transaction it checks the
+// changes not yet committed too.
+QStringList QuickCheckProblems(TSqlConnection& db);
 
 // What the engine's quick check says of a file.
 struct TDatabaseCheck {

@@ -55,14 +55,11 @@ struct TReader {
     }
 };
 
-// What the engine's quick check finds wrong; empty when the file is sound. The first few lines
-// say enough: a damaged page can give hundreds.
-QString QuickCheckProblems(TSqlConnection& db) {
-    TSqlStatement check = db.Prepare(QStringLiteral("PRAGMA quick_check"));
-    QStringList problems;
-    while (check.Step())
-        problems << check.Text(0);
-    if (problems == QStringList{QStringLiteral("ok")})
+// The quick check's problems for the start's message, empty when the file is sound. The first
+// few lines say enough: a damaged page can give hundreds.
+QString QuickCheckSummary(TSqlConnection& db) {
+    const QStringList problems = QuickCheckProblems(db);
+    if (problems.isEmpty())
         return {};
     QStringList lines = problems.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
     if (lines.size() > 4)
@@ -376,7 +373,7 @@ void TDB::CheckFile() {
     try {
         TSqlTransaction transaction(db, true);
         if (existed) {
-            if (const QString problems = QuickCheckProblems(db); !problems.isEmpty())
+            if (const QString problems = QuickCheckSummary(db); !problems.isEmpty())
                 throw EDatabaseDamaged(fileName, problems);
         }
         for (const TTableDef* table : TSchema::Tables()) {
@@ -421,7 +418,7 @@ void TDB::UpgradeFile(bool existed) {
         // A table whose stored layout the engine reads differently from its records passes the
         // check before the upgrade, and adding a column to it leaves the file malformed: the
         // upgraded file is checked, and its options row read, before anything is committed.
-        if (const QString problems = QuickCheckProblems(db); !problems.isEmpty())
+        if (const QString problems = QuickCheckSummary(db); !problems.isEmpty())
             throw EDatabaseDamaged(FSettings.FileName, problems);
         TSqlStatement options = db.Prepare(QStringLiteral("SELECT * FROM [option]"));
         while (options.Step())
