@@ -655,6 +655,11 @@ bool TDB::DevicePacketSync(TDevice& meter, const IPacketRecords& list, TPacketSy
     return true;
 }
 
+bool TStoreFailure::IsStoreError(const std::exception& error) {
+    return dynamic_cast<const ESqlError*>(&error) || dynamic_cast<const EOptionNotSaved*>(&error) ||
+           dynamic_cast<const EDuplicateDevice*>(&error) || dynamic_cast<const ELastValues*>(&error);
+}
+
 TStoreFailure TStoreFailure::Of(const std::exception& error) {
     TStoreFailure failure;
     failure.Detail = QString::fromUtf8(error.what());

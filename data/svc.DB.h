@@ -55,6 +55,8 @@ struct TStoreFailure {
     QString Detail; // the store's own (English) text, with the file's name
 
     static TStoreFailure Of(const std::exception& error);
+    // Whether the error is one the store raises (the engine's, or a rule of the stored data).
+    static bool IsStoreError(const std::exception& error);
 };
 
 // What storing a download did.

@@ -3,21 +3,14 @@
 #include "core/base/mFormat.h"
 #include "core/base/mProgram.h"
 #include "core/widgets/mvw.MessageDlg.h"
-#include "data/m.db.h"
-#include "data/mSqlite.h"
 #include "data/svc.DB.h"
-
-bool TStoreGuard::FromStore(const std::exception& error) {
-    return dynamic_cast<const ESqlError*>(&error) || dynamic_cast<const EOptionNotSaved*>(&error) ||
-           dynamic_cast<const EDuplicateDevice*>(&error) || dynamic_cast<const ELastValues*>(&error);
-}
 
 bool TStoreGuard::Run(QWidget* parent, TAction action, const std::function<void()>& step) {
     try {
         step();
         return true;
     } catch (const EDmsError& e) {
-        if (!FromStore(e))
+        if (!TStoreFailure::IsStoreError(e))
             throw;
         Show(parent, action, e);
         return false;
@@ -52,7 +45,7 @@ QString TStoreGuard::Caption(TAction action) {
 
 QString TStoreGuard::Text(const std::exception& error) {
     QString why, what;
-    if (!FromStore(error)) {
+    if (!TStoreFailure::IsStoreError(error)) {
         why = tr("The program met an unexpected error, so this could not be done.");
         what = tr("Try again. If it happens again, close the program and start it again.");
     } else {

@@ -34,6 +34,4 @@ public:
     static QString Caption(TAction action);
     // Why, what is safe, what to do, and the error's own text.
     static QString Text(const std::exception& error);
-    // The error is the database's (the engine's or one of the store's own).
-    static bool FromStore(const std::exception& error);
 };
