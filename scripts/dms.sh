@@ -20,7 +20,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-liberation2
   poppler-utils libreoffice-calc-nogui
-  at-spi2-core dbus python3-pyatspi
+  at-spi2-core dbus python3-pyatspi openbox
 )
 
 install_packages() {
