@@ -7,6 +7,9 @@
 #include "i18n/svc.i18n.h"
 #include "view/session/vm.Glucose.Analyser.h"
 
+#include <QCoreApplication>
+#include <QPainter>
+
 TvmGlucoseReportDlgChart::TvmGlucoseReportDlgChart() {
     // the statistics view-model reacts first (it switches to the chart's period for the report)
     FBegin = MsgRouter().On(ev::enGlucoseReportDlgBegin, [this] {
@@ -92,4 +95,76 @@ TvmGlucoseReportDlgChart::TPieSlices TvmGlucoseReportDlgChart::Pie(TPie pie) con
     for (int i = 0; i < SliceCnt; ++i)
         s.Texts[size_t(i)] = Format(formats[size_t(i)], PercentStr(s.Counts[size_t(i)], s.Base));
     return s;
+}
+
+QImage TvmGlucoseReportDlgChart::PieImage(TPie pie) const {
+    const QSize size = ExportRect.isEmpty() ? QSize(150, 213) : ExportRect;
+    const qreal ratio = ExportScale > 0 ? ExportScale : 1;
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    const TPieSlices slices = Pie(pie);
+    int total = 0;
+    for (int count : slices.Counts)
+        total += std::max(count, 0);
+    if (total <= 0)
+        return image;
+    // as the window's chart draws it: a one-unit margin, the pie at 96% of the square, the first
+    // slice from twelve o'clock clockwise, light grey edges
+    const double diameter = 0.96 * (std::min(size.width(), size.height()) - 2);
+    const QRectF disc(QPointF((size.width() - diameter) / 2, (size.height() - diameter) / 2),
+                      QSizeF(diameter, diameter));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    double start = 90.0;
+    for (int s = 0; s < SliceCnt; ++s) {
+        const int count = slices.Counts[size_t(s)];
+        if (count <= 0)
+            continue;
+        const double span = -360.0 * count / total;
+        painter.setPen(QPen(QColor(Qt::lightGray), 1));
+        painter.setBrush(SliceColor(s));
+        painter.drawPie(disc, int(std::lround(start * 16)), int(std::lround(span * 16)));
+        start += span;
+    }
+    return image;
+}
+
+std::vector<std::pair<QString, QString>> TvmGlucoseReportDlgChart::LabelTable() {
+    // the texts belong to the report's chart page, where the window's translators find them
+    const auto label = [](const char* text, const char* comment = nullptr) {
+        return QCoreApplication::translate("TvGlucoseReportDlgChart", text, comment);
+    };
+    return {
+        {QStringLiteral("Name"), label("Name")},
+        {QStringLiteral("BirthDate"), label("Birthdate")},
+        {QStringLiteral("DateOfService"), label("Date of service")},
+        {QStringLiteral("GlucoseGraph"), label("Glucose graph")},
+        {QStringLiteral("Legend"), label("Target", "target range, heading of the legend")},
+        {QStringLiteral("Hypo"), label("Hypo")},
+        {QStringLiteral("Hyper"), label("Hyper")},
+        {QStringLiteral("AnalysisMatrix"), label("Analysis matrix")},
+        {QStringLiteral("Avg"), label("Avg")},
+        {QStringLiteral("Min"), label("Min")},
+        {QStringLiteral("Max"), label("Max")},
+        {QStringLiteral("SD"), label("SD")},
+        {QStringLiteral("MeasurementCnt"), label("Measurement count")},
+        {QStringLiteral("Target"), label("Target", "count of readings in the target range")},
+        {QStringLiteral("Sum"), label("Sum")},
+        {QStringLiteral("Remark"), label("Note")},
+        {QStringLiteral("Addr"),
+         label("Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA")},
+        {QStringLiteral("DeviceList"), label("Device serial-no")},
+        {QStringLiteral("Meal Analysis"), label("Meal Analysis")},
+        {QStringLiteral("Integrated Analysis"), label("Integrated Analysis")},
+        {QStringLiteral("Hypo Analysis"), label("Hypo Analysis")},
+        {QStringLiteral("Hyper Analysis"), label("Hyper Analysis")},
+    };
+}
+
+QString TvmGlucoseReportDlgChart::DefaultLabel(const QString& name) {
+    for (const auto& [key, value] : LabelTable())
+        if (key == name)
+            return value;
+    return {};
 }

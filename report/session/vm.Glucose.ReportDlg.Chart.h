@@ -8,6 +8,8 @@
 #include <QSize>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The report's chart page: the four pies (meal, integrated, hyper and hypo analysis) of the
 // statistics copied when a report opens, and the report's label texts. Its view renders the pies.
@@ -45,6 +47,13 @@ public:
     // is below 1.
     static QString PercentStr(int count, int base);
     TPieSlices Pie(TPie pie) const;
+    // A pie drawn with plain QPainter calls into an image of ExportRect's size at ExportScale, for
+    // a report made where no chart view renders them (the command line).
+    QImage PieImage(TPie pie) const;
+    // The report's label table, key and translated text, in the language in use.
+    static std::vector<std::pair<QString, QString>> LabelTable();
+    // The translated label of a key of that table; empty for an unknown key.
+    static QString DefaultLabel(const QString& name);
 
     // Render the meal, integrated, hyper and hypo pies into an image of ExportRect's size; the
     // caller owns it. OnHypoBmp renders the hyper pie and OnHyperBmp the hypo pie, crossing the

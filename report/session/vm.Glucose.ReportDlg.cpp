@@ -39,28 +39,32 @@ QImage TvmGlucoseReportDlg::ChartBmp(const QSize& size, qreal scale) {
     return image;
 }
 
-QImage TvmGlucoseReportDlg::PieBmp(const std::function<QImage()>& render, const QSize& size, qreal scale) {
-    if (!FGlucoseChartExport || !render)
+QImage TvmGlucoseReportDlg::PieBmp(std::function<QImage()> TvmGlucoseReportDlgChart::*render, int pie,
+                                   const QSize& size, qreal scale) {
+    if (!FGlucoseChartExport)
         return {};
     FGlucoseChartExport->ExportRect = size;
     FGlucoseChartExport->ExportScale = scale;
-    return render();
+    // without the window's chart view the pies are drawn here
+    const std::function<QImage()>& view = FGlucoseChartExport->*render;
+    return view ? view() : FGlucoseChartExport->PieImage(TvmGlucoseReportDlgChart::TPie(pie));
 }
 
 QImage TvmGlucoseReportDlg::MealBmp(const QSize& size, qreal scale) {
-    return PieBmp(FGlucoseChartExport ? FGlucoseChartExport->OnMealBmp : nullptr, size, scale);
+    return PieBmp(&TvmGlucoseReportDlgChart::OnMealBmp, TvmGlucoseReportDlgChart::pMeal, size, scale);
 }
 
 QImage TvmGlucoseReportDlg::TotalBmp(const QSize& size, qreal scale) {
-    return PieBmp(FGlucoseChartExport ? FGlucoseChartExport->OnTotalBmp : nullptr, size, scale);
+    return PieBmp(&TvmGlucoseReportDlgChart::OnTotalBmp, TvmGlucoseReportDlgChart::pTotal, size, scale);
 }
 
+// the template's crossed names: its hypo picture is the hyper pie
 QImage TvmGlucoseReportDlg::HypoBmp(const QSize& size, qreal scale) {
-    return PieBmp(FGlucoseChartExport ? FGlucoseChartExport->OnHypoBmp : nullptr, size, scale);
+    return PieBmp(&TvmGlucoseReportDlgChart::OnHypoBmp, TvmGlucoseReportDlgChart::pHyper, size, scale);
 }
 
 QImage TvmGlucoseReportDlg::HyperBmp(const QSize& size, qreal scale) {
-    return PieBmp(FGlucoseChartExport ? FGlucoseChartExport->OnHyperBmp : nullptr, size, scale);
+    return PieBmp(&TvmGlucoseReportDlgChart::OnHyperBmp, TvmGlucoseReportDlgChart::pHypo, size, scale);
 }
 
 QImage TvmGlucoseReportDlg::ImgHeader() const {
@@ -72,9 +76,9 @@ QImage TvmGlucoseReportDlg::ImgFooter() const {
 }
 
 QString TvmGlucoseReportDlg::GetLabels(const QString& name) const {
-    if (!FGlucoseChartExport || !FGlucoseChartExport->OnLabel)
-        return {};
-    return FGlucoseChartExport->OnLabel(name);
+    if (FGlucoseChartExport && FGlucoseChartExport->OnLabel)
+        return FGlucoseChartExport->OnLabel(name);
+    return TvmGlucoseReportDlgChart::DefaultLabel(name);
 }
 
 QString TvmGlucoseReportDlg::GetChartLabel(const QString& name) const {

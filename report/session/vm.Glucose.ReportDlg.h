@@ -114,7 +114,8 @@ public:
 private:
     void ResolveViewModels();
     void DlgOpen();
-    QImage PieBmp(const std::function<QImage()>& render, const QSize& size, qreal scale);
+    QImage PieBmp(std::function<QImage()> TvmGlucoseReportDlgChart::*render, int pie, const QSize& size,
+                  qreal scale);
 
     TvmUserGlucose* FUserGlucose = nullptr;
     TvmGlucoseReportDlgChart* FGlucoseChartExport = nullptr;

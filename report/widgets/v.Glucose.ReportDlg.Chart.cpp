@@ -102,33 +102,9 @@ void TvGlucoseReportDlgChart::Retranslate() {
     FCharts[TvmGlucoseReportDlgChart::pHyper]->setTitle(tr("Hyper analysis"));
     for (QChart* chart : FCharts)
         chart->setTitleBrush(Qt::transparent);
-    const std::pair<const char*, QString> lines[] = {
-        {"Name", tr("Name")},
-        {"BirthDate", tr("Birthdate")},
-        {"DateOfService", tr("Date of service")},
-        {"GlucoseGraph", tr("Glucose graph")},
-        {"Legend", tr("Target", "target range, heading of the legend")},
-        {"Hypo", tr("Hypo")},
-        {"Hyper", tr("Hyper")},
-        {"AnalysisMatrix", tr("Analysis matrix")},
-        {"Avg", tr("Avg")},
-        {"Min", tr("Min")},
-        {"Max", tr("Max")},
-        {"SD", tr("SD")},
-        {"MeasurementCnt", tr("Measurement count")},
-        {"Target", tr("Target", "count of readings in the target range")},
-        {"Sum", tr("Sum")},
-        {"Remark", tr("Note")},
-        {"Addr", tr("Orvane, Inc. | 2100 Lakeside Drive, Suite 300 | Bellevue, WA 98004 | USA")},
-        {"DeviceList", tr("Device serial-no")},
-        {"Meal Analysis", tr("Meal Analysis")},
-        {"Integrated Analysis", tr("Integrated Analysis")},
-        {"Hypo Analysis", tr("Hypo Analysis")},
-        {"Hyper Analysis", tr("Hyper Analysis")},
-    };
     QStringList text;
-    for (const auto& [key, value] : lines)
-        text << QLatin1String(key) + QLatin1Char('=') + value;
+    for (const auto& [key, value] : TvmGlucoseReportDlgChart::LabelTable())
+        text << key + QLatin1Char('=') + value;
     FMemoTrans->setPlainText(text.join(QLatin1Char('\n')));
 }
 

@@ -3,7 +3,7 @@
 #include "core/base/mException.h"
 #include "core/base/mProgram.h"
 #include "core/widgets/mvw.MessageDlg.h"
-#include "report/widgets/mvw.ReportPage.h"
+#include "report/session/m.ReportPage.h"
 
 #include "ui_v.Glucose.ReportDlg.h"
 

@@ -4,10 +4,10 @@
 // and the localization service, with the band images and the user's settings file kept in the
 // scratch folder.
 #include "i18n/svc.i18n.h"
+#include "report/session/m.ReportPage.h"
 #include "report/session/mBitmapHelper.h"
 #include "report/session/vm.BgImgDlg.h"
 #include "report/session/vm.Glucose.ReportDlg.h"
-#include "report/widgets/mvw.ReportPage.h"
 #include "report/widgets/v.Glucose.ReportDlg.Chart.h"
 #include "support/TestSupport.h"
 #include "view/ReadingSources.h"

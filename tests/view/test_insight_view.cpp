@@ -3,7 +3,7 @@
 #include "support/MainWindowTest.h"
 #include "view/ReadingViews.h"
 #include "view/session/m.Glucose.LogbookModel.h"
-#include "view/widgets/mvw.GlucoseInsightPaint.h"
+#include "view/session/m.GlucoseInsightPaint.h"
 #include "view/widgets/v.Glucose.Insight.h"
 #include "view/widgets/v.User.Glucose.h"
 

@@ -1,7 +1,7 @@
 #include "view/widgets/v.Glucose.Insight.h"
 
 #include "i18n/svc.i18n.h"
-#include "view/widgets/mvw.GlucoseInsightPaint.h"
+#include "view/session/m.GlucoseInsightPaint.h"
 
 #include <QComboBox>
 #include <QEvent>

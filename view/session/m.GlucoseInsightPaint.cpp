@@ -1,4 +1,4 @@
-#include "view/widgets/mvw.GlucoseInsightPaint.h"
+#include "view/session/m.GlucoseInsightPaint.h"
 
 #include "view/session/vm.Glucose.Insight.h"
 

@@ -1,13 +1,12 @@
-#include "report/widgets/mvw.ReportPage.h"
+#include "report/session/m.ReportPage.h"
 
 #include "core/base/mProgram.h"
 #include "i18n/svc.i18n.h"
 #include "report/session/mBitmapHelper.h"
 #include "report/session/vm.Glucose.ReportDlg.Chart.h"
 #include "report/session/vm.Glucose.ReportDlg.h"
-#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
+#include "view/session/m.GlucoseInsightPaint.h"
 #include "view/session/vm.Glucose.Insight.h"
-#include "view/widgets/mvw.GlucoseInsightPaint.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,7 +15,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <cmath>
 
@@ -82,11 +80,6 @@ TReportPage::TReportPage() : TReportPage(vmOf<TvmGlucoseReportDlg>()) {}
 TReportPage::~TReportPage() = default;
 
 void TReportPage::Prepare(double pictureScale) {
-    // the pies need their renderer; the program keeps one resident, a lone page makes its own
-    if (FValues.ChartExport() && !FValues.ChartExport()->OnMealBmp) {
-        FOwnPies = std::make_unique<TvGlucoseReportDlgChart>();
-        FOwnPies->Fill();
-    }
     Ti18n::InstallFontSubstitutes();
     FItems.clear();
     FPageCount = 1;
@@ -431,9 +424,10 @@ void TReportPage::PaintItems(QPainter& painter, int page) const {
 }
 
 bool TReportPage::Print(QPagedPaintDevice& device) const {
-    if (auto* printer = dynamic_cast<QPrinter*>(&device))
-        printer->setFullPage(true);
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    // the whole sheet: a printer then takes no margins of its own (its full-page mode)
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    layout.setMode(QPageLayout::FullPageMode);
+    device.setPageLayout(layout);
     QPainter painter;
     if (!painter.begin(&device))
         return false;

@@ -4,13 +4,11 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
-class TvGlucoseReportDlgChart;
 class TvmGlucoseInsight;
 class TvmGlucoseReportDlg;
 
@@ -93,5 +91,4 @@ private:
     bool FInsightPage = false;
     int FPageCount = 1;
     std::vector<TItem> FItems;
-    std::unique_ptr<TvGlucoseReportDlgChart> FOwnPies;
 };
