@@ -716,6 +716,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Data Count</source>
             <translation>Data Count</translation>
         </message>
+        <message>
+            <source>Export all patients</source>
+            <translation>Export all patients</translation>
+        </message>
+        <message>
+            <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
+            <translation>Saves the readings of all patients in one spreadsheet file (%1).</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>

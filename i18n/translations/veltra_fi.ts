@@ -716,6 +716,14 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Data Count</source>
             <translation>Mittausten määrä</translation>
         </message>
+        <message>
+            <source>Export all patients</source>
+            <translation>Vie kaikki potilaat</translation>
+        </message>
+        <message>
+            <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
+            <translation>Tallentaa kaikkien potilaiden mittaukset yhteen taulukkotiedostoon (%1).</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>

@@ -716,6 +716,14 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Data Count</source>
             <translation>Numero di misurazioni</translation>
         </message>
+        <message>
+            <source>Export all patients</source>
+            <translation>Esporta tutti i pazienti</translation>
+        </message>
+        <message>
+            <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
+            <translation>Salva le misurazioni di tutti i pazienti in un unico file di foglio di calcolo (%1).</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>

@@ -716,6 +716,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Data Count</source>
             <translation>측정값 개수</translation>
         </message>
+        <message>
+            <source>Export all patients</source>
+            <translation>전체 환자 내보내기</translation>
+        </message>
+        <message>
+            <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
+            <translation>모든 환자의 측정값을 하나의 스프레드시트 파일로 저장합니다(%1).</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>

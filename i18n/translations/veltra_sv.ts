@@ -716,6 +716,14 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Data Count</source>
             <translation>Antal mätvärden</translation>
         </message>
+        <message>
+            <source>Export all patients</source>
+            <translation>Exportera alla patienter</translation>
+        </message>
+        <message>
+            <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
+            <translation>Sparar alla patienters mätvärden i en kalkylbladsfil (%1).</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>

@@ -716,6 +716,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Data Count</source>
             <translation>测量值数量</translation>
         </message>
+        <message>
+            <source>Export all patients</source>
+            <translation>导出全部患者</translation>
+        </message>
+        <message>
+            <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
+            <translation>将所有患者的测量值保存到一个电子表格文件中（%1）。</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>

@@ -4,6 +4,7 @@
 #include "core/widgets/mvw.MessageDlg.h"
 #include "data/mSqlite.h"
 #include "i18n/svc.i18n.h"
+#include "report/widgets/v.ExcelExport.h"
 #include "support/MainWindowTest.h"
 #include "support/ModalAnswer.h"
 #include "support/PluggedMeter.h"
@@ -22,6 +23,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -239,6 +241,78 @@ TEST_F(PatientFlowTest, LayoutSwitchMovesChartAndStatisticsWithoutReloadingAndKo
     QApplication::processEvents();
     EXPECT_EQ(Child<QPushButton>(&Page(), "ButtonNewUser")->text(), QStringLiteral("새 환자 만들기"));
     SaveScreenshot(FWindow.get(), QStringLiteral("reading_page_download_ko"));
+}
+
+// The all-patients spreadsheet window is where a user looks for it: the patient list's tool bar
+// and a key of the window, which belongs to the list only while the list is in front.
+TEST_F(PatientFlowTest, AllPatientsWindowOpensFromTheListsButtonAndKey) {
+    const int anna = StorePatient(QStringLiteral("Anna"), QStringLiteral("Berg"));
+    StorePatient(QStringLiteral("Olli"), QStringLiteral("Vainio"));
+    std::unique_ptr<TUser> user = FDB->User(anna, false);
+    for (int i = 0; i < 3; ++i) {
+        TGlucose& reading = user->Glucoses.emplace_back();
+        reading.Value = 100 + i;
+        reading.Date = StoredTime::Text(QDateTime(QDate(2026, 2, 1), QTime(8 + i, 0)));
+    }
+    FDB->UserUpdate(*user);
+    List().Load(true);
+    ASSERT_EQ(TopOf(FWindow->ClientArea()), &List());
+
+    const auto openWindows = [] {
+        QList<TvExcelExport*> open;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<TvExcelExport*>(top); window && window->isVisible())
+                open << window;
+        return open;
+    };
+    // closes the one window open, after checking it shows every patient's readings over the main window
+    const auto closeTheWindow = [&](const char* how) {
+        SCOPED_TRACE(how);
+        const QList<TvExcelExport*> open = openWindows();
+        ASSERT_EQ(open.size(), 1);
+        QPointer<TvExcelExport> window = open.front();
+        EXPECT_EQ(window->parentWidget(), FWindow.get()) << "owned by the main window";
+        EXPECT_EQ(window->Model()->rowCount(), 3);
+        EXPECT_EQ(window->Model()->index(0, 1).data().toString(), QStringLiteral("Anna Berg"));
+        SaveScreenshot(window, QStringLiteral("all_patients_from_list_") + QLatin1String(how));
+        window->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 5000)) << "freed when closed";
+    };
+
+    auto* button = Child<QToolButton>(&List(), "ButtonExcelExport");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_EQ(button->accessibleName(), button->text());
+    const QString key = TvUserListForm::ExcelExportShortcut().toString(QKeySequence::NativeText);
+    EXPECT_EQ(key, QStringLiteral("Ctrl+Shift+E"));
+    EXPECT_TRUE(button->toolTip().contains(key)) << button->toolTip().toStdString();
+    SaveScreenshot(FWindow.get(), QStringLiteral("patient_list_toolbar_en"));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    closeTheWindow("button");
+
+    // keys go to the active window
+    const auto pressKey = [&] {
+        FWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == FWindow.get(); }, 5000));
+        QTest::keyClick(FWindow.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    pressKey();
+    closeTheWindow("key");
+
+    // over a patient's readings the key opens nothing
+    List().vm().OpenUserLogbook(List().vm().IndexOfID(anna));
+    QApplication::processEvents();
+    ASSERT_EQ(TopOf(FWindow->ClientArea()), &Page());
+    pressKey();
+    EXPECT_TRUE(openWindows().isEmpty()) << "the list is covered by the reading page";
+    // back on the list it does again
+    QTest::mouseClick(Child<QToolButton>(&Page(), "ButtonPrevious"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(TopOf(FWindow->ClientArea()), &List());
+    pressKey();
+    closeTheWindow("key_after_readings");
 }
 
 } // namespace

@@ -169,6 +169,19 @@ void TvUserListForm::FormCreate() {
                        static_cast<QWidget*>(ui->ImageSortBy)})
         w->installEventFilter(this);
 
+    ui->ButtonExcelExport->setIcon(QIcon(QStringLiteral(":/icons/page-spreadsheet.svg")));
+    connect(ui->ButtonExcelExport, &QToolButton::clicked, this, &TvUserListForm::ExcelExportClick);
+    // the whole window's key while the list is the page in front (the reading page stacks over it)
+    FExcelExportKey = new QAction(this);
+    FExcelExportKey->setObjectName(QStringLiteral("ActionExcelExport"));
+    FExcelExportKey->setShortcut(ExcelExportShortcut());
+    FExcelExportKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(FExcelExportKey);
+    connect(FExcelExportKey, &QAction::triggered, this, [this] {
+        if (IsFrontPage())
+            ExcelExportClick();
+    });
+
     ui->ButtonUserInfo->setIcon(QIcon(QStringLiteral(":/icons/user-info.svg")));
     connect(ui->ButtonUserInfo, &QToolButton::toggled, ui->PanelUserInfo, &QWidget::setVisible);
 
@@ -184,6 +197,29 @@ void TvUserListForm::FormCreate() {
     };
     TvUserListSelectDlg::Install(this);
     Retranslate();
+}
+
+QKeySequence TvUserListForm::ExcelExportShortcut() {
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+}
+
+void TvUserListForm::ExcelExportClick() {
+    // the window reads every patient with its readings first
+    TStoreGuard::Run(this, TStoreGuard::saListLoad, [this] { vm().ExcelExportDlgOpen(); });
+}
+
+bool TvUserListForm::IsFrontPage() const {
+    if (!isVisible())
+        return false;
+    const QWidget* host = parentWidget();
+    if (!host)
+        return true;
+    // siblings are kept in stacking order: the last visible one is in front
+    const QObjectList& pages = host->children();
+    for (auto it = pages.crbegin(); it != pages.crend(); ++it)
+        if (auto* page = qobject_cast<QWidget*>(*it); page && page->isVisible() && !page->isWindow())
+            return page == this;
+    return false;
 }
 
 int TvUserListForm::SortColumn(int AKey) {
@@ -334,6 +370,10 @@ void TvUserListForm::Retranslate() {
     const QString captions[] = {tr("Last Update"), tr("Name"), tr("Data Count")};
     for (QAction* item : FSortGroup->actions())
         item->setText(captions[item->data().toInt()]);
+    const QString exportHint = tr("Saves the readings of all patients in one spreadsheet file (%1).")
+                                   .arg(ExcelExportShortcut().toString(QKeySequence::NativeText));
+    ui->ButtonExcelExport->setToolTip(exportHint);
+    ui->ButtonExcelExport->setAccessibleDescription(exportHint);
 }
 
 void TvUserListForm::changeEvent(QEvent* event) {

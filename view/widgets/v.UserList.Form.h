@@ -3,9 +3,11 @@
 #include "core/widgets/mvw.vForm.h"
 #include "view/session/vm.UserList.Form.h"
 
+#include <QKeySequence>
 #include <QPersistentModelIndex>
 #include <memory>
 
+class QAction;
 class QActionGroup;
 class QMenu;
 class QStandardItemModel;
@@ -17,6 +19,7 @@ class TvUserListForm;
 // per-row icons to open the readings, make a report, edit or delete the patient. A search box
 // selects the first patient whose name contains the text; the sort menu's choice is kept in the
 // options. PanelUserInfo, shown while ButtonUserInfo is down, hosts the patient details view.
+// ButtonExcelExport and its key open the all-patients spreadsheet window.
 class TvUserListForm : public Tv<TvmUserListForm> {
     Q_OBJECT
 public:
@@ -37,6 +40,8 @@ public:
     static int SortColumn(int AKey);
     // The cell under the mouse (invalid when none).
     const QPersistentModelIndex& Hovered() const { return FHover; }
+    // The key that opens the all-patients spreadsheet window while the list is in front.
+    static QKeySequence ExcelExportShortcut();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -51,6 +56,9 @@ private:
     void CellClick(const QModelIndex& index);
     void Search();
     void HoverAt(const QModelIndex& index);
+    void ExcelExportClick();
+    // Whether no other page of the main window covers the list.
+    bool IsFrontPage() const;
     // The patient's position in the list, as column 0 of the grid row holds it.
     int IdxOfRow(int row) const;
 
@@ -58,5 +66,6 @@ private:
     QStandardItemModel* FModel = nullptr;
     QMenu* FSortMenu = nullptr;
     QActionGroup* FSortGroup = nullptr;
+    QAction* FExcelExportKey = nullptr;
     QPersistentModelIndex FHover;
 };
