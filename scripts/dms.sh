@@ -142,8 +142,12 @@ case "$cmd" in
     fi
     if [ "${1:-}" = "--demo" ]; then
       shift
-      # a virtual meter on the cable, with 200 readings at the real wire speed
-      "$top/build/tools/vmeter/veltra-vmeter" --plug --generate 200 --paced --repeat > /dev/null &
+      # a virtual meter on the cable, with 200 readings at the real wire speed; it rests 20 s after
+      # each download, as if waiting for its button, and Enter in this terminal presses the button
+      keys=/dev/null
+      [ -t 0 ] && keys=/dev/tty
+      echo "Demo meter: a download now and one 20 s after each; press Enter here to download at once."
+      "$top/build/tools/vmeter/veltra-vmeter" --plug --generate 200 --paced --repeat --pause 20 < "$keys" > /dev/null &
       vmeter=$!
       trap 'kill "$vmeter" 2>/dev/null || true' EXIT
       VELTRA_DMS_VIRTUAL_DEVICES=1 "$top/build/app/veltra-dms" "$@"

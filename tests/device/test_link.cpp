@@ -3,8 +3,10 @@
 #include "tools/vmeter/mVirtualMeter.h"
 
 #include "PrintQt.h"
+#include "support/TestSupport.h"
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -394,6 +396,82 @@ TEST_F(MeterLink, PacedMeterTakesWireTime) {
     const qint64 wireNs = meter->LineBytes() * TVirtualMeter::ByteTime.count();
     EXPECT_GE(clock.nsecsElapsed(), wireNs);
     EXPECT_EQ(socket.BytesCount(), 10);
+}
+
+// A meter that rests between transfers, as one whose button is pressed for each download: the
+// rest keeps it quiet, runs out by itself, or ends at a press.
+TEST_F(MeterLink, RestsBetweenTransfersUntilThePauseEndsOrItsButtonIsPressed) {
+    struct Case {
+        const char* Name;
+        int PauseMs;
+        bool Press;
+    };
+    for (const Case& c :
+         {Case{"the pause runs out", 400, false}, Case{"a press ends the rest", 60000, true}}) {
+        SCOPED_TRACE(c.Name);
+        TMeterOptions o;
+        o.Readings = GenerateMeterReadings(3);
+        o.Repeat = true;
+        o.RepeatPauseMs = c.PauseMs;
+        ends = begins = 0;
+        Start(o);
+        ASSERT_TRUE(WaitEnd());
+        QElapsedTimer rest;
+        rest.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return meter->Resting(); }, 2000));
+        if (c.Press) {
+            StayQuiet(500, "a resting meter that still searched would begin its next transfer within its "
+                           "100 ms search interval");
+            EXPECT_EQ(begins, 1) << "no search while resting";
+            meter->Press();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return begins == 2 && socket.BytesCount() == 3; }, 5000));
+        if (!c.Press)
+            EXPECT_GE(rest.elapsed(), c.PauseMs - 50) << "the next transfer waited for the pause";
+        else
+            EXPECT_LT(rest.elapsed(), 5000) << "the press, not the pause, ended the rest";
+        EXPECT_EQ(meter->Transfers(), 1) << "the second one is under way";
+        socket.Disconnect();
+        meter->Stop();
+    }
+}
+
+// The program's own button: Enter on its standard input ends a rest of ten minutes.
+TEST_F(MeterLink, TheProgramTakesEnterForItsButton) {
+    QProcess program;
+    program.start(QStringLiteral(DMS_VMETER),
+                  {QStringLiteral("--generate"), QStringLiteral("2"), QStringLiteral("--repeat"),
+                   QStringLiteral("--pause"), QStringLiteral("600")});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.canReadLine(); }, 5000));
+    const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
+    TNameValueList infos;
+    infos.SetValue(QStringLiteral("Comport"), port);
+    socket.Connect(&infos);
+    ASSERT_TRUE(socket.Listen());
+    ASSERT_TRUE(WaitEnd());
+    QByteArray said;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            said += program.readAllStandardError();
+            return said.contains("resting 600.0 s");
+        },
+        5000))
+        << said.constData();
+    EXPECT_EQ(begins, 1);
+    program.write("\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return begins == 2 && socket.BytesCount() == 2; }, 5000))
+        << begins << " " << socket.BytesCount() << " " << program.readAllStandardError().constData();
+    socket.Disconnect();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(5000));
+
+    // a pause that is not a number of seconds is refused before the meter starts
+    QProcess refused;
+    refused.start(QStringLiteral(DMS_VMETER), {QStringLiteral("--pause"), QStringLiteral("soon")});
+    ASSERT_TRUE(refused.waitForFinished(5000));
+    EXPECT_EQ(refused.exitCode(), 2);
+    EXPECT_TRUE(refused.readAllStandardError().contains("--pause must be a number of seconds"));
 }
 
 TEST(CableLink, ConnectFailuresAreClear) {

@@ -106,7 +106,12 @@ void TVirtualMeter::Start() {
 }
 
 void TVirtualMeter::Stop() {
-    FStop = true;
+    {
+        // under the lock, so a rest that has just checked FStop does not miss the wake-up
+        std::lock_guard lock(FLock);
+        FStop = true;
+    }
+    FWake.notify_all();
     if (FThread.joinable())
         FThread.join();
     if (FSlave >= 0)
@@ -121,6 +126,26 @@ bool TVirtualMeter::WaitDone(int timeoutMs) {
     return FDone.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
         return FState == TState::Ended || FState == TState::Stopped || FState == TState::Failed;
     });
+}
+
+void TVirtualMeter::Press() {
+    {
+        std::lock_guard lock(FLock);
+        if (!FResting)
+            return;
+        FPressed = true;
+    }
+    FWake.notify_all();
+}
+
+bool TVirtualMeter::Rest() {
+    std::unique_lock lock(FLock);
+    FResting = true;
+    FPressed = false;
+    FWake.wait_for(lock, std::chrono::milliseconds(FOptions.RepeatPauseMs),
+                   [this] { return FPressed || FStop.load(); });
+    FResting = false;
+    return !FStop;
 }
 
 void TVirtualMeter::SetState(TState state, const QString& error) {
@@ -338,7 +363,8 @@ void TVirtualMeter::Run() {
         do {
             Transfer();
         } while (FOptions.Repeat && !FStop && State() == TState::Ended &&
-                 (FOptions.Transfers.isEmpty() || Downloads() < FOptions.Transfers.size()));
+                 (FOptions.Transfers.isEmpty() || Downloads() < FOptions.Transfers.size()) &&
+                 (FOptions.RepeatPauseMs <= 0 || Rest()));
     } catch (const std::exception& e) {
         SetState(TState::Failed, QString::fromUtf8(e.what()));
     }

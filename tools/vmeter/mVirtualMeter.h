@@ -44,6 +44,9 @@ struct TMeterOptions {
     int SearchIntervalMs = 100; // between search frames while nobody answers
     int AnswerTimeoutMs = 5000; // how long to wait for the host during a transfer
     bool Repeat = false;        // search again after a transfer
+    // With Repeat, rest this long after a transfer before searching again, as a meter waits for
+    // its button to be pressed; Press() ends the rest early.
+    int RepeatPauseMs = 0;
 
     // A meter whose memory changes between downloads (a life played by TMeterHistory): the n-th
     // download of this run sends Transfers[n] in place of Readings and StopAfter; after the last
@@ -75,6 +78,11 @@ public:
     QString PortName() const { return FPortName; }
     // Blocks until the meter is done (ended, stopped, failed) or the time is up.
     bool WaitDone(int timeoutMs);
+    // The button: a meter resting between transfers searches again at once. A press while the
+    // meter is not resting does nothing.
+    void Press();
+    // Between two transfers, waiting for RepeatPauseMs or a press.
+    bool Resting() const { return Guarded(FResting); }
 
     TState State() const { return Guarded(FState); }
     QString StateText() const;
@@ -110,6 +118,8 @@ private:
     void SendFrame(const QByteArray& frame);
     void WriteBytes(const char* data, qint64 count);
     void WaitUntil(std::chrono::steady_clock::time_point due, bool exact);
+    // The rest between transfers; false when the meter was stopped meanwhile.
+    bool Rest();
     // The next host frame, or an empty one after timeoutMs.
     QByteArray ReadHostFrame(int timeoutMs);
     void SetState(TState state, const QString& error = {});
@@ -134,6 +144,9 @@ private:
 
     mutable std::mutex FLock;
     std::condition_variable FDone;
+    std::condition_variable FWake; // a press or a stop during the rest
+    bool FResting = false;
+    bool FPressed = false;
     TState FState = TState::Idle;
     QString FError;
     int FSent = 0;

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QThread>
 #include <cstdio>
+#include <cstring>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +79,14 @@ TMeterOptions OptionsFrom(const QCommandLineParser& p) {
                                      "'");
     }
     o.Repeat = p.isSet("repeat");
+    if (p.isSet("pause")) {
+        bool ok = false;
+        const double seconds = p.value("pause").toDouble(&ok);
+        if (!ok || seconds < 0 || seconds > 24 * 3600)
+            throw std::runtime_error("--pause must be a number of seconds from 0 to 86400, not '" +
+                                     p.value("pause").toStdString() + "'");
+        o.RepeatPauseMs = int(seconds * 1000 + 0.5);
+    }
     if (p.isSet("timeout"))
         o.AnswerTimeoutMs = Number(p.value("timeout"), "--timeout");
     if (p.isSet("history")) {
@@ -133,6 +144,10 @@ int main(int argc, char** argv) {
         {"paced", "Pace both directions at 38400 baud, 10 bits a byte."},
         {"byte-at-a-time", "Hand the host one byte at a time."},
         {"repeat", "Search again after each transfer."},
+        {"pause",
+         "With --repeat, rest this many seconds after each transfer before searching again; Enter on "
+         "standard input ends a rest at once, as a press of the meter's button.",
+         "seconds"},
         {"link", "Also make a symbolic link to the port at this path.", "path"},
         {"plug", "Announce the port as a plugged meter cable, so a running Veltra DMS finds it."},
         {"timeout", "Milliseconds to wait for the host during a transfer.", "ms"},
@@ -162,15 +177,45 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::signal(SIGINT, Interrupted);
         std::signal(SIGTERM, Interrupted);
-        // with --repeat the meter serves transfer after transfer until it is interrupted
-        // a life ends after its last download, or where its cable is pulled
-        auto lifeGoesOn = [&] {
-            return scripted > 0 && meter.State() == TVirtualMeter::TState::Ended &&
-                   meter.Downloads() < scripted;
+        // with --repeat the meter serves transfer after transfer until it is interrupted;
+        // a life ends after its last download, or where its cable is pulled. The state is read
+        // once: a meter between two transfers goes from Ended to Searching at any moment
+        const bool repeat = p.isSet("repeat");
+        auto goesOn = [&] {
+            if (!meter.WaitDone(500))
+                return true;
+            const TVirtualMeter::TState state = meter.State();
+            if (state != TVirtualMeter::TState::Ended)
+                return state != TVirtualMeter::TState::Stopped && state != TVirtualMeter::TState::Failed;
+            return repeat || (scripted > 0 && meter.Downloads() < scripted);
         };
-        while (!g_interrupted && (!meter.WaitDone(500) || lifeGoesOn() ||
-                                  (p.isSet("repeat") && meter.State() == TVirtualMeter::TState::Ended)))
-            QThread::msleep(200);
+        // Enter on standard input is the meter's button; closed or unreadable input is left alone
+        bool keys = options.RepeatPauseMs > 0;
+        bool rested = false;
+        while (!g_interrupted && goesOn()) {
+            const bool resting = meter.Resting();
+            if (resting && !rested) {
+                std::fprintf(stderr, "resting %.1f s before the next transfer%s\n",
+                             options.RepeatPauseMs / 1000.0, keys ? "; Enter: now" : "");
+                std::fflush(stderr);
+            }
+            rested = resting;
+            if (!keys) {
+                QThread::msleep(200);
+                continue;
+            }
+            pollfd in{STDIN_FILENO, POLLIN, 0};
+            if (::poll(&in, 1, 200) <= 0)
+                continue;
+            char buffer[256];
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) {
+                keys = false;
+                continue;
+            }
+            if (std::memchr(buffer, '\n', size_t(n)))
+                meter.Press();
+        }
         plugged.reset(); // the cable is pulled before the meter goes
         meter.Stop();
         std::fprintf(stderr, "state %s%s%s; readings sent %d, acknowledged %d\n",
