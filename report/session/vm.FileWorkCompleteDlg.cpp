@@ -35,5 +35,8 @@ void TvmFileWorkCompleteDlg::Open() const {
 }
 
 void TvmFileWorkCompleteDlg::OpenFolder() const {
-    QDesktopServices::openUrl(FolderUrl());
+    if (OnShowItem)
+        OnShowItem(FFileName);
+    else
+        QDesktopServices::openUrl(FolderUrl());
 }

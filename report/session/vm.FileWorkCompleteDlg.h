@@ -15,12 +15,15 @@ public:
 
     // Shows the completion dialog modally. Set by the widgets layer.
     std::function<void()> OnDlgOpen;
+    // Shows a file selected in the desktop's file manager. Set by the widgets layer, which talks to
+    // the desktop; without it OpenFolder opens the folder alone.
+    std::function<void(const QString&)> OnShowItem;
 
     const QString& FileName() const { return FFileName; }
     void SetFileName(const QString& AFileName) { FFileName = AFileName; }
     // The file with the desktop's program for its type.
     void Open() const;
-    // The folder that holds the file, in the desktop's file manager.
+    // The folder that holds the file, in the desktop's file manager, the file selected.
     void OpenFolder() const;
 
     QUrl FileUrl() const;

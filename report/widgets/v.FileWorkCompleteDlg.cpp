@@ -1,5 +1,7 @@
 #include "report/widgets/v.FileWorkCompleteDlg.h"
 
+#include "core/widgets/mvw.FileManager.h"
+
 #include "ui_v.FileWorkCompleteDlg.h"
 
 #include <QDir>
@@ -28,14 +30,18 @@ TvFileWorkCompleteDlg::~TvFileWorkCompleteDlg() = default;
 
 void TvFileWorkCompleteDlg::Install(QWidget* host) {
     QPointer<QWidget> window = host;
-    vmOf<TvmFileWorkCompleteDlg>().OnDlgOpen = [window] {
+    TvmFileWorkCompleteDlg& model = vmOf<TvmFileWorkCompleteDlg>();
+    model.OnDlgOpen = [window] {
         OpenModal<TvFileWorkCompleteDlg>(window ? window->window() : nullptr);
     };
+    model.OnShowItem = &TFileManager::ShowItem;
 }
 
 void TvFileWorkCompleteDlg::Uninstall() {
-    if (TProgram::Loaded())
-        vmOf<TvmFileWorkCompleteDlg>().OnDlgOpen = nullptr;
+    if (!TProgram::Loaded())
+        return;
+    vmOf<TvmFileWorkCompleteDlg>().OnDlgOpen = nullptr;
+    vmOf<TvmFileWorkCompleteDlg>().OnShowItem = nullptr;
 }
 
 // A long path loses its middle, so the folder's start and the file name both stay in view.

@@ -17,12 +17,15 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -454,10 +457,58 @@ TEST_F(ExportDialogTest, CompletionDialogHandsTheFileOrItsFolderToTheDesktop) {
             });
             MsgRouter().Notify(ev::enFileWorkCompleteDlgOpen, file);
             EXPECT_TRUE(answer.Seen());
+            // the folder opens once the bus has said that no file manager is there
+            if (!c.Url.isEmpty()) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !catcher.Urls.isEmpty(); }, 5000));
+            }
             EXPECT_EQ(catcher.Urls, c.Url.isEmpty() ? QList<QUrl>() : QList<QUrl>{c.Url}) << c.Button;
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "closed and freed";
         }
     }
+}
+
+// "Open Folder" asks the desktop's file manager on the session bus to show the file selected; while
+// none owns the name the folder opens instead. The file manager is a stand-in on the test's own bus.
+TEST_F(ExportDialogTest, OpenFolderSelectsTheFileInTheFileManagerOrOpensTheFolder) {
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    const QString name = QStringLiteral("org.freedesktop.FileManager1");
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    const QString file = Out(QStringLiteral("März 50% & more/VeltraDMS.xls"));
+    const QString record = FHome.filePath(QStringLiteral("show-items.txt"));
+    const auto openFolder = [&] {
+        TDialogAnswer<TvFileWorkCompleteDlg> answer(
+            [](TvFileWorkCompleteDlg* dialog) { Click(dialog, "ButtonOpenFolder"); });
+        MsgRouter().Notify(ev::enFileWorkCompleteDlgOpen, file);
+        EXPECT_TRUE(answer.Seen());
+    };
+
+    QProcess manager;
+    manager.start(QStringLiteral(DMS_FILE_MANAGER_STUB), {record});
+    ASSERT_TRUE(manager.waitForReadyRead(10000)) << manager.readAllStandardError().constData();
+    ASSERT_EQ(manager.readLine(), QByteArray("ready\n"));
+    ASSERT_TRUE(bus->isServiceRegistered(name));
+    {
+        TUrlCatcher catcher;
+        openFolder();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FileBytes(record).endsWith(".\n"); }, 10000));
+        // one item, the file's URI with the name's characters escaped as a URI wants them
+        EXPECT_EQ(QString::fromUtf8(FileBytes(record)),
+                  QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
+                      QStringLiteral("\nstartup id []\n.\n"));
+        EXPECT_TRUE(FileBytes(record).contains("/M%C3%A4rz%2050%25%20&%20more/VeltraDMS.xls"));
+        StayQuiet(200, "the folder would open when the reply arrives, which came with the call");
+        EXPECT_TRUE(catcher.Urls.isEmpty()) << "the file manager showed it: no folder opened besides";
+    }
+
+    manager.terminate();
+    ASSERT_TRUE(manager.waitForFinished(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bus->isServiceRegistered(name); }, 5000));
+    QFile::remove(record);
+    TUrlCatcher catcher;
+    openFolder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.Urls.isEmpty(); }, 5000)) << "the folder opens instead";
+    EXPECT_EQ(catcher.Urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(file).absolutePath())});
+    EXPECT_FALSE(QFileInfo::exists(record));
 }
 
 // ---------------------------------------------------------------- screenshots in another language
