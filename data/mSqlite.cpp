@@ -141,6 +141,11 @@ QString TSqlStatement::Text(int column) const {
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(FStmt, column)) : QString();
 }
 
+std::string_view TSqlStatement::Utf8(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStmt, column));
+    return text ? std::string_view(text, size_t(sqlite3_column_bytes(FStmt, column))) : std::string_view();
+}
+
 bool TSqlStatement::IsNull(int column) const {
     return sqlite3_column_type(FStmt, column) == SQLITE_NULL;
 }

@@ -3,6 +3,7 @@
 #include "core/base/mException.h"
 
 #include <QString>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -76,6 +77,8 @@ public:
     qint64 Int64(int column) const;
     int Int(int column) const;
     QString Text(int column) const;
+    // The column's text as the engine holds it, valid until the next step: no copy.
+    std::string_view Utf8(int column) const;
     bool IsNull(int column) const;
     int ColumnCount() const;
 

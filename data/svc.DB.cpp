@@ -711,6 +711,38 @@ std::vector<TGlucose> TDB::UserGlucoses(int userID) {
     return session.Load<TGlucose>(QStringLiteral("WHERE [userID] = ?1"), userID);
 }
 
+TUserReadings TDB::UserReadings(int userID) {
+    TSession session(*this, false);
+    TSqlStatement& q = session.Statement(
+        QStringLiteral("SELECT [date], [value], [event] FROM [glucoses] WHERE [userID] = ?1 ORDER BY [ID]"));
+    q.Bind(1, userID);
+    TUserReadings list;
+    std::optional<TReadingTime> loaded;
+    while (q.Step()) {
+        const std::string_view date = q.Utf8(0);
+        TCompactReading& r = list.Readings.emplace_back();
+        r.Value = q.Int(1);
+        r.Event = q.Int(2);
+        const std::optional<TReadingTime> at = TReadingTime::Parse(date);
+        // the stored form exactly: its fields give the same text back
+        const bool stored = at && date.size() == size_t(StoredTime::Length) && date[4] == '-' &&
+                            date[7] == '-' && date[10] == ' ' && date[13] == ':' && date[16] == ':' &&
+                            date[19] == '.';
+        if (at)
+            r.At = *at;
+        if (!stored) {
+            if (!at) {
+                if (!loaded)
+                    loaded = TReadingTime::Of(QDateTime::currentDateTime());
+                r.At = *loaded;
+            }
+            list.OddDates.emplace_back(int(list.Readings.size() - 1),
+                                       QString::fromUtf8(date.data(), qsizetype(date.size())));
+        }
+    }
+    return list;
+}
+
 std::vector<TDevice> TDB::UserDevices(int userID) {
     TSession session(*this, false);
     return session.Load<TDevice>(QStringLiteral("WHERE [userID] = ?1"), userID);

@@ -3,6 +3,7 @@
 #include "data/m.DB.Backup.h"
 #include "data/m.DB.PacketSync.h"
 #include "data/m.db.h"
+#include "glucose/m.Measurements.Glucose.Reading.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,14 @@ struct TPacketSyncResult {
     int AlreadyStored = 0; // records of the download that were stored before
     int ClockSuspect = 0;  // added readings whose date cannot be right
     QString SuspectDate;   // the date of the first of them, as the meter gave it
+};
+
+// A patient's readings as an open patient keeps them: compact fields in stored order. A date text
+// that cannot be read, or is not in the stored form, is kept as it is, by index, with the moment
+// of loading in its fields (the clock is read for those alone).
+struct TUserReadings {
+    std::vector<TCompactReading> Readings;
+    std::vector<std::pair<int, QString>> OddDates; // by index, ascending
 };
 
 // One row of the patient list: the patient without relations, the number of its readings and
@@ -140,6 +149,8 @@ public:
     std::unique_ptr<TUser> User(int id, bool withRelations);
     std::unique_ptr<TOption> OptionByID(int id);
     std::vector<TGlucose> UserGlucoses(int userID);
+    // The patient's readings in stored order, read in one pass without entities.
+    TUserReadings UserReadings(int userID);
     std::vector<TDevice> UserDevices(int userID);
     std::vector<TUser> Users(bool withRelations);
     // Every patient (by key) with the figures of the patient list, counted by the database: the

@@ -90,8 +90,8 @@ void TLogAnalysis::Clear(int AHypo, int AHyper) {
     FOtherStdDev.clear();
     for (TDayInfos& day : FDays)
         day.Init();
-    FStartOfDay = QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999));
-    FEndOfDay = QDateTime(QDate(100, 1, 1), QTime(0, 0));
+    FStartOfDay = TReadingTime::Of(QDate(9999, 12, 31), QTime(23, 59, 59, 999));
+    FEndOfDay = TReadingTime::Of(QDate(100, 1, 1), QTime(0, 0));
     FMin = FPreMealMin = FPostMealMin = FOtherMin = AnalysisNoMin;
     Max = PreMealMax = PostMealMax = OtherMax = 0;
     Hypo.Clear();
@@ -104,23 +104,25 @@ void TLogAnalysis::Clear(int AHypo, int AHyper) {
 }
 
 void TLogAnalysis::Add(int AValue, int AEvent, const QDateTime& ADate) {
+    if (!EventsOf(AEvent).Contains(geCS) && !ADate.isValid())
+        throw ELogAnalysisError(QStringLiteral("Reading without a valid date-time"));
+    Add(AValue, AEvent, TReadingTime::Of(ADate));
+}
+
+void TLogAnalysis::Add(int AValue, int AEvent, const TReadingTime& AAt) {
     const TGlucoseEvents events = EventsOf(AEvent);
     if (events.Contains(geCS)) {
         ++CSCnt;
         return;
     }
-    const int weekday = ADate.date().dayOfWeek(); // 1 Monday .. 7 Sunday, 0 when invalid
-    if (weekday < 1)
-        throw ELogAnalysisError(QStringLiteral("Reading without a valid date-time"));
-
     UpdateMinMax(AValue, FMin, Max);
-    TDayInfos& day = FDays[weekday - 1];
+    TDayInfos& day = FDays[size_t(AAt.DayOfWeek() - 1)];
     day.Add(AValue);
     FTotalSdtDev.push_back(float(AValue));
-    if (ADate < FStartOfDay)
-        FStartOfDay = ADate;
-    if (FEndOfDay < ADate)
-        FEndOfDay = ADate;
+    if (AAt < FStartOfDay)
+        FStartOfDay = AAt;
+    if (FEndOfDay < AAt)
+        FEndOfDay = AAt;
 
     const TMarker marker = MarkerOf(events);
     switch (marker) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/mException.h"
+#include "glucose/m.Measurements.Glucose.Reading.h"
 
 #include <QDateTime>
 #include <array>
@@ -72,6 +73,9 @@ public:
 
     // Both bounds belong to the target range.
     void Clear(int AHypo, int AHyper);
+    // The weekday and the first and last moment are read from the date's fields.
+    void Add(int AValue, int AEvent, const TReadingTime& AAt);
+    // An invalid date-time is an ELogAnalysisError.
     void Add(int AValue, int AEvent, const QDateTime& ADate);
     void Calc();
 
@@ -95,8 +99,8 @@ public:
 
     int HypoBound() const { return FHypo; }
     int HyperBound() const { return FHyper; }
-    const QDateTime& StartOfDay() const { return FStartOfDay; }
-    const QDateTime& EndOfDay() const { return FEndOfDay; }
+    QDateTime StartOfDay() const { return FStartOfDay.DateTime(); }
+    QDateTime EndOfDay() const { return FEndOfDay.DateTime(); }
     const std::vector<float>& TotalValues() const { return FTotalSdtDev; }
 
     int Max = 0;
@@ -121,8 +125,8 @@ private:
     int FPreMealMin = AnalysisNoMin;
     int FPostMealMin = AnalysisNoMin;
     int FOtherMin = AnalysisNoMin;
-    QDateTime FStartOfDay;
-    QDateTime FEndOfDay;
+    TReadingTime FStartOfDay;
+    TReadingTime FEndOfDay;
     std::vector<float> FTotalSdtDev;
     std::vector<float> FPreStdDev;
     std::vector<float> FPostStdDev;

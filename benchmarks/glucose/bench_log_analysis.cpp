@@ -12,7 +12,7 @@ constexpr int ReadingCount = 100000;
 struct TReadings {
     std::vector<int> Values;
     std::vector<int> Events;
-    std::vector<QDateTime> Dates;
+    std::vector<TReadingTime> Dates; // the fields as the open patient's list keeps them
 };
 
 // A reading about every half hour, with every marker, every range class and some control-solution
@@ -23,11 +23,11 @@ const TReadings& Readings() {
         std::mt19937 random(4);
         std::uniform_int_distribution<int> value(20, 450);
         const int events[] = {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02, 0x30};
-        const QDateTime start(QDate(2020, 1, 1), QTime(7, 0));
+        const QDateTime start(QDate(2020, 1, 1), QTime(7, 0), Qt::UTC);
         for (int i = 0; i < ReadingCount; ++i) {
             r.Values.push_back(value(random));
             r.Events.push_back(events[random() % std::size(events)]);
-            r.Dates.push_back(start.addSecs(qint64(i) * 1800 + int(random() % 600)));
+            r.Dates.push_back(TReadingTime::Of(start.addSecs(qint64(i) * 1800 + int(random() % 600))));
         }
         return r;
     }();

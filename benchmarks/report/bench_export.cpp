@@ -24,7 +24,8 @@
 namespace {
 
 constexpr int Patients = 100;
-const QDateTime Start(QDate(2021, 1, 1), QTime(6, 0));
+// UTC: the stored wall-clock texts are the same whatever the time zone of the run
+const QDateTime Start(QDate(2021, 1, 1), QTime(6, 0), Qt::UTC);
 
 // Reading i of a patient: one an hour, values sweeping 40..439, the markers in turn.
 int ValueOf(int i) {
@@ -156,8 +157,9 @@ void PlainLoop(int readings) {
     const int perPatient = readings / Patients;
     for (int p = 1; p <= Patients; ++p)
         for (int i = 0; i < perPatient; ++i) {
-            const QDateTime moment = Start.addSecs(qint64(i) * 3600);
-            const QDate d = moment.date();
+            // the fields by arithmetic: one an hour from 06:00 of the first day
+            const QDate d = Start.date().addDays((6 + i) / 24);
+            const int hour = (6 + i) % 24;
             const int value = ValueOf(i);
             const int range = value >= 180 ? 2 : value <= 70 ? 1 : 0;
             const char* cell = "\t<Cell><Data ss:Type=\"String\">";
@@ -169,9 +171,9 @@ void PlainLoop(int readings) {
                 "%s180%s%s70%s%s%04d/%02d/%02d%s%s%02d:00%s%s%s%s%s%d%s%s%d%s%s%d%s%s%d%s%sSN%d%s</Row>\r\n",
                 cell, number++, end, cell, p, end, cell, p, end, cell, end, cell, p % 2 == 0 ? "2" : "1", end,
                 cell, end, cell, end, cell, end, cell, end, cell, types[p % 3], end, cell, end, cell, end,
-                cell, end, cell, d.year(), d.month(), d.day(), end, cell, moment.time().hour(), end, cell,
-                events[i % 4], end, cell, value, end, cell, range == 1, end, cell, range == 0, end, cell,
-                range == 2, end, cell, p, end);
+                cell, end, cell, d.year(), d.month(), d.day(), end, cell, hour, end, cell, events[i % 4], end,
+                cell, value, end, cell, range == 1, end, cell, range == 0, end, cell, range == 2, end, cell,
+                p, end);
         }
     std::fputs("</Table>\r\n</Worksheet>\r\n</Workbook>", f);
     std::fclose(f);
@@ -206,7 +208,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratio (goal at most 2):\n");
+    std::printf("TZ %s\n", qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ").constData() : "unset");
+    std::printf("\nratio (goal at most 1.3):\n");
     reporter.Ratio("all-patients export / plain buffered loop, 1,000,000",
                    "BM_AllPatientsExport/1000000/iterations:3", "BM_PlainBufferedLoop/1000000/iterations:3");
     reporter.Ratio("all-patients export / plain buffered loop, 10,000",

@@ -5,7 +5,9 @@
 //   pages:   cutting ten years of readings into pages of a week, against one pass over them;
 //   series:  filling the chart's series for one page, against copying its points into a vector;
 //   statistics: analysing every reading (or those of a chart period) from the source, against one
-//            pass that reads each reading's value, marker and moment from the source.
+//            pass that reads each reading's value, marker and date fields (by position, no time
+//            zone) from the stored rows.
+// Run with TZ unset, as on desktops.
 // Run: QT_QPA_PLATFORM=offscreen bench_reading_views [--benchmark_filter=...]
 #include "../BenchPatient.h"
 #include "view/session/m.Glucose.LogbookModel.h"
@@ -35,7 +37,7 @@ double Seconds(TClock::time_point from) {
 
 // Ten years of readings, several a day at irregular times, with every marker and range class.
 std::vector<TGlucose> TenYears() {
-    return SpreadReadings(ReadingCount, QDateTime(QDate(2014, 1, 1), QTime(0, 0)),
+    return SpreadReadings(ReadingCount, QDateTime(QDate(2014, 1, 1), QTime(0, 0), Qt::UTC),
                           qint64(Years) * 365 * 86400, 12, 40, 400,
                           {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02, 0x40});
 }
@@ -180,6 +182,15 @@ void BM_StatisticsRecompute(benchmark::State& state) {
     const TPeriodType type = TPeriodType(state.range(0));
     MsgRouter().Notify(ev::enGlucoseChartPeriodChange, TPeriod{QDateTime(QDate(2018, 1, 1), QTime(0, 0)),
                                                                QDateTime(QDate(2018, 12, 31), QTime(0, 0))});
+    // the stored rows as the database hands them over
+    struct TStoredRow {
+        QString Date;
+        int Value;
+        int Event;
+    };
+    std::vector<TStoredRow> rows;
+    for (int i = 0; i < vm.Count(); ++i)
+        rows.push_back({vm.GetDateTimeStr(i), vm.GetValue(i), vm.GetEvent(i)});
     double subject = 0, baseline = 0;
     for (auto _ : state) {
         vm.SetPeriodType(type == awTotal ? awChart : awTotal);
@@ -190,8 +201,15 @@ void BM_StatisticsRecompute(benchmark::State& state) {
 
         start = TClock::now();
         qint64 sum = 0;
-        for (int i = 0; i < vm.Count(); ++i)
-            sum += vm.GetValue(i) + vm.GetEvent(i) + vm.GetDateTime(i).date().dayOfWeek();
+        for (const TStoredRow& r : rows) {
+            // the date's fields read by position, the weekday from the day number: no time zone
+            const QChar* t = r.Date.constData();
+            auto two = [t](int at) {
+                return (t[at].unicode() - u'0') * 10 + (t[at + 1].unicode() - u'0');
+            };
+            const int year = two(0) * 100 + two(2);
+            sum += r.Value + r.Event + QDate(year, two(5), two(8)).dayOfWeek() + two(11);
+        }
         baseline += Seconds(start);
         benchmark::DoNotOptimize(sum);
     }

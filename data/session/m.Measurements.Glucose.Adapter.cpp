@@ -4,6 +4,8 @@
 #include "data/m.DB.Common.h"
 #include "data/svc.DB.h"
 
+#include <algorithm>
+
 namespace {
 
 int IntOf(const QString& text) {
@@ -18,6 +20,12 @@ void CheckIndex(int index, int count) {
 }
 
 } // namespace
+
+TReadingTime IGlucoseAdater::GetReadingTime(int index) const {
+    if (const std::optional<TReadingTime> at = TReadingTime::Parse(GetDate(index)))
+        return *at;
+    return TReadingTime::Of(GetDateTime(index));
+}
 
 TGlucosePacketAdater::TGlucosePacketAdater(IMeasurementListPtr list, TNameValueList meterInfo)
     : FList(std::move(list)), FMeterInfo(std::move(meterInfo)) {}
@@ -51,20 +59,24 @@ QString TGlucosePacketAdater::GetDate(int index) const {
     return Record(index).Value(QStringLiteral("Date"));
 }
 
-TGlucoseDbAdater::TGlucoseDbAdater(int userID) {
-    if (std::unique_ptr<TUser> user = TDB::Instance().User(userID, true)) {
-        FList = std::move(user->Glucoses);
-        TDB::UserGlucoseSort(FList);
-    }
-}
+TGlucoseDbAdater::TGlucoseDbAdater(int userID) : FList(TDB::Instance().UserReadings(userID)) {}
 
-const TGlucose& TGlucoseDbAdater::Row(int index) const {
+TGlucoseDbAdater::TGlucoseDbAdater(TUserReadings readings) : FList(std::move(readings)) {}
+
+const TCompactReading& TGlucoseDbAdater::Row(int index) const {
     CheckIndex(index, GetCount());
-    return FList[size_t(index)];
+    return FList.Readings[size_t(index)];
 }
 
-QDateTime TGlucoseDbAdater::GetDateTime(int index) const {
-    return StoredTime::ParseOrNow(Row(index).Date);
+QString TGlucoseDbAdater::GetDate(int index) const {
+    const TCompactReading& row = Row(index);
+    if (!FList.OddDates.empty()) {
+        const auto odd = std::lower_bound(FList.OddDates.begin(), FList.OddDates.end(), index,
+                                          [](const auto& item, int i) { return item.first < i; });
+        if (odd != FList.OddDates.end() && odd->first == index)
+            return odd->second;
+    }
+    return row.At.Text();
 }
 
 TPacketRecord TMeasurementRecords::Record(int index) const {

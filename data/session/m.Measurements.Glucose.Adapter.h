@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/m.db.h"
+#include "data/svc.DB.h"
 #include "device/decode/mPacket.Converter.h"
+#include "glucose/m.Measurements.Glucose.Reading.h"
 
 #include <QDateTime>
 #include <memory>
@@ -18,6 +20,9 @@ public:
     virtual int GetEvent(int index) const = 0;
     virtual QDateTime GetDateTime(int index) const = 0;
     virtual QString GetDate(int index) const = 0;
+    // The reading's moment as the fields of its date text, without a time-zone look-up (a text
+    // that cannot be read: the fields of GetDateTime).
+    virtual TReadingTime GetReadingTime(int index) const;
 };
 using IGlucoseAdaterPtr = std::shared_ptr<IGlucoseAdater>;
 
@@ -42,20 +47,23 @@ private:
     TNameValueList FMeterInfo;
 };
 
-// A patient's stored readings in the order they were stored; a patient that does not exist
-// has none.
+// A patient's stored readings in the order they were stored, read once into compact fields that
+// every view of the open patient shares; a patient that does not exist has none.
 class TGlucoseDbAdater : public IGlucoseAdater {
 public:
     explicit TGlucoseDbAdater(int userID);
-    int GetCount() const override { return int(FList.size()); }
+    explicit TGlucoseDbAdater(TUserReadings readings);
+    int GetCount() const override { return int(FList.Readings.size()); }
     int GetValue(int index) const override { return Row(index).Value; }
     int GetEvent(int index) const override { return Row(index).Event; }
-    QDateTime GetDateTime(int index) const override;
-    QString GetDate(int index) const override { return Row(index).Date; }
+    QDateTime GetDateTime(int index) const override { return Row(index).At.DateTime(); }
+    QString GetDate(int index) const override;
+    TReadingTime GetReadingTime(int index) const override { return Row(index).At; }
+    const std::vector<TCompactReading>& Readings() const { return FList.Readings; }
 
 private:
-    const TGlucose& Row(int index) const;
-    std::vector<TGlucose> FList;
+    const TCompactReading& Row(int index) const;
+    TUserReadings FList;
 };
 
 // A measurement list as the store takes a download.

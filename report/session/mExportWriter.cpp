@@ -172,6 +172,14 @@ QString TXmlSpreadsheetWriter::XmlDateTime(const QDateTime& moment) {
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+// A reading's date and time fields for their texts: as a UTC date-time they are formatted as they
+// stand, without a time-zone look-up per reading and without a shift out of a summer-time gap.
+QDateTime ShownMoment(const TReadingTime& at) {
+    return QDateTime(at.Date(), at.Time(), Qt::UTC);
+}
+} // namespace
+
 TGlucoseExportWriter::TGlucoseExportWriter(const IGlucoseAdater& source, TExportFormat format)
     : FSource(source), FFormat(std::move(format)) {}
 
@@ -180,10 +188,14 @@ template <class Row> void TGlucoseExportWriter::EachRow(const std::optional<TPer
     if (FOnSaveProgress)
         FOnSaveProgress(true, count);
     QString cells[4];
+    // the days of the period, compared with the readings' day fields
+    const qint64 first = period ? period->Min.date().toJulianDay() : 0;
+    const qint64 last = period ? period->Max.date().toJulianDay() : 0;
     for (int i = 0; i < count; ++i) {
-        const QDateTime moment = FSource.GetDateTime(i);
-        if (period && !period->Contains(moment))
+        const TReadingTime at = FSource.GetReadingTime(i);
+        if (period && (at.Day < first || last < at.Day))
             continue;
+        const QDateTime moment = ShownMoment(at);
         cells[0] = FFormat.DateText(moment);
         cells[1] = FFormat.TimeText(moment);
         cells[2] = Ti18n::GlucoseEventStr(FSource.GetEvent(i));
@@ -276,7 +288,8 @@ int TExcelExportWriter::CalcRange(int value, int hypo, int hyper) {
 
 void TExcelExportWriter::RowTexts(int number, const TUser& user, const QString& serial,
                                   const TGlucose& reading, QString (&cells)[ColumnCount]) const {
-    const QDateTime moment = StoredTime::ParseOrNow(reading.Date);
+    const std::optional<TReadingTime> at = TReadingTime::Parse(reading.Date);
+    const QDateTime moment = ShownMoment(at ? *at : TReadingTime::Of(QDateTime::currentDateTime()));
     const int range = CalcRange(reading.Value, user.Hypo, user.Hyper);
     const auto flag = [](bool on) {
         return on ? QStringLiteral("1") : QStringLiteral("0");

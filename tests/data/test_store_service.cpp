@@ -1,6 +1,7 @@
 // Operations of the database service: saving by object status, patients with their meters and
 // readings, meters by identity, and storing downloads.
 #include "DataTestHelpers.h"
+#include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -265,6 +266,58 @@ TEST_F(StoreService, AllPatientsWithRelationsAndReadingOrder) {
     std::reverse(list.begin(), list.end());
     TDB::UserGlucoseSort(list);
     EXPECT_LT(list[0].ID, list[1].ID);
+}
+
+// The open patient's list: stored order, fields read from the texts, and every date text given
+// back as it was stored, including the ones that are not in the stored form or cannot be read.
+TEST_F(StoreService, OpenPatientsListKeepsStoredOrderFieldsAndEveryDateText) {
+    const TUser anna = NewPatient("Anna");
+    const TUser bo = NewPatient("Bo");
+    struct TCase {
+        const char* Date;
+        int Value;
+        int Hour; // -1: not readable
+    } cases[] = {
+        {"2026-03-29 02:30:00.000", 101, 2},    // in the hour summer time skips
+        {"2019-01-01 09:00:00.000", 102, 9},    // the meter's clock set back: stored, not time order
+        {"2020/03/05T07:41:09,120", 103, 7},    // readable, not the stored form: kept as it is
+        {"not a date", 104, -1},                // unreadable: the moment of loading
+        {"2020-03-05 07:41:09.120xyz", 105, 7}, // readable with a tail: kept as it is
+        {"2026-10-25 02:30:00.000", 106, 2},
+    };
+    TUser other = bo;
+    other.Glucoses.emplace_back().Date = QStringLiteral("2021-01-01 00:00:00.000");
+    FDB->UserUpdate(other);
+    TUser filled = anna;
+    for (const TCase& c : cases) {
+        TGlucose& g = filled.Glucoses.emplace_back();
+        g.Value = c.Value;
+        g.Event = c.Value % 2 ? 16 : 32;
+        g.Date = QLatin1String(c.Date);
+    }
+    FDB->UserUpdate(filled);
+    other.Glucoses.emplace_back().Date = QStringLiteral("2022-01-01 00:00:00.000");
+    FDB->UserUpdate(other);
+
+    const QDateTime before = QDateTime::currentDateTime();
+    const TGlucoseDbAdater list(anna.ID);
+    const QDateTime after = QDateTime::currentDateTime();
+    ASSERT_EQ(list.Count(), int(std::size(cases))) << "only the patient's own readings";
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const TCase& c = cases[i];
+        SCOPED_TRACE(c.Date);
+        EXPECT_EQ(list.GetValue(i), c.Value);
+        EXPECT_EQ(list.GetEvent(i), c.Value % 2 ? 16 : 32);
+        EXPECT_EQ(list.GetDate(i), QLatin1String(c.Date));
+        const TReadingTime at = list.GetReadingTime(i);
+        if (c.Hour >= 0) {
+            EXPECT_EQ(at.Hour(), c.Hour);
+        } else {
+            EXPECT_TRUE(before.addSecs(-1) <= at.DateTime() && at.DateTime() <= after.addSecs(1))
+                << at.Text().toStdString();
+        }
+    }
+    EXPECT_EQ(TGlucoseDbAdater(9999).Count(), 0) << "a patient that does not exist has none";
 }
 
 } // namespace

@@ -241,4 +241,78 @@ TEST_F(AnalyserVmTest, APatientsRangeAndStoringOrder) {
     EXPECT_EQ(Row(arOther), Texts({"Other", "131", "75", "170", "50.1", "0", "3", "0", "3"}));
 }
 
+// The figures are kept for the readings, the range and the period they were made of, and made
+// anew when any of them changes: each time equal to a fresh analysis of what is shown.
+TEST_F(AnalyserVmTest, KeptFiguresFollowReadingsRangeAndPeriod) {
+    const auto expectFresh = [](const char* step) {
+        SCOPED_TRACE(step);
+        const IGlucoseAdater& source = *Vm().Glucose();
+        const TLogAnalysis& kept = Vm().LogAnalysis();
+        TLogAnalysis fresh;
+        fresh.Clear(Vm().HypoValue(), Vm().HyperValue());
+        const TPeriod& period = Vm().Period();
+        for (int i = 0; i < source.Count(); ++i)
+            if (Vm().PeriodType() == awTotal || period.Contains(source.GetDateTime(i)))
+                fresh.Add(source.GetValue(i), source.GetEvent(i), source.GetDateTime(i));
+        fresh.Calc();
+        EXPECT_EQ(kept.TotalCnt(), fresh.TotalCnt());
+        EXPECT_EQ(kept.TotalAvg(), fresh.TotalAvg());
+        EXPECT_EQ(std::pair(kept.Min(), kept.Max), std::pair(fresh.Min(), fresh.Max));
+        EXPECT_FLOAT_EQ(kept.TotalStdDev, fresh.TotalStdDev);
+        EXPECT_EQ(std::tuple(kept.Hypo.TotalCnt(), kept.Others.TotalCnt(), kept.Hyper.TotalCnt()),
+                  std::tuple(fresh.Hypo.TotalCnt(), fresh.Others.TotalCnt(), fresh.Hyper.TotalCnt()));
+        EXPECT_EQ(kept.CSCnt, fresh.CSCnt);
+        for (int day = 0; day < 7; ++day)
+            EXPECT_EQ(kept.DayInfos(day).Cnt(), fresh.DayInfos(day).Cnt()) << day;
+    };
+    const int anna = StorePatient(KnownWeek(), 70, 180);
+    // the same number of readings, other values and days
+    std::vector<TReading> other = KnownWeek();
+    for (TReading& r : other) {
+        r.Value += 45;
+        r.When = r.When.addDays(1);
+    }
+    const int bo = StorePatient(other, 70, 180);
+    PublishPatient(anna);
+    expectFresh("opened");
+    MsgRouter().Notify(ev::enGlucoseLogbookIdxChange, 2);
+    expectFresh("a reading chosen");
+    PublishPatient(bo);
+    expectFresh("another patient with as many readings");
+    EXPECT_EQ(Vm().LogAnalysis().Max, 245);
+
+    // a download stored for the patient and the patient opened again
+    TDevice meter;
+    meter.UserID = bo;
+    meter.DeviceIDCode = QStringLiteral("B-1");
+    FDB->Update(meter);
+    TPacketRecords download;
+    download.Records = {
+        {QStringLiteral("2024-03-11 08:00:00.000"), QStringLiteral("400"), QStringLiteral("0")},
+        {QStringLiteral("2024-03-11 09:00:00.000"), QStringLiteral("41"), QStringLiteral("16")}};
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, download));
+    PublishPatient(bo);
+    expectFresh("new readings");
+    EXPECT_EQ(std::pair(Vm().LogAnalysis().Min(), Vm().LogAnalysis().Max), std::pair(41, 400));
+
+    // the patient's range edited
+    std::unique_ptr<TUser> edited = FDB->User(bo, false);
+    edited->Hypo = 120;
+    FDB->Update(*edited);
+    MsgRouter().Notify(ev::enUserUpdated, bo);
+    expectFresh("range edited");
+
+    // the chart's period, then another one, then the whole period again
+    MsgRouter().Notify(ev::enGlucoseChartPeriodChange, TPeriod{QDateTime(QDate(2024, 3, 5), QTime(10, 0)),
+                                                               QDateTime(QDate(2024, 3, 6), QTime(0, 0))});
+    Vm().SetPeriodType(awChart);
+    expectFresh("a period");
+    MsgRouter().Notify(ev::enGlucoseChartPeriodChange, TPeriod{QDateTime(QDate(2024, 3, 11), QTime(0, 0)),
+                                                               QDateTime(QDate(2024, 3, 11), QTime(0, 0))});
+    expectFresh("another period");
+    EXPECT_EQ(Vm().LogAnalysis().TotalCnt(), 3);
+    Vm().SetPeriodType(awTotal);
+    expectFresh("the whole period again");
+}
+
 } // namespace

@@ -1,10 +1,14 @@
 // The reading view-models without a display: sources, ranges, texts, the logbook's rows and the
 // chart's time line.
+#include "core/session/vm.Main.h"
+#include "report/session/vm.Glucose.ReportDlg.h"
 #include "support/TestSupport.h"
 #include "view/ReadingSources.h"
 #include "view/ReadingVmTest.h"
 #include "view/session/m.Glucose.LogbookModel.h"
+#include "view/session/vm.Glucose.Analyser.h"
 #include "view/session/vm.Glucose.Chart.h"
+#include "view/session/vm.Glucose.Insight.h"
 #include "view/session/vm.Glucose.Logbook.h"
 #include "view/session/vm.Glucose.SingleView.h"
 #include "view/session/vm.Glucose.TabView.h"
@@ -77,6 +81,70 @@ TEST_F(ReadingVmTest, EventLabelsDateAndTimeTexts) {
     Prefer(3, 0, 2);
     EXPECT_EQ(Base().GetDateStr(0), QStringLiteral("31.12.2019")) << "the language's separator";
     EXPECT_EQ(Base().GetTimeStr(1), QStringLiteral("13.40"));
+}
+
+// Stored texts are the meter's wall-clock time: with a desktop zone that has summer time, a
+// reading in the skipped hour keeps its day and time in every text and in the chart's order.
+TEST_F(ReadingVmTest, ReadingsInTheSkippedHourKeepTheirWallClockTime) {
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    ::tzset();
+    const int id = StorePatient({}, 70, 180);
+    TUser patient = *FDB->User(id, false);
+    for (const char* date :
+         {"2026-03-29 01:50:00.000", "2026-03-29 02:30:00.000", "2026-03-29 03:10:00.000"}) {
+        TGlucose& g = patient.Glucoses.emplace_back();
+        g.Value = 100;
+        g.Date = QLatin1String(date);
+    }
+    FDB->UserUpdate(patient);
+    MsgRouter().Notify(ev::enUserSelect, id);
+    Prefer(1, 0, 0);
+    EXPECT_EQ(Base().GetTimeStr(1), QStringLiteral("2:30 AM"));
+    EXPECT_EQ(Base().GetDateStr(1), QStringLiteral("2026/03/29"));
+    EXPECT_EQ(Base().GetDateTimeStr(1), QStringLiteral("2026-03-29 02:30:00.000"));
+    EXPECT_LT(Base().GetDayTime(0), Base().GetDayTime(1));
+    EXPECT_LT(Base().GetDayTime(1), Base().GetDayTime(2));
+    EXPECT_EQ(vmOf<TvmGlucoseChart>().TimeOrder(), (std::vector<int>{0, 1, 2}));
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    ::tzset();
+}
+
+// Opening a patient reads the readings once, into the one list every reading view-model shows;
+// the patients the view-models hold carry no readings, and choosing a patient in the list (a
+// single click) reads none.
+TEST_F(ReadingVmTest, OpenReadsTheReadingsOnceIntoOneSharedList) {
+    const int anna = StorePatient({At(2024, 3, 4, 7, 0, 100), At(2024, 3, 5, 7, 0, 110)});
+    const int bo = StorePatient({At(2024, 3, 4, 8, 0, 120)});
+    int assigned = 0, sources = 0;
+    const TNotifyProc countAssigned = MsgRouter().On(ev::enUserAssigned, [&] { ++assigned; });
+    const TNotifyProc countSources = MsgRouter().On(ev::enGlucoseFromUser, [&] { ++sources; });
+    MsgRouter().Notify(ev::enUserSelect, anna);
+    EXPECT_EQ(std::pair(assigned, sources), std::pair(1, 1)) << "announced once";
+    const std::shared_ptr<IGlucoseAdater> shared = vmOf<TvmMain>().Glucoses();
+    ASSERT_TRUE(shared);
+    ASSERT_EQ(shared->Count(), 2);
+    const std::pair<const char*, const TvmGlucose*> views[] = {
+        {"base", &vmOf<TvmGlucose>()},           {"logbook", &vmOf<TvmGlucoseLogbook>()},
+        {"chart", &vmOf<TvmGlucoseChart>()},     {"statistics", &vmOf<TvmGlucoseAnalyser>()},
+        {"insight", &vmOf<TvmGlucoseInsight>()}, {"report", &vmOf<TvmGlucoseReportDlg>()},
+    };
+    for (const auto& [name, vm] : views) {
+        EXPECT_EQ(vm->Glucose().get(), shared.get()) << name;
+        ASSERT_TRUE(vm->User()) << name;
+        EXPECT_TRUE(vm->User()->Glucoses.empty()) << name << ": no copy of the readings";
+    }
+
+    MsgRouter().Notify(ev::enUserAssigned, bo); // a single click on another row
+    EXPECT_EQ(vmOf<TvmMain>().Glucoses().get(), shared.get()) << "no readings read";
+    EXPECT_EQ(vmOf<TvmGlucoseChart>().Glucose().get(), shared.get());
+    EXPECT_EQ(sources, 1);
+    MsgRouter().RemoveHandler(ev::enUserAssigned, countAssigned);
+    MsgRouter().RemoveHandler(ev::enGlucoseFromUser, countSources);
 }
 
 TEST_F(ReadingVmTest, RangeFollowsTheSourceAndTheDefaultOnlyForMeterReadings) {

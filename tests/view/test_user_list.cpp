@@ -336,13 +336,12 @@ TEST_F(UserListTest, RowIconsPublishForThePatientOfTheirRow) {
     const QString bob = QString::number(ids[3]);
     const QString hannah = QString::number(ids[2]);
     ClickCell(1, TvUserListForm::colOpen);
-    // the main view-model answers "enUserSelect" with an "enUserAssigned" of its own
-    EXPECT_EQ(heard, QStringList({"enUserAssigned=" + bob, "enUserSelect=" + bob, "enUserAssigned=" + bob}));
+    // the main view-model answers "enUserSelect" with the one "enUserAssigned" of the open
+    EXPECT_EQ(heard, QStringList({"enUserSelect=" + bob, "enUserAssigned=" + bob}));
     heard.clear();
     ClickCell(2, TvUserListForm::colReport);
-    EXPECT_EQ(heard,
-              QStringList({"enUserAssigned=" + hannah, "enUserSelect=" + hannah, "enUserAssigned=" + hannah,
-                           "enGlucoseReportDlgBegin", "enGlucoseReportDlgOpen"}));
+    EXPECT_EQ(heard, QStringList({"enUserSelect=" + hannah, "enUserAssigned=" + hannah,
+                                  "enGlucoseReportDlgBegin", "enGlucoseReportDlgOpen"}));
     heard.clear();
     ClickCell(2, TvUserListForm::colName);
     EXPECT_EQ(heard, QStringList({"enUserAssigned=" + hannah}));

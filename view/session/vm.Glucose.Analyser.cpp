@@ -3,6 +3,7 @@
 #include "core/base/mEvents.h"
 #include "core/base/mFormat.h"
 #include "core/base/mProgram.h"
+#include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "i18n/svc.i18n.h"
 
 #include <QLocale>
@@ -30,26 +31,41 @@ void TvmGlucoseAnalyser::Redraw() {
     Raise(OnValueAssigned);
 }
 
+bool TvmGlucoseAnalyser::TFiguresKey::operator==(const TFiguresKey& other) const {
+    // the source by owner, so a freed list whose address comes back is not taken for it
+    return !Source.owner_before(other.Source) && !other.Source.owner_before(Source) && Count == other.Count &&
+           Hypo == other.Hypo && Hyper == other.Hyper && Type == other.Type && From == other.From &&
+           To == other.To;
+}
+
 void TvmGlucoseAnalyser::Recalculate() {
     if (!GlucosesAssigned())
         return;
+    // The figures depend on the readings, the range and the period alone: a selection, a page turn
+    // under "Total" or a new language leaves them as they are.
+    TFiguresKey key{Glucose(), Count(), FHypo, FHyper, FPeriodType, 0, 0};
+    if (FPeriodType == awChart && FPeriod.Min.isValid() && FPeriod.Max.isValid()) {
+        key.From = FPeriod.Min.date().toJulianDay();
+        key.To = FPeriod.Max.date().toJulianDay();
+    }
+    if (FFiguresOf && *FFiguresOf == key)
+        return;
     FLogAnalysis.Clear(FHypo, FHyper);
     const int count = Count();
+    const IGlucoseAdater& source = *Glucose();
     if (FPeriodType == awTotal) {
         for (int i = 0; i < count; ++i)
-            FLogAnalysis.Add(GetValue(i), GetEvent(i), GetDateTime(i));
-    } else if (FPeriod.Min.isValid() && FPeriod.Max.isValid()) {
-        // From the start of the first day to the end of the last, compared as day-time values read
-        // from the stored texts: a page of a long record costs a pass without a time-zone look-up.
-        const double from = TDayTime::FromFields(FPeriod.Min.date(), QTime(0, 0));
-        const double to = TDayTime::FromFields(FPeriod.Max.date(), QTime(23, 59, 59, 999));
+            FLogAnalysis.Add(source.GetValue(i), source.GetEvent(i), source.GetReadingTime(i));
+    } else if (key.From != 0) {
+        // From the start of the first day to the end of the last, by the readings' day fields.
         for (int i = 0; i < count; ++i) {
-            const double at = GetDayTime(i);
-            if (from <= at && at <= to)
-                FLogAnalysis.Add(GetValue(i), GetEvent(i), GetDateTime(i));
+            const TReadingTime at = source.GetReadingTime(i);
+            if (key.From <= at.Day && at.Day <= key.To)
+                FLogAnalysis.Add(source.GetValue(i), source.GetEvent(i), at);
         }
     }
     FLogAnalysis.Calc();
+    FFiguresOf = std::move(key);
 }
 
 void TvmGlucoseAnalyser::SetPeriodType(TPeriodType AType) {

@@ -4,6 +4,9 @@
 #include "glucose/m.Measurements.Glucose.Analyser.h"
 #include "view/session/vm.Glucose.h"
 
+#include <memory>
+#include <optional>
+
 // The statistics view-model: the analysis of the current source by meal marker and by weekday,
 // over all readings or only those of the period the chart shows, as the texts of the table.
 class TvmGlucoseAnalyser : public TvmGlucose {
@@ -56,7 +59,20 @@ protected:
 private:
     void Redraw();
 
+    // What the figures were computed for.
+    struct TFiguresKey {
+        std::weak_ptr<IGlucoseAdater> Source;
+        int Count = 0;
+        int Hypo = 0;
+        int Hyper = 0;
+        TPeriodType Type = awTotal;
+        qint64 From = 0; // the chart's first and last day (Julian), 0 for all readings
+        qint64 To = 0;
+        bool operator==(const TFiguresKey& other) const;
+    };
+
     TPeriod FPeriod;
     TLogAnalysis FLogAnalysis;
+    std::optional<TFiguresKey> FFiguresOf;
     TPeriodType FPeriodType = awTotal;
 };

@@ -11,12 +11,6 @@
 
 namespace TDayTime {
 
-namespace {
-// Julian day number of day 0.
-constexpr qint64 DayZero = 2415019;
-constexpr double MSecsPerDay = 86400000.0;
-} // namespace
-
 double FromFields(const QDate& date, const QTime& time) {
     return double(date.toJulianDay() - DayZero) + time.msecsSinceStartOfDay() / MSecsPerDay;
 }
@@ -88,8 +82,9 @@ void TvmGlucose::Subscribe(const char* name, std::function<void()> handler) {
 }
 
 void TvmGlucose::LoadUser(int id) {
-    // replaced only when read: a patient that cannot be read leaves the one shown
-    FUser = TDB::Instance().User(id, true);
+    // replaced only when read: a patient that cannot be read leaves the one shown. The readings
+    // come once, in the shared list the main view-model announces, not with every view's patient.
+    FUser = TDB::Instance().User(id, false);
 }
 
 void TvmGlucose::SetRange(int AHypo, int AHyper) {
@@ -137,16 +132,28 @@ QDateTime TvmGlucose::GetDateTime(int Index) const {
     return FGlucose->GetDateTime(Index);
 }
 
-QDate TvmGlucose::GetDate(int Index) const {
-    return GetDateTime(Index).date();
+TReadingTime TvmGlucose::GetReadingTime(int Index) const {
+    return FGlucose->GetReadingTime(Index);
 }
 
+QDate TvmGlucose::GetDate(int Index) const {
+    return GetReadingTime(Index).Date();
+}
+
+namespace {
+// The fields as they are, for a text of them: a UTC date-time is neither looked up in the time zone
+// nor shifted out of a summer-time gap.
+QDateTime Shown(const TReadingTime& at) {
+    return QDateTime(at.Date(), at.Time(), Qt::UTC);
+}
+} // namespace
+
 QString TvmGlucose::GetDateStr(int Index) const {
-    return DateStr(GetDateTime(Index));
+    return DateStr(Shown(GetReadingTime(Index)));
 }
 
 QString TvmGlucose::GetTimeStr(int Index) const {
-    return TimeStr(GetDateTime(Index));
+    return TimeStr(Shown(GetReadingTime(Index)));
 }
 
 QString TvmGlucose::GetDateTimeStr(int Index) const {
@@ -154,9 +161,8 @@ QString TvmGlucose::GetDateTimeStr(int Index) const {
 }
 
 double TvmGlucose::GetDayTime(int Index) const {
-    if (const std::optional<TDateTimeFields> fields = ParseDateTimeFields(FGlucose->GetDate(Index)))
-        return TDayTime::FromFields(fields->Date, fields->Time);
-    return TDayTime::FromDateTime(FGlucose->GetDateTime(Index));
+    const TReadingTime at = FGlucose->GetReadingTime(Index);
+    return double(at.Day - TDayTime::DayZero) + at.MSecs / TDayTime::MSecsPerDay;
 }
 
 QString TvmGlucose::DateStr(const QDateTime& value) const {

@@ -2,6 +2,7 @@
 
 #include "core/base/mMsgRouter.h"
 #include "core/session/vm.Common.h"
+#include "glucose/m.Measurements.Glucose.Reading.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,6 +16,9 @@ class TUser;
 // Date-times as a count of days with the time as the fraction (day 0 is 30 December 1899), the
 // form in which pages are cut: whole days between two moments are plain arithmetic.
 namespace TDayTime {
+// Julian day number of day 0.
+inline constexpr qint64 DayZero = 2415019;
+inline constexpr double MSecsPerDay = 86400000.0;
 double FromDateTime(const QDateTime& value);
 double FromFields(const QDate& date, const QTime& time);
 QDateTime ToDateTime(double days);
@@ -57,6 +61,8 @@ public:
     // The meal-marker label: translated pre-meal or post-meal, "CS", or empty.
     QString GetEventStr(int Index) const;
     QDateTime GetDateTime(int Index) const;
+    // The reading's moment read from its date's fields (the meter's wall clock), no time zone.
+    TReadingTime GetReadingTime(int Index) const;
     QDate GetDate(int Index) const;
     QString GetDateStr(int Index) const;
     QString GetTimeStr(int Index) const;

@@ -8,7 +8,7 @@ void TvmUserListForm::UserSelect(int AIdx) {
 }
 
 void TvmUserListForm::OpenUserLogbook(int AIdx) {
-    UserSelect(AIdx);
+    // the main view-model announces the patient with the readings it loads: once
     MsgRouter().Notify(ev::enUserSelect, GetID(AIdx));
 }
 
