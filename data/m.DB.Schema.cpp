@@ -128,11 +128,24 @@ const std::vector<TSchema::TStep>& TSchema::UpgradeSteps() {
 
 const std::vector<std::pair<const char*, QString>>& TSchema::Indexes() {
     static const std::vector<std::pair<const char*, QString>> indexes{
-        {"glucosesByDevice",
-         QStringLiteral("CREATE INDEX IF NOT EXISTS [glucosesByDevice] ON [glucoses] ([deviceID])")},
+        // by meter and patient, so the meter's newest readings are read straight off the index
+        {"glucosesByMeter", QStringLiteral("CREATE INDEX IF NOT EXISTS [glucosesByMeter] ON [glucoses] "
+                                           "([deviceID], [userID])")},
         {"glucosesByUser",
          QStringLiteral("CREATE INDEX IF NOT EXISTS [glucosesByUser] ON [glucoses] ([userID])")}};
     return indexes;
+}
+
+const std::vector<const char*>& TSchema::RetiredIndexes() {
+    static const std::vector<const char*> names{"glucosesByDevice"};
+    return names;
+}
+
+bool TSchema::IndexExists(TSqlConnection& db, const char* name) {
+    TSqlStatement q =
+        db.Prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
+    q.Bind(1, QLatin1String(name));
+    return q.Step() && q.Int(0) > 0;
 }
 
 int TSchema::UserVersion(TSqlConnection& db) {
@@ -146,14 +159,12 @@ bool TSchema::NeedsUpgrade(TSqlConnection& db) {
     for (const TTableDef* table : Tables())
         if (!MissingColumns(db, *table, true).isEmpty())
             return true;
-    TSqlStatement q =
-        db.Prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
-    for (const auto& index : Indexes()) {
-        q.Reset();
-        q.Bind(1, QLatin1String(index.first));
-        if (q.Step() && q.Int(0) == 0)
+    for (const auto& index : Indexes())
+        if (!IndexExists(db, index.first))
             return true;
-    }
+    for (const char* index : RetiredIndexes())
+        if (IndexExists(db, index))
+            return true;
     return false;
 }
 
@@ -174,6 +185,10 @@ void TSchema::Upgrade(TSqlConnection& db, const std::function<void(int step)>& a
                     .arg(QLatin1String(s.Table), QLatin1String(s.Column), QLatin1String(s.Type)));
     for (const auto& index : Indexes())
         run(index.second);
+    // the meter index of version 11 is the first column of the new one: two would slow every insert
+    for (const auto& index : RetiredIndexes())
+        if (IndexExists(db, index))
+            run(QStringLiteral("DROP INDEX [%1]").arg(QLatin1String(index)));
     if (UserVersion(db) < Version)
         run(QStringLiteral("PRAGMA user_version = %1").arg(Version));
     for (const TTableDef* table : Tables())

@@ -44,8 +44,8 @@ public:
     // The upgrade steps in order; step 10 is four entries (hyper, hypo, hypoEnable, hyperEnable).
     static const std::vector<TStep>& UpgradeSteps();
     // The layout's version, kept in the file's header (PRAGMA user_version): the ten steps and the
-    // indexes. Older files read 0.
-    static constexpr int Version = 11;
+    // indexes (11), the readings indexed by meter and patient (12). Older files read 0.
+    static constexpr int Version = 12;
     static int UserVersion(TSqlConnection& db);
     // The file lacks a table, a column, an index or the version mark.
     static bool NeedsUpgrade(TSqlConnection& db);
@@ -54,9 +54,13 @@ public:
     // lacks, makes the indexes and sets the version; afterStep(n) runs after each statement.
     // Raises EDmsError when a column is still missing.
     static void Upgrade(TSqlConnection& db, const std::function<void(int step)>& afterStep = {});
-    // The readings of one meter are looked up at every download, and the patient list counts each
-    // patient's readings: indexes keep both quick in a file of many patients.
+    // The newest readings of one meter of a patient are looked up at every download, and the
+    // patient list counts each patient's readings: indexes keep both quick in a file of many
+    // patients and many readings per patient.
     static const std::vector<std::pair<const char*, QString>>& Indexes();
+    // Indexes of older layouts that the upgrade drops.
+    static const std::vector<const char*>& RetiredIndexes();
+    static bool IndexExists(TSqlConnection& db, const char* name);
 };
 
 // Column check and add on a database file, each on a connection of its own.

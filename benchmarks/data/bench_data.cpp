@@ -1,5 +1,5 @@
-// Storing a download against a bare insert loop, and loading every patient with relations
-// against a bare SELECT of the same rows. Run: bench_data [--benchmark_filter=...]
+// Storing a download into a patient who holds 100,000 readings against a bare insert loop, and loading every
+// patient with relations against a bare SELECT of the same rows. Run: bench_data [--benchmark_filter=...]
 #include "benchmarks/BenchMemory.h"
 #include "benchmarks/BenchRatio.h"
 #include "data/mSqlite.h"
@@ -25,7 +25,8 @@ constexpr int ReadingsPerPatient = 5'000;
 
 TPacketRecords MakeDownload(int count) {
     TPacketRecords list;
-    const QDateTime start(QDate(2021, 1, 1), QTime(6, 0));
+    // UTC: the same wall-clock texts whatever the time zone
+    const QDateTime start(QDate(2021, 1, 1), QTime(6, 0), Qt::UTC);
     for (int i = 0; i < count; ++i)
         list.Records.push_back({StoredTime::Text(start.addSecs(qint64(i) * 3600)),
                                 QString::number(60 + i % 300), QString::number(i % 3 == 0 ? 16 : 32)});
@@ -62,8 +63,21 @@ TScratch& Store(const char* name, const std::function<void(TScratch&)>& fill = {
     return GStore;
 }
 
+constexpr int PatientHolds = 100'000;
+
+// One patient who already holds 100,000 readings of an older meter (a long-time user), and a known
+// meter of the same patient with 10,000 stored readings for the download that brings 1,000 new.
 TScratch& SyncStore() {
-    return Store("sync.s3db");
+    return Store("sync.s3db", [](TScratch& s) {
+        TUser patient;
+        s.DB->Update(patient);
+        TDevice older;
+        older.UserID = patient.ID;
+        older.DeviceIDCode = QStringLiteral("OLDER");
+        s.DB->Update(older);
+        if (!s.DB->DevicePacketSync(older, MakeDownload(PatientHolds)))
+            std::abort();
+    });
 }
 
 const TPacketRecords& Download() {
@@ -71,21 +85,51 @@ const TPacketRecords& Download() {
     return list;
 }
 
+// Every round starts from the same file: what a round added (its readings and meter) is taken away
+// again, untimed, so the patient holds 100,000 readings at every download.
+struct TRound {
+    TSqlConnection File;
+    qint64 LastReading = 0;
+    qint64 LastMeter = 0;
+
+    explicit TRound(const TScratch& store)
+        : File(store.Settings.FileName, TSqlConnection::TOpenMode::ReadWrite, 2000) {
+        LastReading = Max("glucoses");
+        LastMeter = Max("devices");
+    }
+    qint64 Max(const char* table) {
+        TSqlStatement q =
+            File.Prepare(QStringLiteral("SELECT ifnull(max([ID]), 0) FROM [%1]").arg(QLatin1String(table)));
+        q.Step();
+        return q.Int64(0);
+    }
+    void Undo() {
+        File.Prepare(QStringLiteral("DELETE FROM [glucoses] WHERE [ID] > ?1")).Bind(1, LastReading).Execute();
+        File.Prepare(QStringLiteral("DELETE FROM [devices] WHERE [ID] > ?1")).Bind(1, LastMeter).Execute();
+    }
+};
+
+int SyncPatient() {
+    return SyncStore().DB->Users(false).front().ID;
+}
+
 void BM_DevicePacketSync(benchmark::State& state) {
-    TDB& db = *SyncStore().DB;
-    TUser patient;
-    db.Update(patient);
-    int meters = 0;
+    TScratch& store = SyncStore();
+    TDB& db = *store.DB;
+    const int patient = SyncPatient();
+    TRound round(store);
     for (auto _ : state) {
         state.PauseTiming();
+        round.Undo();
         TDevice meter; // a meter seen for the first time: every record is new
-        meter.UserID = patient.ID;
-        meter.DeviceIDCode = QStringLiteral("M%1").arg(++meters);
+        meter.UserID = patient;
+        meter.DeviceIDCode = QStringLiteral("NEW");
         db.Update(meter);
         state.ResumeTiming();
         if (!db.DevicePacketSync(meter, Download()))
             state.SkipWithError("not stored");
     }
+    round.Undo();
     state.SetItemsProcessed(state.iterations() * DownloadSize);
 }
 
@@ -94,51 +138,46 @@ void BM_DevicePacketSync(benchmark::State& state) {
 void BM_DevicePacketSyncKnownMeter(benchmark::State& state) {
     TScratch& store = SyncStore();
     TDB& db = *store.DB;
-    TUser patient;
-    db.Update(patient);
-    TDevice meter;
-    meter.UserID = patient.ID;
-    meter.DeviceIDCode = QStringLiteral("KNOWN");
-    db.Update(meter);
+    const int patient = SyncPatient();
     const TPacketRecords life = MakeDownload(DownloadSize + DownloadSize / 10);
     TPacketRecords before, download;
     before.Records.assign(life.Records.begin(), life.Records.begin() + DownloadSize);
     download.Records.assign(life.Records.begin() + DownloadSize / 10, life.Records.end());
+    TRound outer(store);
+    TDevice meter;
+    meter.UserID = patient;
+    meter.DeviceIDCode = QStringLiteral("KNOWN");
+    db.Update(meter);
     if (!db.DevicePacketSync(meter, before))
         state.SkipWithError("not stored");
     const TDevice stored = meter;
-    TSqlConnection file(store.Settings.FileName, TSqlConnection::TOpenMode::ReadWrite, 2000);
-    const qint64 last = [&] {
-        TSqlStatement q = file.Prepare(QStringLiteral("SELECT max([ID]) FROM [glucoses]"));
-        q.Step();
-        return q.Int64(0);
-    }();
+    TRound round(store);
     for (auto _ : state) {
         state.PauseTiming();
-        TSqlStatement undo = file.Prepare(QStringLiteral("DELETE FROM [glucoses] WHERE [ID] > ?1"));
-        undo.Bind(1, last).Execute();
+        round.Undo();
         meter = stored;
         state.ResumeTiming();
         TPacketSyncResult result;
         if (!db.DevicePacketSync(meter, download, &result) || result.Stored != DownloadSize / 10)
             state.SkipWithError("not stored as expected");
     }
+    outer.Undo();
     state.SetItemsProcessed(state.iterations() * DownloadSize);
 }
 
-// The same rows through one prepared INSERT. Each round first writes a new meter in its own
-// transaction, as the download does untimed, so both leave the same flushes behind for the timed
-// part to meet.
+// The same rows through one prepared INSERT into the same patient. Each round first writes a new
+// meter in its own transaction, as the download does untimed, so both leave the same flushes
+// behind for the timed part to meet.
 void BM_BareInsertLoop(benchmark::State& state) {
     TScratch& store = SyncStore();
-    TUser patient;
-    store.DB->Update(patient);
-    int meters = 0;
+    const int patient = SyncPatient();
+    TRound round(store);
     for (auto _ : state) {
         state.PauseTiming();
+        round.Undo();
         TDevice meter;
-        meter.UserID = patient.ID;
-        meter.DeviceIDCode = QStringLiteral("B%1").arg(++meters);
+        meter.UserID = patient;
+        meter.DeviceIDCode = QStringLiteral("BARE");
         store.DB->Update(meter);
         state.ResumeTiming();
         TSqlConnection db(store.Settings.FileName, TSqlConnection::TOpenMode::ReadWrite, 2000);
@@ -147,7 +186,7 @@ void BM_BareInsertLoop(benchmark::State& state) {
             db.Prepare(QStringLiteral("INSERT INTO [glucoses] ([userID], [deviceID], [value], [event], "
                                       "[date]) VALUES (?1, ?2, ?3, ?4, ?5)"));
         for (const TPacketRecord& r : Download().Records) {
-            insert.Bind(1, patient.ID)
+            insert.Bind(1, patient)
                 .Bind(2, meter.ID)
                 .Bind(3, r.Value.toInt())
                 .Bind(4, r.Event.toInt())
@@ -157,6 +196,7 @@ void BM_BareInsertLoop(benchmark::State& state) {
         }
         transaction.Commit();
     }
+    round.Undo();
     state.SetItemsProcessed(state.iterations() * DownloadSize);
 }
 
@@ -246,7 +286,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratio (goal at most 2):\n");
+    std::printf("\nratio (goal at most 1.3; the patient holds 100,000 readings at every download):\n");
     reporter.Ratio("DevicePacketSync / bare insert loop", "BM_DevicePacketSync", "BM_BareInsertLoop");
     std::printf("ratio (reported):\n");
     reporter.Ratio("DevicePacketSync of a known meter / bare insert loop", "BM_DevicePacketSyncKnownMeter",

@@ -225,6 +225,56 @@ TEST_F(StoreCustody, UpgradeIsOneTransactionAfterABackupAndMarksTheVersion) {
         << "the step before the failed one was undone";
 }
 
+// A file of version 11 (readings indexed by the meter alone) gets the index by meter and patient
+// in the same one transaction after a backup; the old index goes, the readings stay, and a meter's
+// download is looked up through the new index.
+TEST_F(StoreCustody, VersionElevenFileGetsTheMeterAndPatientIndexInOneTransaction) {
+    ExecSql(File(), Fixture(QStringLiteral("schema_meter_index_alone.sql")));
+    auto indexes = [&](const QString& file) {
+        TSqlConnection db(file, TSqlConnection::TOpenMode::ReadOnly, 100);
+        TSqlStatement q = db.Prepare(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'glucoses' "
+                           "ORDER BY name"));
+        QStringList names;
+        while (q.Step())
+            names << q.Text(0);
+        return names;
+    };
+    {
+        TDB db(FSettings);
+        std::unique_ptr<TDevice> meter;
+        ASSERT_TRUE(db.DeviceExists(QStringLiteral("A10042"), meter));
+        TPacketRecords again;
+        again.Records = {
+            {QStringLiteral("2020-03-05 12:10:00.000"), QStringLiteral("180"), QStringLiteral("32")},
+            {QStringLiteral("2020-03-05 18:00:00.000"), QStringLiteral("99"), QStringLiteral("0")}};
+        TPacketSyncResult result;
+        ASSERT_TRUE(db.DevicePacketSync(*meter, again, &result));
+        EXPECT_EQ(result.AlreadyStored, 1) << "the stored reading was found through the new index";
+        EXPECT_EQ(result.Stored, 1);
+    }
+    EXPECT_EQ(ScalarOf(File(), QStringLiteral("PRAGMA user_version")), TSchema::Version);
+    EXPECT_EQ(indexes(File()),
+              (QStringList{QStringLiteral("glucosesByMeter"), QStringLiteral("glucosesByUser")}));
+    EXPECT_EQ(RowCount(File(), "glucoses"), 3);
+    TSqlConnection check(File(), TSqlConnection::TOpenMode::ReadOnly, 100);
+    TSqlStatement plan =
+        check.Prepare(QStringLiteral("EXPLAIN QUERY PLAN SELECT [date] FROM [glucoses] WHERE [deviceID] = 1 "
+                                     "AND [userID] = 1 ORDER BY [ID] DESC"));
+    QString steps;
+    while (plan.Step())
+        steps += plan.Text(3) + QLatin1Char(';');
+    EXPECT_TRUE(steps.contains(QStringLiteral("glucosesByMeter"))) << steps.toStdString();
+    EXPECT_FALSE(steps.contains(QStringLiteral("ORDER BY")))
+        << "read in order off the index: " << steps.toStdString();
+
+    const std::vector<TBackupInfo> kept = OfKind(TBackupKind::bkUpgrade);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ScalarOf(kept[0].File, QStringLiteral("PRAGMA user_version")), 11) << "the layout before";
+    EXPECT_EQ(indexes(kept[0].File),
+              (QStringList{QStringLiteral("glucosesByDevice"), QStringLiteral("glucosesByUser")}));
+}
+
 struct TKillCase {
     const char* Fixture;
     int Step;   // the statement inside the transaction after which the program is killed
@@ -238,7 +288,9 @@ TEST_F(StoreCustody, UpgradeKilledHalfWayLeavesTheFileAsItWasAndTheNextStartUpgr
                                {"schema_oldest.sql", 14, true},
                                {"schema_before_alarms.sql", 2, false},
                                {"schema_before_alarms.sql", 3, true},
-                               {"schema_made_elsewhere.sql", 2, true}};
+                               {"schema_made_elsewhere.sql", 2, true},
+                               // the new index made and the old one dropped, the version not yet set
+                               {"schema_meter_index_alone.sql", 3, true}};
     for (const TKillCase& c : cases) {
         const QString name = QStringLiteral("%1 after step %2%3")
                                  .arg(QLatin1String(c.Fixture))

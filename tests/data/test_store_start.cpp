@@ -66,7 +66,7 @@ TEST_F(StoreStart, OldestSchemaGetsEveryUpgradeColumnInOrderAndKeepsItsRows) {
     TDB db(FSettings);
     // steps 1-9, the four columns of step 10, and the indexes of readings by meter and by patient
     EXPECT_EQ(SchemaVersion(), version + 15);
-    EXPECT_FALSE(SqlOfTable("glucosesByDevice").isEmpty());
+    EXPECT_FALSE(SqlOfTable("glucosesByMeter").isEmpty());
     EXPECT_FALSE(SqlOfTable("glucosesByUser").isEmpty());
     for (const TTableDef* table : TSchema::Tables())
         EXPECT_EQ(Columns(table->Name), DefinedColumns(*table)) << table->Name;
