@@ -494,6 +494,12 @@ void TvMain::Retranslate() {
     PanelCP210xNoti->setText(
         tr("Please press the power button, after checking the power of glucose meter is turned off."));
     Label1->setText(QStringLiteral("Orvane, INC."));
+    // icon-only links: a name for a screen reader, a tool tip for the eye (also the description)
+    ButtonOrvHome->setAccessibleName(tr("Home page"));
+    ButtonOrvHome->setToolTip(tr("Opens the Orvane home page in the web browser."));
+    ButtonOrvYoutube->setAccessibleName(tr("Video guides"));
+    ButtonOrvYoutube->setToolTip(tr("Opens the video guides of Veltra DMS in the web browser."));
+    ImageLogo->setAccessibleName(QStringLiteral("VELTRA\u2122 DMS"));
     if (!LabelDeviceNotice->isHidden())
         LabelDeviceNotice->setText(DeviceReadFailedText());
 }

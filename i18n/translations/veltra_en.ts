@@ -123,6 +123,22 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
             <translation>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</translation>
         </message>
+        <message>
+            <source>Home page</source>
+            <translation>Home page</translation>
+        </message>
+        <message>
+            <source>Opens the Orvane home page in the web browser.</source>
+            <translation>Opens the Orvane home page in the web browser.</translation>
+        </message>
+        <message>
+            <source>Video guides</source>
+            <translation>Video guides</translation>
+        </message>
+        <message>
+            <source>Opens the video guides of Veltra DMS in the web browser.</source>
+            <translation>Opens the video guides of Veltra DMS in the web browser.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -245,6 +261,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Glucose</source>
             <translation>Glucose</translation>
         </message>
+        <message>
+            <source>Logbook</source>
+            <translation>Logbook</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseChart</name>
@@ -267,6 +287,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Change the target range</source>
             <translation>Change the target range</translation>
+        </message>
+        <message>
+            <source>Glucose chart</source>
+            <translation>Glucose chart</translation>
+        </message>
+        <message>
+            <source>From %1 to %2: %3 readings, lowest %4, highest %5, average %6 %7; %8 below the target range, %9 above it.</source>
+            <translation>From %1 to %2: %3 readings, lowest %4, highest %5, average %6 %7; %8 below the target range, %9 above it.</translation>
         </message>
     </context>
     <context>
@@ -354,6 +382,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
+        <message>
+            <source>Days per page</source>
+            <translation>Days per page</translation>
+        </message>
     </context>
     <context>
         <name>TfrDate</name>
@@ -436,6 +468,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Count</source>
             <translation>Count</translation>
         </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistics</translation>
+        </message>
     </context>
     <context>
         <name>TfrDeviceList</name>
@@ -450,6 +486,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>New</source>
             <translation>New</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Device list</translation>
         </message>
     </context>
     <context>
@@ -496,6 +536,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>User Information</source>
             <translation>User Information</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
         </message>
     </context>
     <context>
@@ -559,6 +607,22 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>User Infomation</source>
             <translation>User Infomation</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
+        </message>
+        <message>
+            <source>Height unit</source>
+            <translation>Height unit</translation>
+        </message>
+        <message>
+            <source>Weight unit</source>
+            <translation>Weight unit</translation>
         </message>
     </context>
     <context>
@@ -689,6 +753,22 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Ranges and profile</source>
             <translation>Ranges and profile</translation>
         </message>
+        <message>
+            <source>Report</source>
+            <translation>Report</translation>
+        </message>
+        <message>
+            <source>Export to Excel</source>
+            <translation>Export to Excel</translation>
+        </message>
+        <message>
+            <source>Export to CSV</source>
+            <translation>Export to CSV</translation>
+        </message>
+        <message>
+            <source>Discard these readings</source>
+            <translation>Discard these readings</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -724,6 +804,38 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
             <translation>Saves the readings of all patients in one spreadsheet file (%1).</translation>
         </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Report</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Patients</translation>
+        </message>
+        <message>
+            <source>Press Space to choose the order of the list.</source>
+            <translation>Press Space to choose the order of the list.</translation>
+        </message>
+        <message>
+            <source>Enter opens the patient&apos;s readings.</source>
+            <translation>Enter opens the patient&apos;s readings.</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>
@@ -758,6 +870,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Data Count</source>
             <translation>Data Count</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Patients</translation>
         </message>
     </context>
     <context>
@@ -825,6 +945,26 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Custome Period</source>
             <translation>Custome Period</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>File name</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Choose the file to save to</source>
+            <translation>Choose the file to save to</translation>
+        </message>
+        <message>
+            <source>First day</source>
+            <translation>First day</translation>
+        </message>
+        <message>
+            <source>Last day</source>
+            <translation>Last day</translation>
         </message>
     </context>
     <context>
@@ -1299,6 +1439,30 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Page 2: ranges and daily profile</source>
             <translation>Page 2: ranges and daily profile</translation>
         </message>
+        <message>
+            <source>Prints the report (Ctrl+P).</source>
+            <translation>Prints the report (Ctrl+P).</translation>
+        </message>
+        <message>
+            <source>Choose the printer</source>
+            <translation>Choose the printer</translation>
+        </message>
+        <message>
+            <source>Saves the report in the chosen form (Ctrl+S).</source>
+            <translation>Saves the report in the chosen form (Ctrl+S).</translation>
+        </message>
+        <message>
+            <source>Choose how to save</source>
+            <translation>Choose how to save</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Report preview</source>
+            <translation>Report preview</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1541,6 +1705,15 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Period:</source>
             <translation>Period:</translation>
         </message>
+        <message>
+            <source>Glucose ranges and figures</source>
+            <translation>Glucose ranges and figures</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>a figure&apos;s name and its value</comment>
+            <translation>%1: %2</translation>
+        </message>
     </context>
     <context>
         <name>TStoreGuard</name>
@@ -1767,6 +1940,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
             <translation>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvExcelExport</name>
+        <message>
+            <source>Patients</source>
+            <translation>Patients</translation>
         </message>
     </context>
 </TS>

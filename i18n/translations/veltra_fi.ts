@@ -123,6 +123,22 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
             <translation>Veltra DMS on jo käynnissä ja kesken työn (tiedonsiirto verensokerimittarin kanssa tai avoin valintaikkuna), joten sitä ei suljettu. Ohjelman ikkuna tuotiin eteen.</translation>
         </message>
+        <message>
+            <source>Home page</source>
+            <translation>Kotisivu</translation>
+        </message>
+        <message>
+            <source>Opens the Orvane home page in the web browser.</source>
+            <translation>Avaa Orvanen kotisivun verkkoselaimessa.</translation>
+        </message>
+        <message>
+            <source>Video guides</source>
+            <translation>Video-ohjeet</translation>
+        </message>
+        <message>
+            <source>Opens the video guides of Veltra DMS in the web browser.</source>
+            <translation>Avaa Veltra DMS:n video-ohjeet verkkoselaimessa.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -245,6 +261,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Glucose</source>
             <translation>Verensokeri</translation>
         </message>
+        <message>
+            <source>Logbook</source>
+            <translation>Päiväkirja</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseChart</name>
@@ -267,6 +287,14 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>Change the target range</source>
             <translation>Muuta tavoitealuetta</translation>
+        </message>
+        <message>
+            <source>Glucose chart</source>
+            <translation>Verensokerikaavio</translation>
+        </message>
+        <message>
+            <source>From %1 to %2: %3 readings, lowest %4, highest %5, average %6 %7; %8 below the target range, %9 above it.</source>
+            <translation>%1–%2: %3 mittausta, pienin %4, suurin %5, keskiarvo %6 %7; tavoitealueen alapuolella %8, yläpuolella %9.</translation>
         </message>
     </context>
     <context>
@@ -354,6 +382,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Cancel</source>
             <translation>Peruuta</translation>
         </message>
+        <message>
+            <source>Days per page</source>
+            <translation>Päiviä sivulla</translation>
+        </message>
     </context>
     <context>
         <name>TfrDate</name>
@@ -436,6 +468,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Count</source>
             <translation>Yhteensä</translation>
         </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Tilastot</translation>
+        </message>
     </context>
     <context>
         <name>TfrDeviceList</name>
@@ -450,6 +486,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>New</source>
             <translation>Uusi</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Mittarit</translation>
         </message>
     </context>
     <context>
@@ -496,6 +536,14 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>User Information</source>
             <translation>Potilaan tiedot</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
         </message>
     </context>
     <context>
@@ -559,6 +607,22 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>User Infomation</source>
             <translation>Potilaan tiedot</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
+        </message>
+        <message>
+            <source>Height unit</source>
+            <translation>Pituuden yksikkö</translation>
+        </message>
+        <message>
+            <source>Weight unit</source>
+            <translation>Painon yksikkö</translation>
         </message>
     </context>
     <context>
@@ -689,6 +753,22 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Ranges and profile</source>
             <translation>Alueet ja profiili</translation>
         </message>
+        <message>
+            <source>Report</source>
+            <translation>Raportti</translation>
+        </message>
+        <message>
+            <source>Export to Excel</source>
+            <translation>Vie Excel-tiedostoon</translation>
+        </message>
+        <message>
+            <source>Export to CSV</source>
+            <translation>Vie CSV-tiedostoon</translation>
+        </message>
+        <message>
+            <source>Discard these readings</source>
+            <translation>Hylkää nämä mittaukset</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -724,6 +804,38 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
             <translation>Tallentaa kaikkien potilaiden mittaukset yhteen taulukkotiedostoon (%1).</translation>
         </message>
+        <message>
+            <source>Open</source>
+            <translation>Avaa</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Raportti</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Muokkaa</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Poista</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Potilaat</translation>
+        </message>
+        <message>
+            <source>Press Space to choose the order of the list.</source>
+            <translation>Valitse luettelon järjestys painamalla välilyöntiä.</translation>
+        </message>
+        <message>
+            <source>Enter opens the patient&apos;s readings.</source>
+            <translation>Enter avaa potilaan mittaukset.</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Hae</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>
@@ -758,6 +870,14 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>Data Count</source>
             <translation>Mittausten määrä</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Hae</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Potilaat</translation>
         </message>
     </context>
     <context>
@@ -825,6 +945,26 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>Custome Period</source>
             <translation>Oma jakso</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Tiedostonimi</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Selaa</translation>
+        </message>
+        <message>
+            <source>Choose the file to save to</source>
+            <translation>Valitse tiedosto, johon tallennetaan</translation>
+        </message>
+        <message>
+            <source>First day</source>
+            <translation>Ensimmäinen päivä</translation>
+        </message>
+        <message>
+            <source>Last day</source>
+            <translation>Viimeinen päivä</translation>
         </message>
     </context>
     <context>
@@ -1299,6 +1439,30 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Page 2: ranges and daily profile</source>
             <translation>Sivu 2: alueet ja vrk-profiili</translation>
         </message>
+        <message>
+            <source>Prints the report (Ctrl+P).</source>
+            <translation>Tulostaa raportin (Ctrl+P).</translation>
+        </message>
+        <message>
+            <source>Choose the printer</source>
+            <translation>Valitse tulostin</translation>
+        </message>
+        <message>
+            <source>Saves the report in the chosen form (Ctrl+S).</source>
+            <translation>Tallentaa raportin valitussa muodossa (Ctrl+S).</translation>
+        </message>
+        <message>
+            <source>Choose how to save</source>
+            <translation>Valitse tallennustapa</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoomaus</translation>
+        </message>
+        <message>
+            <source>Report preview</source>
+            <translation>Raportin esikatselu</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1541,6 +1705,15 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Period:</source>
             <translation>Jakso:</translation>
         </message>
+        <message>
+            <source>Glucose ranges and figures</source>
+            <translation>Verensokerin alueet ja luvut</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>a figure&apos;s name and its value</comment>
+            <translation>%1: %2</translation>
+        </message>
     </context>
     <context>
         <name>TStoreGuard</name>
@@ -1767,6 +1940,13 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
             <translation>Tietokannasta tehdään ensin varmuuskopio, joka säilytetään sen vieressä kansiossa &quot;backups&quot;; sen voi palauttaa kohdasta Asetukset &gt; Varmuuskopiot.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvExcelExport</name>
+        <message>
+            <source>Patients</source>
+            <translation>Potilaat</translation>
         </message>
     </context>
 </TS>

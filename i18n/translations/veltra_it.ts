@@ -123,6 +123,22 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
             <translation>Veltra DMS è già in esecuzione ed è occupato (un trasferimento con il glucometro o una finestra di dialogo aperta), quindi non è stato chiuso. La sua finestra è stata portata in primo piano.</translation>
         </message>
+        <message>
+            <source>Home page</source>
+            <translation>Sito web</translation>
+        </message>
+        <message>
+            <source>Opens the Orvane home page in the web browser.</source>
+            <translation>Apre il sito web di Orvane nel browser.</translation>
+        </message>
+        <message>
+            <source>Video guides</source>
+            <translation>Video guide</translation>
+        </message>
+        <message>
+            <source>Opens the video guides of Veltra DMS in the web browser.</source>
+            <translation>Apre le video guide di Veltra DMS nel browser.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -245,6 +261,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Glucose</source>
             <translation>Glicemia</translation>
         </message>
+        <message>
+            <source>Logbook</source>
+            <translation>Diario</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseChart</name>
@@ -267,6 +287,14 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>Change the target range</source>
             <translation>Modifica intervallo obiettivo</translation>
+        </message>
+        <message>
+            <source>Glucose chart</source>
+            <translation>Grafico della glicemia</translation>
+        </message>
+        <message>
+            <source>From %1 to %2: %3 readings, lowest %4, highest %5, average %6 %7; %8 below the target range, %9 above it.</source>
+            <translation>Dal %1 al %2: %3 misurazioni, minima %4, massima %5, media %6 %7; %8 sotto l&apos;intervallo obiettivo, %9 sopra.</translation>
         </message>
     </context>
     <context>
@@ -354,6 +382,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Cancel</source>
             <translation>Annulla</translation>
         </message>
+        <message>
+            <source>Days per page</source>
+            <translation>Giorni per pagina</translation>
+        </message>
     </context>
     <context>
         <name>TfrDate</name>
@@ -436,6 +468,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Count</source>
             <translation>Totale</translation>
         </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiche</translation>
+        </message>
     </context>
     <context>
         <name>TfrDeviceList</name>
@@ -450,6 +486,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>New</source>
             <translation>Nuovo</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Glucometri</translation>
         </message>
     </context>
     <context>
@@ -496,6 +536,14 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>User Information</source>
             <translation>Dati del paziente</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Ipo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Iper</translation>
         </message>
     </context>
     <context>
@@ -559,6 +607,22 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>User Infomation</source>
             <translation>Dati del paziente</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Ipo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Iper</translation>
+        </message>
+        <message>
+            <source>Height unit</source>
+            <translation>Unità dell&apos;altezza</translation>
+        </message>
+        <message>
+            <source>Weight unit</source>
+            <translation>Unità del peso</translation>
         </message>
     </context>
     <context>
@@ -689,6 +753,22 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Ranges and profile</source>
             <translation>Intervalli e profilo</translation>
         </message>
+        <message>
+            <source>Report</source>
+            <translation>Referto</translation>
+        </message>
+        <message>
+            <source>Export to Excel</source>
+            <translation>Esporta in Excel</translation>
+        </message>
+        <message>
+            <source>Export to CSV</source>
+            <translation>Esporta in CSV</translation>
+        </message>
+        <message>
+            <source>Discard these readings</source>
+            <translation>Scarta queste misurazioni</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -724,6 +804,38 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
             <translation>Salva le misurazioni di tutti i pazienti in un unico file di foglio di calcolo (%1).</translation>
         </message>
+        <message>
+            <source>Open</source>
+            <translation>Apri</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Referto</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Modifica</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Pazienti</translation>
+        </message>
+        <message>
+            <source>Press Space to choose the order of the list.</source>
+            <translation>Premere la barra spaziatrice per scegliere l&apos;ordine dell&apos;elenco.</translation>
+        </message>
+        <message>
+            <source>Enter opens the patient&apos;s readings.</source>
+            <translation>Invio apre le misurazioni del paziente.</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Cerca</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>
@@ -758,6 +870,14 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>Data Count</source>
             <translation>Numero di misurazioni</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Cerca</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Pazienti</translation>
         </message>
     </context>
     <context>
@@ -825,6 +945,26 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>Custome Period</source>
             <translation>Periodo personalizzato</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Nome del file</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Sfoglia</translation>
+        </message>
+        <message>
+            <source>Choose the file to save to</source>
+            <translation>Scegli il file in cui salvare</translation>
+        </message>
+        <message>
+            <source>First day</source>
+            <translation>Primo giorno</translation>
+        </message>
+        <message>
+            <source>Last day</source>
+            <translation>Ultimo giorno</translation>
         </message>
     </context>
     <context>
@@ -1299,6 +1439,30 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Page 2: ranges and daily profile</source>
             <translation>Pagina 2: intervalli e profilo 24 h</translation>
         </message>
+        <message>
+            <source>Prints the report (Ctrl+P).</source>
+            <translation>Stampa il referto (Ctrl+P).</translation>
+        </message>
+        <message>
+            <source>Choose the printer</source>
+            <translation>Scegli la stampante</translation>
+        </message>
+        <message>
+            <source>Saves the report in the chosen form (Ctrl+S).</source>
+            <translation>Salva il referto nel formato scelto (Ctrl+S).</translation>
+        </message>
+        <message>
+            <source>Choose how to save</source>
+            <translation>Scegli come salvare</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Report preview</source>
+            <translation>Anteprima del referto</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1541,6 +1705,15 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Period:</source>
             <translation>Periodo:</translation>
         </message>
+        <message>
+            <source>Glucose ranges and figures</source>
+            <translation>Intervalli e valori della glicemia</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>a figure&apos;s name and its value</comment>
+            <translation>%1: %2</translation>
+        </message>
     </context>
     <context>
         <name>TStoreGuard</name>
@@ -1767,6 +1940,13 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
             <translation>Prima viene creato un backup del database, conservato nella cartella &quot;backups&quot; accanto a esso; si ripristina da Preferenze &gt; Backup.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvExcelExport</name>
+        <message>
+            <source>Patients</source>
+            <translation>Pazienti</translation>
         </message>
     </context>
 </TS>

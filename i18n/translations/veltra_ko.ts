@@ -123,6 +123,22 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
             <translation>Veltra DMS가 이미 실행 중이며 작업 중(혈당측정기와 데이터 전송 중이거나 대화 상자가 열려 있음)이므로 종료하지 않았습니다. 실행 중인 창을 앞으로 가져왔습니다.</translation>
         </message>
+        <message>
+            <source>Home page</source>
+            <translation>홈페이지</translation>
+        </message>
+        <message>
+            <source>Opens the Orvane home page in the web browser.</source>
+            <translation>웹 브라우저에서 Orvane 홈페이지를 엽니다.</translation>
+        </message>
+        <message>
+            <source>Video guides</source>
+            <translation>동영상 안내</translation>
+        </message>
+        <message>
+            <source>Opens the video guides of Veltra DMS in the web browser.</source>
+            <translation>웹 브라우저에서 Veltra DMS 동영상 안내를 엽니다.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -245,6 +261,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Glucose</source>
             <translation>혈당</translation>
         </message>
+        <message>
+            <source>Logbook</source>
+            <translation>기록지</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseChart</name>
@@ -267,6 +287,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Change the target range</source>
             <translation>목표 범위 변경</translation>
+        </message>
+        <message>
+            <source>Glucose chart</source>
+            <translation>혈당 차트</translation>
+        </message>
+        <message>
+            <source>From %1 to %2: %3 readings, lowest %4, highest %5, average %6 %7; %8 below the target range, %9 above it.</source>
+            <translation>%1 ~ %2: 측정값 %3개, 최저 %4, 최고 %5, 평균 %6 %7, 목표 범위 미만 %8개, 목표 범위 초과 %9개.</translation>
         </message>
     </context>
     <context>
@@ -354,6 +382,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Cancel</source>
             <translation>취소</translation>
         </message>
+        <message>
+            <source>Days per page</source>
+            <translation>페이지당 일수</translation>
+        </message>
     </context>
     <context>
         <name>TfrDate</name>
@@ -436,6 +468,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Count</source>
             <translation>합계</translation>
         </message>
+        <message>
+            <source>Statistics</source>
+            <translation>통계</translation>
+        </message>
     </context>
     <context>
         <name>TfrDeviceList</name>
@@ -450,6 +486,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>New</source>
             <translation>신규</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>혈당측정기 목록</translation>
         </message>
     </context>
     <context>
@@ -496,6 +536,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>User Information</source>
             <translation>환자 정보</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>저혈당</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>고혈당</translation>
         </message>
     </context>
     <context>
@@ -559,6 +607,22 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>User Infomation</source>
             <translation>환자 정보</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>저혈당</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>고혈당</translation>
+        </message>
+        <message>
+            <source>Height unit</source>
+            <translation>키 단위</translation>
+        </message>
+        <message>
+            <source>Weight unit</source>
+            <translation>체중 단위</translation>
         </message>
     </context>
     <context>
@@ -689,6 +753,22 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Ranges and profile</source>
             <translation>범위 및 프로필</translation>
         </message>
+        <message>
+            <source>Report</source>
+            <translation>보고서</translation>
+        </message>
+        <message>
+            <source>Export to Excel</source>
+            <translation>Excel로 내보내기</translation>
+        </message>
+        <message>
+            <source>Export to CSV</source>
+            <translation>CSV로 내보내기</translation>
+        </message>
+        <message>
+            <source>Discard these readings</source>
+            <translation>이 측정값 버리기</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -724,6 +804,38 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
             <translation>모든 환자의 측정값을 하나의 스프레드시트 파일로 저장합니다(%1).</translation>
         </message>
+        <message>
+            <source>Open</source>
+            <translation>열기</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>보고서</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>편집</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>삭제</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>환자</translation>
+        </message>
+        <message>
+            <source>Press Space to choose the order of the list.</source>
+            <translation>스페이스 키를 누르면 목록의 정렬 순서를 선택합니다.</translation>
+        </message>
+        <message>
+            <source>Enter opens the patient&apos;s readings.</source>
+            <translation>Enter 키를 누르면 환자의 측정값을 엽니다.</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>검색</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>
@@ -758,6 +870,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Data Count</source>
             <translation>측정값 개수</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>검색</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>환자</translation>
         </message>
     </context>
     <context>
@@ -825,6 +945,26 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Custome Period</source>
             <translation>사용자 지정 기간</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>파일 이름</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>찾아보기</translation>
+        </message>
+        <message>
+            <source>Choose the file to save to</source>
+            <translation>저장할 파일 선택</translation>
+        </message>
+        <message>
+            <source>First day</source>
+            <translation>첫날</translation>
+        </message>
+        <message>
+            <source>Last day</source>
+            <translation>마지막 날</translation>
         </message>
     </context>
     <context>
@@ -1299,6 +1439,30 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Page 2: ranges and daily profile</source>
             <translation>2쪽: 범위 및 일일 프로파일</translation>
         </message>
+        <message>
+            <source>Prints the report (Ctrl+P).</source>
+            <translation>보고서를 인쇄합니다(Ctrl+P).</translation>
+        </message>
+        <message>
+            <source>Choose the printer</source>
+            <translation>프린터 선택</translation>
+        </message>
+        <message>
+            <source>Saves the report in the chosen form (Ctrl+S).</source>
+            <translation>선택한 형식으로 보고서를 저장합니다(Ctrl+S).</translation>
+        </message>
+        <message>
+            <source>Choose how to save</source>
+            <translation>저장 방식 선택</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>확대/축소</translation>
+        </message>
+        <message>
+            <source>Report preview</source>
+            <translation>보고서 미리 보기</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1541,6 +1705,15 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Period:</source>
             <translation>기간:</translation>
         </message>
+        <message>
+            <source>Glucose ranges and figures</source>
+            <translation>혈당 범위와 수치</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>a figure&apos;s name and its value</comment>
+            <translation>%1: %2</translation>
+        </message>
     </context>
     <context>
         <name>TStoreGuard</name>
@@ -1765,6 +1938,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
             <translation>삭제 전에 데이터베이스 백업을 만들어 옆의 &quot;backups&quot; 폴더에 보관합니다. 환경설정 &gt; 백업에서 복원할 수 있습니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvExcelExport</name>
+        <message>
+            <source>Patients</source>
+            <translation>환자</translation>
         </message>
     </context>
 </TS>

@@ -123,6 +123,22 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
             <translation>Veltra DMS körs redan och är upptaget (en överföring med blodsockermätaren eller en öppen dialogruta), så det stängdes inte. Dess fönster har flyttats längst fram.</translation>
         </message>
+        <message>
+            <source>Home page</source>
+            <translation>Webbplats</translation>
+        </message>
+        <message>
+            <source>Opens the Orvane home page in the web browser.</source>
+            <translation>Öppnar Orvanes webbplats i webbläsaren.</translation>
+        </message>
+        <message>
+            <source>Video guides</source>
+            <translation>Videoguider</translation>
+        </message>
+        <message>
+            <source>Opens the video guides of Veltra DMS in the web browser.</source>
+            <translation>Öppnar videoguiderna för Veltra DMS i webbläsaren.</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -245,6 +261,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Glucose</source>
             <translation>Blodsocker</translation>
         </message>
+        <message>
+            <source>Logbook</source>
+            <translation>Loggbok</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseChart</name>
@@ -267,6 +287,14 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>Change the target range</source>
             <translation>Ändra målområde</translation>
+        </message>
+        <message>
+            <source>Glucose chart</source>
+            <translation>Blodsockerdiagram</translation>
+        </message>
+        <message>
+            <source>From %1 to %2: %3 readings, lowest %4, highest %5, average %6 %7; %8 below the target range, %9 above it.</source>
+            <translation>Från %1 till %2: %3 mätvärden, lägsta %4, högsta %5, medelvärde %6 %7; %8 under målområdet, %9 över.</translation>
         </message>
     </context>
     <context>
@@ -354,6 +382,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Cancel</source>
             <translation>Avbryt</translation>
         </message>
+        <message>
+            <source>Days per page</source>
+            <translation>Dagar per sida</translation>
+        </message>
     </context>
     <context>
         <name>TfrDate</name>
@@ -436,6 +468,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Count</source>
             <translation>Totalt</translation>
         </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistik</translation>
+        </message>
     </context>
     <context>
         <name>TfrDeviceList</name>
@@ -450,6 +486,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>New</source>
             <translation>Ny</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>Mätare</translation>
         </message>
     </context>
     <context>
@@ -496,6 +536,14 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>User Information</source>
             <translation>Patientuppgifter</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
         </message>
     </context>
     <context>
@@ -559,6 +607,22 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>User Infomation</source>
             <translation>Patientuppgifter</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>Hypo</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>Hyper</translation>
+        </message>
+        <message>
+            <source>Height unit</source>
+            <translation>Enhet för längd</translation>
+        </message>
+        <message>
+            <source>Weight unit</source>
+            <translation>Enhet för vikt</translation>
         </message>
     </context>
     <context>
@@ -689,6 +753,22 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Ranges and profile</source>
             <translation>Områden och profil</translation>
         </message>
+        <message>
+            <source>Report</source>
+            <translation>Rapport</translation>
+        </message>
+        <message>
+            <source>Export to Excel</source>
+            <translation>Exportera till Excel</translation>
+        </message>
+        <message>
+            <source>Export to CSV</source>
+            <translation>Exportera till CSV</translation>
+        </message>
+        <message>
+            <source>Discard these readings</source>
+            <translation>Kasta dessa mätvärden</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -724,6 +804,38 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
             <translation>Sparar alla patienters mätvärden i en kalkylbladsfil (%1).</translation>
         </message>
+        <message>
+            <source>Open</source>
+            <translation>Öppna</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>Rapport</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Redigera</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Ta bort</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Patienter</translation>
+        </message>
+        <message>
+            <source>Press Space to choose the order of the list.</source>
+            <translation>Tryck på blanksteg för att välja listans ordning.</translation>
+        </message>
+        <message>
+            <source>Enter opens the patient&apos;s readings.</source>
+            <translation>Enter öppnar patientens mätvärden.</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Sök</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>
@@ -758,6 +870,14 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>Data Count</source>
             <translation>Antal mätvärden</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Sök</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>Patienter</translation>
         </message>
     </context>
     <context>
@@ -825,6 +945,26 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>Custome Period</source>
             <translation>Egen period</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Filnamn</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Bläddra</translation>
+        </message>
+        <message>
+            <source>Choose the file to save to</source>
+            <translation>Välj filen att spara till</translation>
+        </message>
+        <message>
+            <source>First day</source>
+            <translation>Första dagen</translation>
+        </message>
+        <message>
+            <source>Last day</source>
+            <translation>Sista dagen</translation>
         </message>
     </context>
     <context>
@@ -1299,6 +1439,30 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Page 2: ranges and daily profile</source>
             <translation>Sida 2: intervall och dygnsprofil</translation>
         </message>
+        <message>
+            <source>Prints the report (Ctrl+P).</source>
+            <translation>Skriver ut rapporten (Ctrl+P).</translation>
+        </message>
+        <message>
+            <source>Choose the printer</source>
+            <translation>Välj skrivare</translation>
+        </message>
+        <message>
+            <source>Saves the report in the chosen form (Ctrl+S).</source>
+            <translation>Sparar rapporten i det valda formatet (Ctrl+S).</translation>
+        </message>
+        <message>
+            <source>Choose how to save</source>
+            <translation>Välj hur rapporten sparas</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Report preview</source>
+            <translation>Förhandsgranskning av rapporten</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1541,6 +1705,15 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Period:</source>
             <translation>Period:</translation>
         </message>
+        <message>
+            <source>Glucose ranges and figures</source>
+            <translation>Blodsockrets områden och värden</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>a figure&apos;s name and its value</comment>
+            <translation>%1: %2</translation>
+        </message>
     </context>
     <context>
         <name>TStoreGuard</name>
@@ -1767,6 +1940,13 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
             <translation>Först görs en säkerhetskopia av databasen, som sparas i mappen &quot;backups&quot; bredvid den; den återställs under Inställningar &gt; Säkerhetskopior.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvExcelExport</name>
+        <message>
+            <source>Patients</source>
+            <translation>Patienter</translation>
         </message>
     </context>
 </TS>

@@ -123,6 +123,22 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
             <translation>Veltra DMS 已在运行且正忙（正在与血糖仪传输数据，或有打开的对话框），因此未将其关闭。已将其窗口置于最前。</translation>
         </message>
+        <message>
+            <source>Home page</source>
+            <translation>主页</translation>
+        </message>
+        <message>
+            <source>Opens the Orvane home page in the web browser.</source>
+            <translation>在网页浏览器中打开Orvane主页。</translation>
+        </message>
+        <message>
+            <source>Video guides</source>
+            <translation>视频指南</translation>
+        </message>
+        <message>
+            <source>Opens the video guides of Veltra DMS in the web browser.</source>
+            <translation>在网页浏览器中打开Veltra DMS视频指南。</translation>
+        </message>
     </context>
     <context>
         <name>TGlucoseEvent</name>
@@ -245,6 +261,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Glucose</source>
             <translation>血糖</translation>
         </message>
+        <message>
+            <source>Logbook</source>
+            <translation>记录表</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseChart</name>
@@ -267,6 +287,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Change the target range</source>
             <translation>更改目标范围</translation>
+        </message>
+        <message>
+            <source>Glucose chart</source>
+            <translation>血糖图表</translation>
+        </message>
+        <message>
+            <source>From %1 to %2: %3 readings, lowest %4, highest %5, average %6 %7; %8 below the target range, %9 above it.</source>
+            <translation>%1至%2：%3个测量值，最低%4，最高%5，平均值%6 %7；低于目标范围%8个，高于目标范围%9个。</translation>
         </message>
     </context>
     <context>
@@ -354,6 +382,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
+        <message>
+            <source>Days per page</source>
+            <translation>每页天数</translation>
+        </message>
     </context>
     <context>
         <name>TfrDate</name>
@@ -436,6 +468,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Count</source>
             <translation>合计</translation>
         </message>
+        <message>
+            <source>Statistics</source>
+            <translation>统计</translation>
+        </message>
     </context>
     <context>
         <name>TfrDeviceList</name>
@@ -450,6 +486,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>New</source>
             <translation>新</translation>
+        </message>
+        <message>
+            <source>Device list</source>
+            <translation>血糖仪列表</translation>
         </message>
     </context>
     <context>
@@ -496,6 +536,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>User Information</source>
             <translation>患者信息</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>低血糖</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>高血糖</translation>
         </message>
     </context>
     <context>
@@ -559,6 +607,22 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>User Infomation</source>
             <translation>患者信息</translation>
+        </message>
+        <message>
+            <source>Hypo</source>
+            <translation>低血糖</translation>
+        </message>
+        <message>
+            <source>Hyper</source>
+            <translation>高血糖</translation>
+        </message>
+        <message>
+            <source>Height unit</source>
+            <translation>身高单位</translation>
+        </message>
+        <message>
+            <source>Weight unit</source>
+            <translation>体重单位</translation>
         </message>
     </context>
     <context>
@@ -689,6 +753,22 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Ranges and profile</source>
             <translation>范围和曲线</translation>
         </message>
+        <message>
+            <source>Report</source>
+            <translation>报告</translation>
+        </message>
+        <message>
+            <source>Export to Excel</source>
+            <translation>导出为Excel</translation>
+        </message>
+        <message>
+            <source>Export to CSV</source>
+            <translation>导出为CSV</translation>
+        </message>
+        <message>
+            <source>Discard these readings</source>
+            <translation>放弃这些测量值</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -724,6 +804,38 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Saves the readings of all patients in one spreadsheet file (%1).</source>
             <translation>将所有患者的测量值保存到一个电子表格文件中（%1）。</translation>
         </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Report</source>
+            <translation>报告</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>编辑</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>患者</translation>
+        </message>
+        <message>
+            <source>Press Space to choose the order of the list.</source>
+            <translation>按空格键选择列表的排序方式。</translation>
+        </message>
+        <message>
+            <source>Enter opens the patient&apos;s readings.</source>
+            <translation>按Enter键打开患者的测量值。</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListSelectDlg</name>
@@ -758,6 +870,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Data Count</source>
             <translation>测量值数量</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Patients</source>
+            <translation>患者</translation>
         </message>
     </context>
     <context>
@@ -825,6 +945,26 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>Custome Period</source>
             <translation>自定义期间</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>文件名</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>浏览</translation>
+        </message>
+        <message>
+            <source>Choose the file to save to</source>
+            <translation>选择要保存到的文件</translation>
+        </message>
+        <message>
+            <source>First day</source>
+            <translation>第一天</translation>
+        </message>
+        <message>
+            <source>Last day</source>
+            <translation>最后一天</translation>
         </message>
     </context>
     <context>
@@ -1299,6 +1439,30 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Page 2: ranges and daily profile</source>
             <translation>第2页：范围与每日血糖谱</translation>
         </message>
+        <message>
+            <source>Prints the report (Ctrl+P).</source>
+            <translation>打印报告（Ctrl+P）。</translation>
+        </message>
+        <message>
+            <source>Choose the printer</source>
+            <translation>选择打印机</translation>
+        </message>
+        <message>
+            <source>Saves the report in the chosen form (Ctrl+S).</source>
+            <translation>以所选格式保存报告（Ctrl+S）。</translation>
+        </message>
+        <message>
+            <source>Choose how to save</source>
+            <translation>选择保存方式</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>缩放</translation>
+        </message>
+        <message>
+            <source>Report preview</source>
+            <translation>报告预览</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>
@@ -1541,6 +1705,15 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Period:</source>
             <translation>期间：</translation>
         </message>
+        <message>
+            <source>Glucose ranges and figures</source>
+            <translation>血糖范围和数值</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>a figure&apos;s name and its value</comment>
+            <translation>%1：%2</translation>
+        </message>
     </context>
     <context>
         <name>TStoreGuard</name>
@@ -1765,6 +1938,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
             <translation>删除前会先制作数据库备份，保存在其旁边的“backups”文件夹中；可在“设置 &gt; 备份”中恢复。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TvExcelExport</name>
+        <message>
+            <source>Patients</source>
+            <translation>患者</translation>
         </message>
     </context>
 </TS>

@@ -28,6 +28,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -138,6 +139,7 @@ void TvGlucosePrintDlg::BuildPreview() {
     Preview = new QPrintPreviewWidget(&FPreviewPrinter, this);
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->setViewMode(QPrintPreviewWidget::SinglePageView);
+    Preview->setAccessibleName(tr("Report preview"));
     // the preview's page view takes the clicks
     if (auto* view = Preview->findChild<QGraphicsView*>())
         view->viewport()->installEventFilter(this);
@@ -180,6 +182,15 @@ void TvGlucosePrintDlg::ConnectButtons() {
     connect(ui->LabelPrinterProperties, &QPushButton::clicked, this,
             &TvGlucosePrintDlg::PrinterPropertiesClick);
     connect(ui->ButtonClose, &QPushButton::clicked, this, &QDialog::reject);
+    // printing and saving from the keyboard; the buttons' texts change, so the keys are not theirs
+    for (auto [keys, button] : {std::pair{QKeySequence(QKeySequence::Print), ui->ButtonPrint},
+                                std::pair{QKeySequence(QKeySequence::Save), ui->ButtonExport}}) {
+        auto* key = new QShortcut(keys, this);
+        connect(key, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->animateClick();
+        });
+    }
 }
 
 void TvGlucosePrintDlg::ConnectOptions() {

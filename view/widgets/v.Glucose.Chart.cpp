@@ -1,5 +1,6 @@
 #include "view/widgets/v.Glucose.Chart.h"
 
+#include "glucose/m.Measurements.Glucose.Common.h"
 #include "i18n/svc.i18n.h"
 #include "view/widgets/frDateNavigator.h"
 
@@ -337,6 +338,8 @@ void TvGlucoseChart::FullRedraw() {
     navigator->EndUpdate();
     ui->PanelDataNotAssigned->setVisible(count == 0);
     ui->PanelChart->setVisible(count > 0);
+    if (count == 0)
+        Describe();
 }
 
 void TvGlucoseChart::ShowPage() {
@@ -351,6 +354,7 @@ void TvGlucoseChart::ShowPage() {
     FAnnotation->hide();
     FillSeries();
     SetValueAxisMax();
+    Describe();
 }
 
 void TvGlucoseChart::FillSeries() {
@@ -567,6 +571,41 @@ void TvGlucoseChart::ArrangeTopBar() {
 void TvGlucoseChart::Retranslate() {
     if (vm().Count() == 0)
         ui->LabelPeriod->setText(tr("No data to view"));
+    Describe();
+}
+
+void TvGlucoseChart::Describe() {
+    TvmGlucoseChart& m = vm();
+    FChartView->setAccessibleName(tr("Glucose chart"));
+    // the readings of the page shown, control-solution tests left out as the statistics do
+    int count = 0, below = 0, above = 0, lowest = -1, highest = -1;
+    double sum = 0;
+    for (const TPageItem& item : FTimeLine->Items()) {
+        const TvmGlucoseChart::TPointKind kind = m.PointKindOf(item.Index);
+        if (kind == TvmGlucoseChart::pkControl)
+            continue;
+        const int value = m.GetValue(item.Index);
+        if (lowest < 0 || value < m.GetValue(lowest))
+            lowest = item.Index;
+        if (highest < 0 || value > m.GetValue(highest))
+            highest = item.Index;
+        sum += value;
+        ++count;
+        below += kind == TvmGlucoseChart::pkBelow ? 1 : 0;
+        above += kind == TvmGlucoseChart::pkAbove ? 1 : 0;
+    }
+    if (count == 0 || m.Count() == 0) {
+        FChartView->setAccessibleDescription(tr("No data to view"));
+        return;
+    }
+    const int mean = int(std::lround(sum / count));
+    const QString average = m.GlucoseUnit() == guMmolL ? TmgdL::ToMmolL(mean) : QString::number(mean);
+    FChartView->setAccessibleDescription(
+        tr("From %1 to %2: %3 readings, lowest %4, highest %5, average %6 %7; %8 below the target range, %9 "
+           "above it.")
+            .arg(m.PeriodMinStr(), m.PeriodMaxStr(), QString::number(count), m.GetValueStr(lowest),
+                 m.GetValueStr(highest), average, m.GlucoseUnitStr(), QString::number(below),
+                 QString::number(above)));
 }
 
 void TvGlucoseChart::changeEvent(QEvent* event) {

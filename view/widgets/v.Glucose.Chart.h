@@ -66,6 +66,8 @@ private:
     void Retranslate();
     // A narrow chart shows the period and the target range on a line of their own under the navigator.
     void ArrangeTopBar();
+    // The page's figures in words for assistive technology, which cannot read a drawing.
+    void Describe();
 
     std::unique_ptr<Ui::TvGlucoseChart> ui;
     QChart* FChart = nullptr;

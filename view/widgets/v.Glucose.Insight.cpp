@@ -4,6 +4,7 @@
 #include "view/session/m.GlucoseInsightPaint.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +59,7 @@ TvGlucoseInsight::TvGlucoseInsight(QWidget* parent) : Tv<TvmGlucoseInsight>(pare
     ComboBoxPeriodType->addItems({QString(), QString()});
     LabelPeriod = new QLabel(top);
     LabelPeriod->setObjectName(QStringLiteral("LabelPeriod"));
+    LabelPeriodType->setBuddy(ComboBoxPeriodType);
     bar->addWidget(LabelPeriodType);
     bar->addWidget(ComboBoxPeriodType);
     bar->addSpacing(8);
@@ -137,7 +139,34 @@ void TvGlucoseInsight::Refresh() {
     LabelPeriodType->setEnabled(readings);
     ComboBoxPeriodType->setEnabled(readings);
     LabelPeriod->setText(m.PeriodStr());
+    FCanvas->setAccessibleName(tr("Glucose ranges and figures"));
+    FCanvas->setAccessibleDescription(FiguresText());
     FCanvas->update();
+}
+
+QString TvGlucoseInsight::FiguresText() const {
+    const TvmGlucoseInsight& m = vm();
+    const TGlucoseInsight& insight = m.Insight();
+    const auto painted = [](const char* text) {
+        return QCoreApplication::translate("GlucoseInsightPaint", text);
+    };
+    if (insight.Count() == 0)
+        return painted("No readings in this period");
+    const auto figure = [](const QString& name, const QString& value) {
+        return tr("%1: %2", "a figure's name and its value").arg(name, value);
+    };
+    const QString unit = m.GlucoseUnitStr();
+    QStringList lines;
+    // the ranges from the highest down, as the bar shows them
+    for (TReadingRange range : {rrVeryHigh, rrHigh, rrTarget, rrLow, rrVeryLow})
+        lines << figure(TvmGlucoseInsight::RangeName(range) +
+                            QStringLiteral(" (%1 %2)").arg(m.RangeBoundsStr(range), unit),
+                        m.PercentStr(insight.RangePercent(range)));
+    lines << figure(painted("Mean"), m.MeanStr() + QLatin1Char(' ') + unit)
+          << figure(painted("SD"), m.SDStr() + QLatin1Char(' ') + unit) << figure(painted("CV"), m.CVStr())
+          << figure(painted("Readings per day"), m.ReadingsPerDayStr())
+          << figure(painted("Readings"), QString::number(insight.Count()));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void TvGlucoseInsight::Retranslate() {

@@ -28,6 +28,9 @@ public:
         QRectF Ranges, Figures, Profile;
     };
     static TParts Layout(const QSizeF& ASize);
+    // What the canvas draws, in words for assistive technology: the share of readings in each range,
+    // mean, SD, CV and the count.
+    QString FiguresText() const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -30,6 +31,12 @@ QToolButton* AddButton(QToolBar* bar, const char* name, const char* icon) {
     button->setAutoRaise(true);
     bar->addWidget(button);
     return button;
+}
+
+// A tool tip that also names the button's shortcut, for those who look for it there.
+QString WithShortcut(const QString& tip, const QToolButton* button) {
+    const QKeySequence keys = button->shortcut();
+    return keys.isEmpty() ? tip : tip + QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText));
 }
 
 QToolBar* MakeToolBar(QWidget* parent, const char* name) {
@@ -118,6 +125,10 @@ void TvUserGlucose::BuildToolBars(QHBoxLayout* top) {
     ButtonDeleteData = AddButton(ToolBarDeleteData, "ButtonDeleteData", ":/icons/page-delete.svg");
     ToolBarUserList = MakeToolBar(PanelControl, "ToolBarUserList");
     ButtonPrevious = AddButton(ToolBarUserList, "ButtonPrevious", ":/icons/page-back.svg");
+    // the page's commands from the keyboard; the discard button has none, it throws readings away
+    ButtonExportReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ButtonExportExcel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ButtonPrevious->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     for (QToolBar* bar : {ToolBarExport, ToolBarDeleteData, ToolBarUserList})
         top->addWidget(bar);
 }
@@ -218,6 +229,9 @@ void TvUserGlucose::Refresh() {
     if (patient) {
         LabelUserName->setText(vm().FullName());
         LabelUserInfos->setText(vm().UserInfoStr());
+    } else if (isVisible()) {
+        // a download no patient owns: the keyboard starts where it is filed
+        ButtonNewUser->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -254,11 +268,19 @@ void TvUserGlucose::Retranslate() {
     ButtonNewUser->setToolTip(tr("Create new user to add the data."));
     ButtonExistsUser->setText(tr("Add to existing user"));
     ButtonExistsUser->setToolTip(tr("Add data to an existing user."));
-    ButtonExportReport->setToolTip(tr("Print current data set as a Report."));
-    ButtonExportExcel->setToolTip(tr("Export Logbook as a Excel file format."));
-    ButtonExportCSV->setToolTip(tr("Export Logbook as a CSV file format."));
+    ButtonExportReport->setToolTip(
+        WithShortcut(tr("Print current data set as a Report."), ButtonExportReport));
+    ButtonExportExcel->setToolTip(
+        WithShortcut(tr("Export Logbook as a Excel file format."), ButtonExportExcel));
+    ButtonExportCSV->setToolTip(WithShortcut(tr("Export Logbook as a CSV file format."), ButtonExportCSV));
     ButtonDeleteData->setToolTip(tr("Delete current data."));
-    ButtonPrevious->setToolTip(tr("Returned to User List"));
+    ButtonPrevious->setToolTip(WithShortcut(tr("Returned to User List"), ButtonPrevious));
+    // icon-only buttons: the name a screen reader says; the tool tip is their description
+    ButtonExportReport->setAccessibleName(tr("Report"));
+    ButtonExportExcel->setAccessibleName(tr("Export to Excel"));
+    ButtonExportCSV->setAccessibleName(tr("Export to CSV"));
+    ButtonDeleteData->setAccessibleName(tr("Discard these readings"));
+    ButtonPrevious->setAccessibleName(tr("Returned to User List"));
     TabPages->setTabText(tbLogbook, tr("Logbook and chart"));
     TabPages->setTabText(tbInsight, tr("Ranges and profile"));
     if (vm().UserAssgiend())

@@ -86,6 +86,13 @@ QStandardItem* TextItem(const QString& text, const QVariant& sortKey, Qt::Alignm
     return item;
 }
 
+// A row action drawn as an icon: its word for a screen reader.
+QStandardItem* IconItem(const QString& action) {
+    QStandardItem* item = TextItem({}, {});
+    item->setData(action, Qt::AccessibleTextRole);
+    return item;
+}
+
 } // namespace
 
 TvUserListForm::TvUserListForm(QWidget* parent)
@@ -142,6 +149,7 @@ void TvUserListForm::FormCreate() {
     grid->setColumnHidden(colIdx, true);
     grid->setColumnHidden(colID, true);
     grid->viewport()->installEventFilter(this);
+    grid->installEventFilter(this);
     connect(grid, &QTableView::clicked, this, &TvUserListForm::CellClick);
     connect(grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
@@ -241,8 +249,9 @@ void TvUserListForm::FillRow(int row, int AIdx) {
     const QDateTime last = vm().GetLastUpdate(AIdx);
     const QString lastText = vm().GetLastUpdateStr(AIdx);
     const QList<QStandardItem*> items = {
-        TextItem(QString::number(AIdx), AIdx), TextItem({}, {}), TextItem({}, {}), TextItem({}, {}),
-        TextItem({}, {}), TextItem(QString::number(vm().GetID(AIdx)), vm().GetID(AIdx)),
+        TextItem(QString::number(AIdx), AIdx), IconItem(tr("Open")), IconItem(tr("Report")),
+        IconItem(tr("Edit")), IconItem(tr("Delete")),
+        TextItem(QString::number(vm().GetID(AIdx)), vm().GetID(AIdx)),
         TextItem(vm().GetName(AIdx), vm().GetName(AIdx).toCaseFolded()),
         TextItem(QString::number(vm().GetGlucoseCnt(AIdx)), vm().GetGlucoseCnt(AIdx), Qt::AlignRight),
         // a patient never synchronised sorts first, as its empty text would
@@ -363,10 +372,26 @@ bool TvUserListForm::eventFilter(QObject* watched, QEvent* event) {
         SortMenuPopup();
         return true;
     }
+    if (event->type() == QEvent::KeyPress) {
+        // the keyboard's way to what the mouse clicks: the sort menu, and Enter opens the current patient
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == ui->PanelSortBy && (enter || key == Qt::Key_Space || key == Qt::Key_Down)) {
+            SortMenuPopup();
+            return true;
+        }
+        if (watched == ui->Grid_UserList && enter && ui->Grid_UserList->currentIndex().isValid()) {
+            const int idx = IdxOfRow(ui->Grid_UserList->currentIndex().row());
+            TStoreGuard::Run(this, TStoreGuard::saPatientOpen, [this, idx] { vm().OpenUserLogbook(idx); });
+            return true;
+        }
+    }
     return Tv<TvmUserListForm>::eventFilter(watched, event);
 }
 
 void TvUserListForm::Retranslate() {
+    if (auto* find = findChild<QAction*>(QStringLiteral("ActionSearch")))
+        find->setText(tr("Search"));
     const QString captions[] = {tr("Last Update"), tr("Name"), tr("Data Count")};
     for (QAction* item : FSortGroup->actions())
         item->setText(captions[item->data().toInt()]);

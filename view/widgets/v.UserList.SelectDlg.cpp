@@ -73,6 +73,8 @@ void TvUserListSelectDlg::Fill() {
 }
 
 void TvUserListSelectDlg::Retranslate() {
+    if (auto* find = findChild<QAction*>(QStringLiteral("ActionSearch")))
+        find->setText(tr("Search"));
     FModel->setHorizontalHeaderLabels(
         {QString(), QString(), tr("Name"), tr("Birthdate"), tr("Data Count"), tr("Last Update")});
 }

@@ -1,0 +1,237 @@
+// What assistive technology reads from every window and dialog, through Qt's accessibility
+// interfaces (what the AT-SPI bridge sends a screen reader): each actionable control has a name,
+// the chart and the insight tell their figures in words. The large-text run shows the main window
+// at twice the density with a larger font, with every button's text whole.
+#include "core/session/vm.Main.h"
+#include "data/m.DB.Common.h"
+#include "report/widgets/v.ExcelExport.h"
+#include "report/widgets/v.FileWorkCompleteDlg.h"
+#include "report/widgets/v.Glucose.ExportDlg.h"
+#include "report/widgets/v.Glucose.ReportDlg.h"
+#include "support/MainWindowTest.h"
+#include "view/widgets/fmDateTalvexPeriodDlg.h"
+#include "view/widgets/v.AboutDlg.h"
+#include "view/widgets/v.BackupsDlg.h"
+#include "view/widgets/v.DeviceDownloadMgrDlg.h"
+#include "view/widgets/v.DeviceWriteDateDlg.h"
+#include "view/widgets/v.DeviceWriteIDDlg.h"
+#include "view/widgets/v.Glucose.Chart.h"
+#include "view/widgets/v.Glucose.Insight.h"
+#include "view/widgets/v.PreferencesDlg.h"
+#include "view/widgets/v.User.EditDlg.h"
+#include "view/widgets/v.User.Glucose.h"
+#include "view/widgets/v.User.SimpleEditDlg.h"
+#include "view/widgets/v.UserList.Form.h"
+#include "view/widgets/v.UserList.SelectDlg.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QChartView>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Controls a user acts on; the cells of tables and lists are their data, read through the table.
+bool Actionable(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+    case QAccessible::Link:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::Table:
+    case QAccessible::List:
+    case QAccessible::Tree:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HoldsData(QAccessible::Role role) {
+    return role == QAccessible::Table || role == QAccessible::List || role == QAccessible::Tree;
+}
+
+QString Describe(QAccessibleInterface* node) {
+    QObject* object = node->object();
+    return QStringLiteral("role %1, object '%2' (%3)")
+        .arg(int(node->role()))
+        .arg(object ? object->objectName() : QString(),
+             object ? QLatin1String(object->metaObject()->className()) : QLatin1String("-"));
+}
+
+// The visible actionable controls under the widget without a name, and how many were read.
+void Nameless(QAccessibleInterface* node, QStringList& missing, int& read) {
+    if (!node || !node->isValid() || node->state().invisible)
+        return;
+    if (Actionable(node->role())) {
+        ++read;
+        if (node->text(QAccessible::Name).trimmed().isEmpty())
+            missing << Describe(node);
+    }
+    if (HoldsData(node->role()))
+        return;
+    for (int i = 0; i < node->childCount(); ++i)
+        Nameless(node->child(i), missing, read);
+}
+
+QStringList NamelessIn(QWidget* window, int& read) {
+    QStringList missing;
+    read = 0;
+    Nameless(QAccessible::queryAccessibleInterface(window), missing, read);
+    return missing;
+}
+
+// Makes a dialog over the given parent, its other arguments first.
+template <class D, class... A> std::function<QWidget*(QWidget*)> Make(A... args) {
+    return [=](QWidget* parent) {
+        return new D(args..., parent);
+    };
+}
+
+class AccessibleNamesTest : public MainWindowTest {
+protected:
+    // A patient with a week of readings, its reading page in front.
+    void OpenPatient() {
+        TUser user;
+        user.FirstName = QStringLiteral("Anna");
+        user.LastName = QStringLiteral("Berg");
+        user.Hypo = 70;
+        user.Hyper = 180;
+        for (int i = 0; i < 28; ++i) {
+            TGlucose& reading = user.Glucoses.emplace_back();
+            reading.Value = 60 + (i * 37) % 230;
+            reading.Date =
+                StoredTime::Text(QDateTime(QDate(2026, 2, 1).addDays(i / 4), QTime(7 + 4 * (i % 4), 0)));
+        }
+        FDB->UserUpdate(user);
+        FViews->UserListForm->Load(true);
+        FViews->UserListForm->vm().OpenUserLogbook(FViews->UserListForm->vm().IndexOfID(user.ID));
+        QApplication::processEvents();
+        ASSERT_TRUE(FViews->UserGlucose->isVisible());
+    }
+
+    void ExpectAllNamed(QWidget* window, const QString& where) {
+        int read = 0;
+        const QStringList missing = NamelessIn(window, read);
+        EXPECT_GT(read, 0) << where.toStdString() << ": nothing read";
+        EXPECT_TRUE(missing.isEmpty()) << where.toStdString() << ": without a name:\n  "
+                                       << missing.join(QStringLiteral("\n  ")).toStdString();
+    }
+};
+
+TEST_F(AccessibleNamesTest, EveryControlOfTheMainWindowAndTheDialogsHasAName) {
+    ExpectAllNamed(FWindow.get(), QStringLiteral("patient list"));
+    OpenPatient();
+    ExpectAllNamed(FWindow.get(), QStringLiteral("reading page"));
+    FViews->UserGlucose->Tabs()->setCurrentIndex(TvUserGlucose::tbInsight);
+    QApplication::processEvents();
+    ExpectAllNamed(FWindow.get(), QStringLiteral("insight tab"));
+
+    struct TCase {
+        const char* Name;
+        std::function<QWidget*(QWidget*)> Make;
+    };
+    const TCase cases[] = {
+        {"report", Make<TvGlucosePrintDlg>()},
+        {"export", Make<TvGlucoseExportDlg>()},
+        {"new patient", Make<TvSimpleUserEditDlg>()},
+        {"patient details", Make<TvUserEdigDlg>(false)},
+        {"pick a patient", Make<TvUserListSelectDlg>()},
+        {"preferences", Make<TvPreferencesDlg>(false)},
+        {"about", Make<TvAboutDlg>()},
+        {"backups", Make<TvBackupsDlg>()},
+        {"chart period", Make<TfmDateTalvexPeriodDlg>(7)},
+        {"download", Make<TvDeviceDownloadMgrDlg>()},
+        {"meter ID", Make<TvDeviceWriteIDDlg>()},
+        {"meter clock", Make<TvDeviceWriteDateDlg>()},
+        {"all patients", Make<TvExcelExport>()},
+        {"file written", Make<TvFileWorkCompleteDlg>()},
+    };
+    for (const TCase& c : cases) {
+        std::unique_ptr<QWidget> dialog(c.Make(FWindow.get()));
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->show();
+        QApplication::processEvents();
+        ExpectAllNamed(dialog.get(), QLatin1String(c.Name));
+        dialog->hide();
+    }
+}
+
+TEST_F(AccessibleNamesTest, ChartAndInsightTellTheirFiguresInWords) {
+    OpenPatient();
+    QChartView* chart = FViews->Chart->ChartView();
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(chart);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Glucose chart"));
+    const QString said = node->text(QAccessible::Description);
+    // the page shown: its readings, the lowest and highest of them, and how many are out of range
+    EXPECT_TRUE(said.contains(QStringLiteral(" readings, lowest "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("highest 282"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("mg/dL"))) << said.toStdString();
+
+    QWidget* canvas = FViews->Insight->Canvas();
+    node = QAccessible::queryAccessibleInterface(canvas);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Glucose ranges and figures"));
+    const QString figures = node->text(QAccessible::Description);
+    const QStringList lines = figures.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 10) << figures.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Very high (")) && lines[0].endsWith(QLatin1Char('%')))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[9], QStringLiteral("Readings: 28"));
+    EXPECT_EQ(figures, FViews->Insight->FiguresText()) << "the description follows the figures";
+}
+
+// Run with QT_SCALE_FACTOR=2 and a larger font (its ctest entry sets both).
+TEST_F(AccessibleNamesTest, LargeTextMainWindow) {
+    OpenPatient();
+    FWindow->resize(TvMain::ClientWidth, TvMain::ClientHeight);
+    QApplication::processEvents();
+    SaveScreenshot(FWindow.get(), QStringLiteral("main_window_large_text_readings"));
+    // a button whose text does not fit shows a cut word
+    QStringList cut;
+    for (QAbstractButton* button : FWindow->findChildren<QAbstractButton*>()) {
+        auto* tool = qobject_cast<QToolButton*>(button);
+        const Qt::ToolButtonStyle style = tool ? tool->toolButtonStyle() : Qt::ToolButtonTextBesideIcon;
+        if (!button->isVisible() || button->text().isEmpty() || style == Qt::ToolButtonIconOnly)
+            continue;
+        const QFontMetrics metrics(button->font());
+        const bool icon = !button->icon().isNull() && style != Qt::ToolButtonTextOnly;
+        QSize need(metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))),
+                   metrics.height());
+        if (icon && style == Qt::ToolButtonTextUnderIcon)
+            need = QSize(std::max(need.width(), button->iconSize().width()),
+                         need.height() + button->iconSize().height());
+        else if (icon)
+            need = QSize(need.width() + button->iconSize().width(),
+                         std::max(need.height(), button->iconSize().height()));
+        if (need.width() > button->width() || need.height() > button->height())
+            cut << QStringLiteral("%1 '%2': needs %3x%4, has %5x%6")
+                       .arg(button->objectName(), button->text())
+                       .arg(need.width())
+                       .arg(need.height())
+                       .arg(button->width())
+                       .arg(button->height());
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    QTest::mouseClick(FViews->UserGlucose->findChild<QAbstractButton*>(QStringLiteral("ButtonPrevious")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    SaveScreenshot(FWindow.get(), QStringLiteral("main_window_large_text_list"));
+}
+
+} // namespace
