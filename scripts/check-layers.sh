@@ -20,19 +20,20 @@ declare -A allowed=(
   [session]="base glucose device store i18n"
   [widgets]="base glucose device store i18n session"
   [app]="base glucose device store i18n session widgets"
+  [cli]="base glucose device store i18n session"
   [tools]="base device"
 )
 # The library each layer builds into.
 declare -A library_of=(
   [base]=dms_base [glucose]=dms_glucose [device]=dms_device [store]=dms_store [i18n]=dms_i18n
-  [session]=dms_session [widgets]=dms_ui [app]=veltra-dms
+  [session]=dms_session [widgets]=dms_ui [app]=veltra-dms [cli]=veltra-dms-cli
 )
 # The layer of a top folder's files outside a layer sub-folder; core, view and report hold only
 # layer sub-folders.
 declare -A top_layer=(
-  [app]=app [device]=device [data]=store [glucose]=glucose [i18n]=i18n [tools]=tools
+  [app]=app [cli]=cli [device]=device [data]=store [glucose]=glucose [i18n]=i18n [tools]=tools
 )
-folders=(app core data device glucose i18n view report tools)
+folders=(app cli core data device glucose i18n view report tools)
 
 layer_of() { # path -> $found: its layer, or nothing when the path names none
   local part

@@ -10,10 +10,12 @@
 #include "i18n/svc.i18n.h"
 #include "report/session/vm.BgImgDlg.h"
 #include "report/session/vm.Glucose.ReportDlg.Chart.h"
+#include "view/session/m.GlucoseChartPaint.h"
 #include "view/session/vm.Glucose.Analyser.h"
 #include "view/session/vm.Glucose.Chart.h"
 #include "view/session/vm.User.Glucose.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 
 TvmGlucoseReportDlg::TvmGlucoseReportDlg() {
@@ -30,8 +32,18 @@ void TvmGlucoseReportDlg::ResolveViewModels() {
 }
 
 QImage TvmGlucoseReportDlg::ChartBmp(const QSize& size, qreal scale) {
-    if (!FGlucoseChart || !FGlucoseChart->OnChartBmp)
+    if (!FGlucoseChart)
         return {};
+    if (!FGlucoseChart->OnChartBmp) {
+        // no chart view (the command line): the chart of the period drawn here
+        const qreal ratio = scale > 0 ? scale : 1;
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        GlucoseChartPaint::Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), *FGlucoseChart);
+        return image;
+    }
     FGlucoseChart->ExportRect = size;
     FGlucoseChart->ExportScale = scale;
     QImage image = FGlucoseChart->OnChartBmp();
