@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QLocale>
+#include <algorithm>
 
 Ti18n* Ti18n::FInstance = nullptr;
 int Ti18n::FCurrentLanguage = TLanguage::English;
@@ -158,7 +159,7 @@ QString Ti18n::DiabetesTypeStr(int type) {
     case 1:
         return tr("Type2");
     case 2:
-        return OtherStr();
+        return tr("Other", "diabetes type");
     default:
         return {};
     }
@@ -173,7 +174,7 @@ QString Ti18n::GetAnalyserRowStr(TAnalyserRow row) {
     case arOther:
         return OtherStr();
     case arTotal:
-        return tr("Total");
+        return tr("Total", "statistics row");
     }
     return {};
 }
@@ -181,7 +182,7 @@ QString Ti18n::GetAnalyserRowStr(TAnalyserRow row) {
 QString Ti18n::GetPeriodTypeStr(TPeriodType type) {
     switch (type) {
     case awTotal:
-        return tr("Total");
+        return tr("Total", "whole period");
     case awChart:
         return tr("Graph");
     }
@@ -189,9 +190,26 @@ QString Ti18n::GetPeriodTypeStr(TPeriodType type) {
 }
 
 QString Ti18n::FullName(const QString& first, const QString& last) {
-    // an unknown language index runs in English, so it gets the English order
-    const bool known = FCurrentLanguage >= TLanguage::Korean && FCurrentLanguage <= TLanguage::Italian;
-    return !known || FCurrentLanguage == TLanguage::English ? first + u' ' + last : first + last;
+    return FullName(first, last, FCurrentLanguage);
+}
+
+namespace {
+// Hangul or Han throughout: such names are written as one word.
+bool WrittenAsOneWord(const QString& name) {
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.script() == QChar::Script_Hangul || c.script() == QChar::Script_Han;
+    });
+}
+} // namespace
+
+QString Ti18n::FullName(const QString& first, const QString& last, int languageIndex) {
+    const QString given = first.trimmed(), family = last.trimmed();
+    if (given.isEmpty() || family.isEmpty())
+        return given.isEmpty() ? family : given;
+    if (languageIndex != TLanguage::Korean && languageIndex != TLanguage::Chinese)
+        return given + u' ' + family;
+    // a name in the Latin alphabet keeps its space in the family-first order ("Berg Anna")
+    return WrittenAsOneWord(family) && WrittenAsOneWord(given) ? family + given : family + u' ' + given;
 }
 
 QString Ti18n::PDFExportFontName() {

@@ -50,7 +50,8 @@ public:
     static QString EventCsStr() { return QStringLiteral("CS"); }
     static QString GlucoseEventStr(int eventWord);
     static QString LastUpdateStr() { return tr("Last update"); }
-    static QString OtherStr() { return tr("Other"); }
+    // "Other" as a meal marker (neither before nor after a meal); the diabetes type has its own.
+    static QString OtherStr() { return tr("Other", "meal marker"); }
     static QString TargetStr() { return tr("Target"); }
     static QString GenderLabel() { return tr("Gender"); }
     // 0 female, 1 male; any other value leaves the text as it was.
@@ -58,8 +59,11 @@ public:
     static QString DiabetesTypeStr(int type);
     static QString GetAnalyserRowStr(TAnalyserRow row);
     static QString GetPeriodTypeStr(TPeriodType type);
-    // First name first; a blank between the names only in English.
+    // A person's full name as the interface language writes it: Korean and Chinese put the family
+    // name first, without a space when both names are in Hangul or Han; the other languages the
+    // given name first with a space. An empty part is left out.
     static QString FullName(const QString& first, const QString& last);
+    static QString FullName(const QString& first, const QString& last, int languageIndex);
     // The report font of the language, by the family name the report asks for.
     static QString PDFExportFontName();
     // Families that stand in for the report fonts on this system.

@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>Please press the power button, after checking the power of glucose meter is turned off.</source>
-            <translation>Please press the power button, after checking the power of glucose meter is turned off.</translation>
+            <translation>Check that the glucose meter is switched off, then press its power button.</translation>
         </message>
         <message>
             <source>Login to Veltra DMS</source>
@@ -171,6 +171,12 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Other</source>
+            <comment>meal marker</comment>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>diabetes type</comment>
             <translation>Other</translation>
         </message>
         <message>
@@ -191,15 +197,21 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Type1</source>
-            <translation>Type1</translation>
+            <translation>Type 1</translation>
         </message>
         <message>
             <source>Type2</source>
-            <translation>Type2</translation>
+            <translation>Type 2</translation>
         </message>
         <message>
             <source>Total</source>
+            <comment>statistics row</comment>
             <translation>Total</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <comment>whole period</comment>
+            <translation>Whole period</translation>
         </message>
         <message>
             <source>Graph</source>
@@ -333,7 +345,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Day</source>
-            <translation>Day</translation>
+            <translation>days</translation>
         </message>
     </context>
     <context>
@@ -348,35 +360,35 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>3 Day</source>
-            <translation>3 Day</translation>
+            <translation>3 days</translation>
         </message>
         <message>
             <source>7 Day</source>
-            <translation>7 Day</translation>
+            <translation>7 days</translation>
         </message>
         <message>
             <source>14 Day</source>
-            <translation>14 Day</translation>
+            <translation>14 days</translation>
         </message>
         <message>
             <source>30 Day</source>
-            <translation>30 Day</translation>
+            <translation>30 days</translation>
         </message>
         <message>
             <source>90 Day</source>
-            <translation>90 Day</translation>
+            <translation>90 days</translation>
         </message>
         <message>
             <source>Custom :</source>
-            <translation>Custom :</translation>
+            <translation>Custom:</translation>
         </message>
         <message>
             <source>Day</source>
-            <translation>Day</translation>
+            <translation>days</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation>Ok</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -449,7 +461,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Count of measurement</source>
-            <translation>Count of measurement</translation>
+            <translation>Number of readings</translation>
         </message>
         <message>
             <source>Hypo</source>
@@ -481,7 +493,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Serial no</source>
-            <translation>Serial no</translation>
+            <translation>Serial number</translation>
         </message>
         <message>
             <source>New</source>
@@ -504,7 +516,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Ok</source>
-            <translation>Ok</translation>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -527,7 +539,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Ok</source>
-            <translation>Ok</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -558,7 +570,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Ok</source>
-            <translation>Ok</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -606,7 +618,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>User Infomation</source>
-            <translation>User Infomation</translation>
+            <translation>User Information</translation>
         </message>
         <message>
             <source>Hypo</source>
@@ -672,7 +684,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <name>TvUserEditDlgBase</name>
         <message>
             <source>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</source>
-            <translation>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</translation>
+            <translation>The patient could not be saved because another program is using the database. Close the other program, then press OK again.</translation>
         </message>
         <message>
             <source>The patient could not be saved because the database file cannot be written (it is read-only).</source>
@@ -727,11 +739,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Export Logbook as a Excel file format.</source>
-            <translation>Export Logbook as a Excel file format.</translation>
+            <translation>Export Logbook as an Excel file.</translation>
         </message>
         <message>
             <source>Export Logbook as a CSV file format.</source>
-            <translation>Export Logbook as a CSV file format.</translation>
+            <translation>Export Logbook as a CSV file.</translation>
         </message>
         <message>
             <source>Delete current data.</source>
@@ -857,7 +869,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Ok</source>
-            <translation>Ok</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -928,11 +940,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Excel File Format(*.xls)</source>
-            <translation>Excel File Format(*.xls)</translation>
+            <translation>Excel file (*.xls)</translation>
         </message>
         <message>
             <source>CSV File Format(*.csv)</source>
-            <translation>CSV File Format(*.csv)</translation>
+            <translation>CSV file (*.csv)</translation>
         </message>
         <message>
             <source>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</source>
@@ -944,7 +956,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Custome Period</source>
-            <translation>Custome Period</translation>
+            <translation>Custom Period</translation>
         </message>
         <message>
             <source>File name</source>
@@ -1064,7 +1076,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Ok</source>
-            <translation>Ok</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1075,7 +1087,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <name>TvDeviceWriteDateDlg</name>
         <message>
             <source>Ok</source>
-            <translation>Ok</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1190,7 +1202,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Ok</source>
-            <translation>Ok</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1291,7 +1303,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Measurement count</source>
-            <translation>Measurement count</translation>
+            <translation>Number of readings</translation>
         </message>
         <message>
             <source>Sum</source>
@@ -1307,7 +1319,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Device serial-no</source>
-            <translation>Device serial-no</translation>
+            <translation>Meter serial number</translation>
         </message>
         <message>
             <source>Meal Analysis</source>
@@ -1413,7 +1425,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>JPEG Image Format (*.jpg *.jpeg)</source>
-            <translation>JPEG Image Format (*.jpg *.jpeg)</translation>
+            <translation>JPEG image (*.jpg *.jpeg)</translation>
         </message>
         <message>
             <source>The report could not be written to %1.</source>
@@ -1425,11 +1437,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Copy:</source>
-            <translation>Copy:</translation>
+            <translation>Copies:</translation>
         </message>
         <message>
             <source>PDF Docoument Format (*.pdf)</source>
-            <translation>PDF Docoument Format (*.pdf)</translation>
+            <translation>PDF document (*.pdf)</translation>
         </message>
         <message>
             <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
@@ -1528,7 +1540,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Reset Default</source>
-            <translation>Reset Default</translation>
+            <translation>Reset to Default</translation>
         </message>
         <message>
             <source>All (*.png *.jpg *.jpeg *.bmp)</source>
@@ -1555,7 +1567,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <name>TvBgImgEditDlg</name>
         <message>
             <source>Header / Footer Edit</source>
-            <translation>Header / Footer Edit</translation>
+            <translation>Edit Header / Footer</translation>
         </message>
         <message>
             <source>Header</source>

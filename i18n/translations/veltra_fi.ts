@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>The program cannot start because its database cannot be used. The file was not changed.</source>
-            <translation>Ohjelma ei voi käynnistyä, koska sen tietokantaa ei voi käyttää. Tiedostoa ei muutettu.</translation>
+            <translation>Ohjelma ei voi käynnistyä, koska tietokantaa ei voi käyttää. Tiedostoa ei muutettu.</translation>
         </message>
         <message>
             <source>Some settings could not be read; their defaults are used until they are changed.</source>
@@ -159,18 +159,24 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Hyper</source>
-            <translation>Korkea</translation>
+            <translation>Hyper</translation>
         </message>
         <message>
             <source>Glucose</source>
-            <translation>Glukoosi</translation>
+            <translation>Verensokeri</translation>
         </message>
         <message>
             <source>Last update</source>
-            <translation>Viimeisin päivitys</translation>
+            <translation>Viimeksi päivitetty</translation>
         </message>
         <message>
             <source>Other</source>
+            <comment>meal marker</comment>
+            <translation>Muu</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>diabetes type</comment>
             <translation>Muu</translation>
         </message>
         <message>
@@ -199,7 +205,13 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Total</source>
+            <comment>statistics row</comment>
             <translation>Yhteensä</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <comment>whole period</comment>
+            <translation>Koko jakso</translation>
         </message>
         <message>
             <source>Graph</source>
@@ -243,7 +255,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Event</source>
-            <translation>Ateriamerkintä</translation>
+            <translation>Ateria</translation>
         </message>
         <message>
             <source>Value</source>
@@ -462,7 +474,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Hyper</source>
-            <translation>Korkea</translation>
+            <translation>Hyper</translation>
         </message>
         <message>
             <source>Count</source>
@@ -1029,11 +1041,11 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Downloading data from connected device...</source>
-            <translation>Ladataan tietoja liitetystä verensokerimittarista...</translation>
+            <translation>Ladataan mittauksia liitetystä verensokerimittarista...</translation>
         </message>
         <message>
             <source>Download data synchronization to database...</source>
-            <translation>Synkronoidaan ladattuja tietoja tietokantaan...</translation>
+            <translation>Synkronoidaan ladattuja mittauksia tietokantaan...</translation>
         </message>
         <message>
             <source>Synchronization finished.</source>
@@ -1041,7 +1053,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Download failed: it ended before the meter had sent everything (cable pulled or meter switched off). Nothing was stored from this download. Plug the meter in again to download its readings.</source>
-            <translation>Lataus epäonnistui: se päättyi ennen kuin verensokerimittari oli lähettänyt kaiken (kaapeli irrotettiin tai mittari sammutettiin). Tästä latauksesta ei tallennettu mitään. Kytke verensokerimittari uudelleen ja lataa mittaukset.</translation>
+            <translation>Lataus epäonnistui: yhteys katkesi ennen kuin verensokerimittari oli lähettänyt kaiken (kaapeli irrotettiin tai mittari sammutettiin). Tästä latauksesta ei tallennettu mitään. Kytke verensokerimittari uudelleen ja lataa mittaukset.</translation>
         </message>
     </context>
     <context>
@@ -1114,7 +1126,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Hyper:</source>
-            <translation>Korkea:</translation>
+            <translation>Hyper:</translation>
         </message>
         <message>
             <source>Invalid value</source>
@@ -1233,7 +1245,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Hyper analysis</source>
-            <translation>Korkeiden arvojen analyysi</translation>
+            <translation>Hyperanalyysi</translation>
         </message>
         <message>
             <source>Name</source>
@@ -1267,7 +1279,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Hyper</source>
-            <translation>Korkea</translation>
+            <translation>Hyper</translation>
         </message>
         <message>
             <source>Analysis matrix</source>
@@ -1287,7 +1299,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>SD</source>
-            <translation>SD</translation>
+            <translation>Keskihajonta</translation>
         </message>
         <message>
             <source>Measurement count</source>
@@ -1319,7 +1331,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Hyper Analysis</source>
-            <translation>Korkeiden arvojen analyysi</translation>
+            <translation>Hyperanalyysi</translation>
         </message>
     </context>
     <context>
@@ -1578,7 +1590,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <name>TvmGlucoseInsight</name>
         <message>
             <source>Very low</source>
-            <translation>Hyvin matala</translation>
+            <translation>Erittäin matala</translation>
         </message>
         <message>
             <source>Low</source>
@@ -1594,7 +1606,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Very high</source>
-            <translation>Hyvin korkea</translation>
+            <translation>Erittäin korkea</translation>
         </message>
         <message>
             <source>Below range</source>
@@ -1806,7 +1818,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>The database then holds what it held at that time. Its current content is kept as a backup first, so this can be undone. The program opens the restored database at once.</source>
-            <translation>Tietokannassa on sen jälkeen se, mitä siinä oli silloin. Nykyinen sisältö tallennetaan ensin varmuuskopioksi, joten palautuksen voi perua. Ohjelma avaa palautetun tietokannan heti.</translation>
+            <translation>Tämän jälkeen tietokannassa on se, mitä siinä oli varmuuskopion tekohetkellä. Nykyinen sisältö tallennetaan ensin varmuuskopioksi, joten palautuksen voi perua. Ohjelma avaa palautetun tietokannan heti.</translation>
         </message>
         <message>
             <source>The backup was restored. The previous content of the database is kept as the backup %1.</source>
@@ -1898,7 +1910,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>Restore this backup? What was stored after it was made is not in it. The damaged file is kept in its folder under a name ending in &quot;.damaged&quot; and the date; it is not deleted.</source>
-            <translation>Palautetaanko tämä varmuuskopio? Siinä ei ole sitä, mitä on tallennettu sen tekemisen jälkeen. Vioittunut tiedosto säilytetään samassa kansiossa nimellä, jonka lopussa on &quot;.damaged&quot; ja päivämäärä; sitä ei poisteta.</translation>
+            <translation>Palautetaanko tämä varmuuskopio? Siinä ei ole sitä, mitä on tallennettu varmuuskopion tekemisen jälkeen. Vioittunut tiedosto säilytetään samassa kansiossa nimellä, jonka lopussa on &quot;.damaged&quot; ja päivämäärä; tiedostoa ei poisteta.</translation>
         </message>
         <message>
             <source>The database %1 is damaged, and there is no good backup of it to restore. The file was not changed.</source>
@@ -1939,7 +1951,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>A backup of the database is made first and kept in the folder &quot;backups&quot; beside it; Preferences &gt; Backups restores it.</source>
-            <translation>Tietokannasta tehdään ensin varmuuskopio, joka säilytetään sen vieressä kansiossa &quot;backups&quot;; sen voi palauttaa kohdasta Asetukset &gt; Varmuuskopiot.</translation>
+            <translation>Tietokannasta tehdään ensin varmuuskopio, joka säilytetään tietokannan vieressä kansiossa &quot;backups&quot;; varmuuskopion voi palauttaa kohdasta Asetukset &gt; Varmuuskopiot.</translation>
         </message>
     </context>
     <context>

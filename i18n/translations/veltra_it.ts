@@ -171,6 +171,12 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
         <message>
             <source>Other</source>
+            <comment>meal marker</comment>
+            <translation>Altro</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>diabetes type</comment>
             <translation>Altro</translation>
         </message>
         <message>
@@ -199,7 +205,13 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
         <message>
             <source>Total</source>
+            <comment>statistics row</comment>
             <translation>Totale</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <comment>whole period</comment>
+            <translation>Intero periodo</translation>
         </message>
         <message>
             <source>Graph</source>
@@ -243,7 +255,7 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
         <message>
             <source>Event</source>
-            <translation>Indicatore pasto</translation>
+            <translation>Pasto</translation>
         </message>
         <message>
             <source>Value</source>
@@ -672,7 +684,7 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <name>TvUserEditDlgBase</name>
         <message>
             <source>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</source>
-            <translation>Impossibile salvare i dati del paziente perché un altro programma sta usando il database. Chiudere l’altro programma, quindi premere di nuovo OK.</translation>
+            <translation>Impossibile salvare i dati del paziente perché un altro programma sta usando il database. Chiudere l&apos;altro programma, quindi premere di nuovo OK.</translation>
         </message>
         <message>
             <source>The patient could not be saved because the database file cannot be written (it is read-only).</source>
@@ -696,7 +708,7 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
         <message>
             <source>Enter both bounds of the target range as numbers in %1.</source>
-            <translation>Inserire entrambi i limiti dell’intervallo obiettivo come numeri in %1.</translation>
+            <translation>Inserire entrambi i limiti dell&apos;intervallo obiettivo come numeri in %1.</translation>
         </message>
         <message>
             <source>Patient not saved</source>
@@ -1013,7 +1025,7 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <name>TvDeviceDownloadMgrDlg</name>
         <message>
             <source>Device Download Manager</source>
-            <translation>Gestione download del glucometro</translation>
+            <translation>Scaricamento dei dati dal glucometro</translation>
         </message>
         <message>
             <source>The measurement data from connected devivce synchronizes to the application&apos;s database.  This process will take some time.</source>
@@ -1029,7 +1041,7 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
         <message>
             <source>Downloading data from connected device...</source>
-            <translation>Download dei dati dal glucometro collegato in corso...</translation>
+            <translation>Scaricamento dei dati dal glucometro collegato in corso...</translation>
         </message>
         <message>
             <source>Download data synchronization to database...</source>
@@ -1041,7 +1053,7 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
         <message>
             <source>Download failed: it ended before the meter had sent everything (cable pulled or meter switched off). Nothing was stored from this download. Plug the meter in again to download its readings.</source>
-            <translation>Scaricamento non riuscito: si è interrotto prima che il glucometro inviasse tutti i dati (cavo scollegato o glucometro spento). Nulla di questo scaricamento è stato salvato. Ricollegare il glucometro per scaricare i dati.</translation>
+            <translation>Scaricamento non riuscito: si è interrotto prima che il glucometro inviasse tutti i dati (cavo scollegato o glucometro spento). Nulla di questo scaricamento è stato salvato. Ricollegare il glucometro per scaricarne le misurazioni.</translation>
         </message>
     </context>
     <context>
@@ -1287,7 +1299,7 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
         <message>
             <source>SD</source>
-            <translation>DS</translation>
+            <translation>Dev. standard</translation>
         </message>
         <message>
             <source>Measurement count</source>

@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>Please press the power button, after checking the power of glucose meter is turned off.</source>
-            <translation>혈당측정기의 전원이 꺼져 있는지 확인한 후 전원 버튼을 눌러 주세요.</translation>
+            <translation>혈당측정기의 전원이 꺼져 있는지 확인한 후 전원 버튼을 누르십시오.</translation>
         </message>
         <message>
             <source>Login to Veltra DMS</source>
@@ -61,7 +61,7 @@
         </message>
         <message>
             <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
-            <translation>이 혈당측정기를 해당되지 않는 환자에게서 제거하도록 한 후(데이터베이스 관리자에게 문의하십시오) 혈당측정기에서 다시 다운로드하십시오.</translation>
+            <translation>이 혈당측정기의 주인이 아닌 환자에게서 혈당측정기 등록을 삭제하도록 데이터베이스 관리자에게 요청한 후 혈당측정기에서 다시 다운로드하십시오.</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database reported an error.</source>
@@ -171,6 +171,12 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Other</source>
+            <comment>meal marker</comment>
+            <translation>기타</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>diabetes type</comment>
             <translation>기타</translation>
         </message>
         <message>
@@ -199,7 +205,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Total</source>
+            <comment>statistics row</comment>
             <translation>전체</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <comment>whole period</comment>
+            <translation>전체 기간</translation>
         </message>
         <message>
             <source>Graph</source>
@@ -437,11 +449,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Min</source>
-            <translation>최소</translation>
+            <translation>최저</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation>최대</translation>
+            <translation>최고</translation>
         </message>
         <message>
             <source>SD</source>
@@ -916,7 +928,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Excel</source>
-            <translation>엑셀</translation>
+            <translation>Excel</translation>
         </message>
         <message>
             <source>OK</source>
@@ -928,7 +940,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Excel File Format(*.xls)</source>
-            <translation>엑셀 파일 형식(*.xls)</translation>
+            <translation>Excel 파일 형식(*.xls)</translation>
         </message>
         <message>
             <source>CSV File Format(*.csv)</source>
@@ -1029,11 +1041,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Downloading data from connected device...</source>
-            <translation>연결된 혈당측정기에서 데이터를 내려받는 중입니다...</translation>
+            <translation>연결된 혈당측정기에서 데이터를 다운로드하는 중입니다...</translation>
         </message>
         <message>
             <source>Download data synchronization to database...</source>
-            <translation>내려받은 데이터를 데이터베이스에 동기화하는 중입니다...</translation>
+            <translation>다운로드한 데이터를 데이터베이스에 동기화하는 중입니다...</translation>
         </message>
         <message>
             <source>Synchronization finished.</source>
@@ -1433,11 +1445,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
-            <translation>혈당 범위별 측정값, 평균, 표준편차, 변동계수(CV) 및 일일 프로파일을 담은 쪽을 추가합니다.</translation>
+            <translation>혈당 범위별 측정값, 평균, 표준편차, 변동계수(CV) 및 일일 프로필을 담은 쪽을 추가합니다.</translation>
         </message>
         <message>
             <source>Page 2: ranges and daily profile</source>
-            <translation>2쪽: 범위 및 일일 프로파일</translation>
+            <translation>2쪽: 범위 및 일일 프로필</translation>
         </message>
         <message>
             <source>Prints the report (Ctrl+P).</source>
@@ -1609,7 +1621,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <name>TReportPage</name>
         <message>
             <source>Glucose ranges and daily profile</source>
-            <translation>혈당 범위 및 일일 프로파일</translation>
+            <translation>혈당 범위 및 일일 프로필</translation>
         </message>
     </context>
     <context>
@@ -1656,11 +1668,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Readings per day</source>
-            <translation>하루 측정 횟수</translation>
+            <translation>하루 측정값 수</translation>
         </message>
         <message>
             <source>Days with readings</source>
-            <translation>측정한 날</translation>
+            <translation>측정값이 있는 날</translation>
         </message>
         <message>
             <source>%1 of %2</source>

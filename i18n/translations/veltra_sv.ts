@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>Login to Veltra DMS</source>
-            <translation>Logga in i Veltra DMS</translation>
+            <translation>Logga in på Veltra DMS</translation>
         </message>
         <message>
             <source>Password:</source>
@@ -45,7 +45,7 @@
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
-            <translation>Stäng det andra programmet och hämta sedan från blodsockermätaren igen.</translation>
+            <translation>Stäng det andra programmet och hämta sedan mätvärdena från blodsockermätaren igen.</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
@@ -53,7 +53,7 @@
         </message>
         <message>
             <source>Make the database file writable (ask whoever looks after this computer), then download the meter again.</source>
-            <translation>Gör databasfilen skrivbar (fråga den som sköter datorn) och hämta sedan från blodsockermätaren igen.</translation>
+            <translation>Gör databasfilen skrivbar (fråga den som sköter datorn) och hämta sedan mätvärdena från blodsockermätaren igen.</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database lists this meter for more than one patient, so it is not clear whose readings they are.</source>
@@ -61,7 +61,7 @@
         </message>
         <message>
             <source>Have the meter removed from the patient it does not belong to (ask whoever looks after the database), then download the meter again.</source>
-            <translation>Se till att blodsockermätaren tas bort från den patient den inte tillhör (fråga den som sköter databasen) och hämta sedan från blodsockermätaren igen.</translation>
+            <translation>Se till att blodsockermätaren tas bort från den patient den inte tillhör (fråga den som sköter databasen) och hämta sedan mätvärdena från blodsockermätaren igen.</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database reported an error.</source>
@@ -69,7 +69,7 @@
         </message>
         <message>
             <source>Check that the disk has free space and the database file is in place, then download the meter again.</source>
-            <translation>Kontrollera att disken har ledigt utrymme och att databasfilen finns på sin plats, och hämta sedan från blodsockermätaren igen.</translation>
+            <translation>Kontrollera att disken har ledigt utrymme och att databasfilen finns på sin plats, och hämta sedan mätvärdena från blodsockermätaren igen.</translation>
         </message>
         <message>
             <source>They are still on the meter, and nothing of this download was stored.</source>
@@ -159,11 +159,11 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Hyper</source>
-            <translation>Högt</translation>
+            <translation>Hyper</translation>
         </message>
         <message>
             <source>Glucose</source>
-            <translation>Glukos</translation>
+            <translation>Blodsocker</translation>
         </message>
         <message>
             <source>Last update</source>
@@ -171,7 +171,13 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Other</source>
+            <comment>meal marker</comment>
             <translation>Övrigt</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>diabetes type</comment>
+            <translation>Annan</translation>
         </message>
         <message>
             <source>Target</source>
@@ -199,7 +205,13 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Total</source>
+            <comment>statistics row</comment>
             <translation>Totalt</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <comment>whole period</comment>
+            <translation>Hela perioden</translation>
         </message>
         <message>
             <source>Graph</source>
@@ -243,7 +255,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Event</source>
-            <translation>Måltidsmarkering</translation>
+            <translation>Måltid</translation>
         </message>
         <message>
             <source>Value</source>
@@ -462,7 +474,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Hyper</source>
-            <translation>Högt</translation>
+            <translation>Hyper</translation>
         </message>
         <message>
             <source>Count</source>
@@ -1013,7 +1025,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <name>TvDeviceDownloadMgrDlg</name>
         <message>
             <source>Device Download Manager</source>
-            <translation>Nedladdningshanterare för blodsockermätaren</translation>
+            <translation>Hämtning av mätvärden från blodsockermätaren</translation>
         </message>
         <message>
             <source>The measurement data from connected devivce synchronizes to the application&apos;s database.  This process will take some time.</source>
@@ -1029,11 +1041,11 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Downloading data from connected device...</source>
-            <translation>Hämtar data från den anslutna blodsockermätaren...</translation>
+            <translation>Hämtar mätvärden från den anslutna blodsockermätaren...</translation>
         </message>
         <message>
             <source>Download data synchronization to database...</source>
-            <translation>Synkroniserar hämtade data till databasen...</translation>
+            <translation>Synkroniserar hämtade mätvärden till databasen...</translation>
         </message>
         <message>
             <source>Synchronization finished.</source>
@@ -1114,7 +1126,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Hyper:</source>
-            <translation>Högt:</translation>
+            <translation>Hyper:</translation>
         </message>
         <message>
             <source>Invalid value</source>
@@ -1233,7 +1245,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Hyper analysis</source>
-            <translation>Analys av höga värden</translation>
+            <translation>Hyperanalys</translation>
         </message>
         <message>
             <source>Name</source>
@@ -1267,7 +1279,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Hyper</source>
-            <translation>Högt</translation>
+            <translation>Hyper</translation>
         </message>
         <message>
             <source>Analysis matrix</source>
@@ -1275,7 +1287,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Avg</source>
-            <translation>Medel</translation>
+            <translation>Medelvärde</translation>
         </message>
         <message>
             <source>Min</source>
@@ -1287,7 +1299,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>SD</source>
-            <translation>SD</translation>
+            <translation>Standardavv.</translation>
         </message>
         <message>
             <source>Measurement count</source>
@@ -1319,7 +1331,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>Hyper Analysis</source>
-            <translation>Analys av höga värden</translation>
+            <translation>Hyperanalys</translation>
         </message>
     </context>
     <context>

@@ -9,7 +9,7 @@
         </message>
         <message>
             <source>Preferences</source>
-            <translation>首选项</translation>
+            <translation>设置</translation>
         </message>
         <message>
             <source>About</source>
@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>Login to Veltra DMS</source>
-            <translation>登录 Veltra DMS</translation>
+            <translation>登录Veltra DMS</translation>
         </message>
         <message>
             <source>Password:</source>
@@ -45,7 +45,7 @@
         </message>
         <message>
             <source>Close the other program, then download the meter again.</source>
-            <translation>请关闭该程序，然后重新从血糖仪下载。</translation>
+            <translation>请关闭另一个程序，然后重新从血糖仪下载。</translation>
         </message>
         <message>
             <source>The readings of this download could not be stored because the database file cannot be written (it is read-only).</source>
@@ -99,9 +99,9 @@
             <source>The serial port of the meter cable cannot be opened: this user account has no permission to use it.
 
 Install the program&apos;s package, whose device rule lets the logged-in user use the meter cable, then unplug the cable and plug it in again. Or ask the administrator to add this account to the dialout group, then log in again.</source>
-            <translation>无法打开血糖仪数据线的串口：此用户帐户没有使用权限。
+            <translation>无法打开血糖仪数据线的串口：此用户账户没有使用权限。
 
-请安装本程序的软件包（其设备规则允许已登录用户使用血糖仪数据线），然后拔下数据线再重新插上。或者请管理员将此帐户加入 dialout 组，然后重新登录。</translation>
+请安装本程序的软件包（其设备规则允许已登录用户使用血糖仪数据线），然后拔下数据线再重新插上。或者请管理员将此账户加入dialout组，然后重新登录。</translation>
         </message>
         <message>
             <source>The program is locked with a password, but the stored password cannot be read, so no password can unlock it.</source>
@@ -121,7 +121,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Veltra DMS is already running and is busy (a transfer with a meter, or an open dialog), so it was not closed. Its window has been brought to the front.</source>
-            <translation>Veltra DMS 已在运行且正忙（正在与血糖仪传输数据，或有打开的对话框），因此未将其关闭。已将其窗口置于最前。</translation>
+            <translation>Veltra DMS已在运行且正忙（正在与血糖仪传输数据，或有打开的对话框），因此未将其关闭。已将其窗口置于最前。</translation>
         </message>
         <message>
             <source>Home page</source>
@@ -167,10 +167,16 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Last update</source>
-            <translation>最近更新</translation>
+            <translation>上次更新</translation>
         </message>
         <message>
             <source>Other</source>
+            <comment>meal marker</comment>
+            <translation>其他</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <comment>diabetes type</comment>
             <translation>其他</translation>
         </message>
         <message>
@@ -199,7 +205,13 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Total</source>
+            <comment>statistics row</comment>
             <translation>总计</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <comment>whole period</comment>
+            <translation>全部时间段</translation>
         </message>
         <message>
             <source>Graph</source>
@@ -217,11 +229,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <name>TExportFile</name>
         <message>
             <source>The folder %1 could not be created.</source>
-            <translation>无法创建文件夹 %1。</translation>
+            <translation>无法创建文件夹%1。</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
-            <translation>无法写入文件 %1：%2</translation>
+            <translation>无法写入文件%1：%2</translation>
         </message>
     </context>
     <context>
@@ -417,11 +429,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <name>TvGlucoseAnalyser</name>
         <message>
             <source>Analysis period: </source>
-            <translation>分析期间：</translation>
+            <translation>分析时间段：</translation>
         </message>
         <message>
             <source>Readings in the period</source>
-            <translation>期间内的测量值</translation>
+            <translation>时间段内的测量值</translation>
         </message>
         <message>
             <source>Readings analysed</source>
@@ -500,7 +512,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>This program is provided by Orvane, Inc.</source>
-            <translation>本程序由 Orvane, Inc. 提供。</translation>
+            <translation>本程序由Orvane, Inc.提供。</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -672,7 +684,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <name>TvUserEditDlgBase</name>
         <message>
             <source>The patient could not be saved because another program is using the database. Close the other program, then press Ok again.</source>
-            <translation>另一个程序正在使用数据库，因此无法保存患者信息。请关闭该程序，然后再次点击“确定”。</translation>
+            <translation>另一个程序正在使用数据库，因此无法保存患者信息。请关闭另一个程序，然后再次点击“确定”。</translation>
         </message>
         <message>
             <source>The patient could not be saved because the database file cannot be written (it is read-only).</source>
@@ -696,7 +708,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Enter both bounds of the target range as numbers in %1.</source>
-            <translation>请以 %1 为单位，用数字输入目标范围的上下限。</translation>
+            <translation>请以%1为单位，用数字输入目标范围的上下限。</translation>
         </message>
         <message>
             <source>Patient not saved</source>
@@ -715,11 +727,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Add to existing user</source>
-            <translation>添加到已有患者</translation>
+            <translation>添加到现有患者</translation>
         </message>
         <message>
             <source>Add data to an existing user.</source>
-            <translation>将数据添加到已有患者。</translation>
+            <translation>将数据添加到现有患者。</translation>
         </message>
         <message>
             <source>Print current data set as a Report.</source>
@@ -727,11 +739,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Export Logbook as a Excel file format.</source>
-            <translation>将记录表导出为 Excel 文件格式。</translation>
+            <translation>将记录表导出为Excel文件格式。</translation>
         </message>
         <message>
             <source>Export Logbook as a CSV file format.</source>
-            <translation>将记录表导出为 CSV 文件格式。</translation>
+            <translation>将记录表导出为CSV文件格式。</translation>
         </message>
         <message>
             <source>Delete current data.</source>
@@ -751,7 +763,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Ranges and profile</source>
-            <translation>范围和曲线</translation>
+            <translation>范围和血糖谱</translation>
         </message>
         <message>
             <source>Report</source>
@@ -904,11 +916,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Graph Period</source>
-            <translation>图表期间</translation>
+            <translation>图表时间段</translation>
         </message>
         <message>
             <source>Complete Period</source>
-            <translation>全部期间</translation>
+            <translation>全部时间段</translation>
         </message>
         <message>
             <source>Output Format</source>
@@ -928,11 +940,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Excel File Format(*.xls)</source>
-            <translation>Excel 文件格式(*.xls)</translation>
+            <translation>Excel文件格式(*.xls)</translation>
         </message>
         <message>
             <source>CSV File Format(*.csv)</source>
-            <translation>CSV 文件格式(*.csv)</translation>
+            <translation>CSV文件格式(*.csv)</translation>
         </message>
         <message>
             <source>Nothing was saved. Choose another folder or check that the disk or memory stick is present and has room, then try again.</source>
@@ -944,7 +956,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Custome Period</source>
-            <translation>自定义期间</translation>
+            <translation>自定义时间段</translation>
         </message>
         <message>
             <source>File name</source>
@@ -998,11 +1010,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>xdg-email is not installed.</source>
-            <translation>未安装 xdg-email。</translation>
+            <translation>未安装xdg-email。</translation>
         </message>
         <message>
             <source>%1 could not be started.</source>
-            <translation>无法启动 %1。</translation>
+            <translation>无法启动%1。</translation>
         </message>
         <message>
             <source>The e-mail could not be handed to the mail program: %1</source>
@@ -1389,11 +1401,11 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Save as PDF</source>
-            <translation>另存为 PDF</translation>
+            <translation>另存为PDF</translation>
         </message>
         <message>
             <source>Save as JPG</source>
-            <translation>另存为 JPG</translation>
+            <translation>另存为JPG</translation>
         </message>
         <message>
             <source>Send e-mail (PDF)</source>
@@ -1413,7 +1425,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>JPEG Image Format (*.jpg *.jpeg)</source>
-            <translation>JPEG 图像格式 (*.jpg *.jpeg)</translation>
+            <translation>JPEG图像格式(*.jpg *.jpeg)</translation>
         </message>
         <message>
             <source>The report could not be written to %1.</source>
@@ -1429,7 +1441,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>PDF Docoument Format (*.pdf)</source>
-            <translation>PDF 文档格式 (*.pdf)</translation>
+            <translation>PDF文档格式(*.pdf)</translation>
         </message>
         <message>
             <source>Adds a page with the readings in the glucose ranges, mean, SD and CV, and the daily profile.</source>
@@ -1532,23 +1544,23 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>All (*.png *.jpg *.jpeg *.bmp)</source>
-            <translation>所有图像 (*.png *.jpg *.jpeg *.bmp)</translation>
+            <translation>所有图像(*.png *.jpg *.jpeg *.bmp)</translation>
         </message>
         <message>
             <source>Portable Network Graphics (*.png)</source>
-            <translation>PNG 图像 (*.png)</translation>
+            <translation>PNG图像(*.png)</translation>
         </message>
         <message>
             <source>JPEG Image File (*.jpg *.jpeg)</source>
-            <translation>JPEG 图像 (*.jpg *.jpeg)</translation>
+            <translation>JPEG图像(*.jpg *.jpeg)</translation>
         </message>
         <message>
             <source>Bitmaps (*.bmp)</source>
-            <translation>位图 (*.bmp)</translation>
+            <translation>位图(*.bmp)</translation>
         </message>
         <message>
             <source>The picture %1 could not be read. Choose a PNG, JPEG or BMP picture.</source>
-            <translation>无法读取图像%1。请选择 PNG、JPEG 或 BMP 图像。</translation>
+            <translation>无法读取图像%1。请选择PNG、JPEG或BMP图像。</translation>
         </message>
     </context>
     <context>
@@ -1616,7 +1628,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <name>GlucoseInsightPaint</name>
         <message>
             <source>No readings in this period</source>
-            <translation>此期间没有测量值</translation>
+            <translation>此时间段没有测量值</translation>
         </message>
         <message>
             <source>% of readings</source>
@@ -1656,7 +1668,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Readings per day</source>
-            <translation>每日测量次数</translation>
+            <translation>每日测量值数</translation>
         </message>
         <message>
             <source>Days with readings</source>
@@ -1668,7 +1680,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Daily profile</source>
-            <translation>每日血糖曲线</translation>
+            <translation>每日血糖谱</translation>
         </message>
         <message>
             <source>Percentiles: linear interpolation between order statistics</source>
@@ -1703,7 +1715,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <name>TvGlucoseInsight</name>
         <message>
             <source>Period:</source>
-            <translation>期间：</translation>
+            <translation>时间段：</translation>
         </message>
         <message>
             <source>Glucose ranges and figures</source>
@@ -1759,7 +1771,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Close the other program or wait until it is done, then try again.</source>
-            <translation>请关闭该程序或等待其完成，然后重试。</translation>
+            <translation>请关闭另一个程序或等待其完成，然后重试。</translation>
         </message>
         <message>
             <source>The database file cannot be written (it is read-only), so this could not be done.</source>

@@ -295,7 +295,7 @@ void TExcelExportWriter::RowTexts(int number, const TUser& user, const QString& 
         return on ? QStringLiteral("1") : QStringLiteral("0");
     };
     cells[0] = QString::number(number);
-    cells[1] = user.FirstName + user.LastName;
+    cells[1] = Ti18n::FullName(user.FirstName, user.LastName);
     cells[2] = user.Email;
     cells[3] = user.Phonenumber;
     cells[4] = ConvertGender(user.Gender);

@@ -101,25 +101,73 @@ TEST_F(I18nTest, DomainTexts) {
     EXPECT_EQ(gender, QStringLiteral("kept"));
     Ti18n::GenderStr(1, gender);
     EXPECT_EQ(gender, QStringLiteral("Male"));
-    EXPECT_EQ(Ti18n::DiabetesTypeStr(0), QStringLiteral("Type1"));
+    EXPECT_EQ(Ti18n::DiabetesTypeStr(0), QStringLiteral("Type 1"));
     EXPECT_EQ(Ti18n::DiabetesTypeStr(2), QStringLiteral("Other"));
     EXPECT_EQ(Ti18n::DiabetesTypeStr(3), QString());
     EXPECT_EQ(Ti18n::GetAnalyserRowStr(arTotal), QStringLiteral("Total"));
+    EXPECT_EQ(Ti18n::GetPeriodTypeStr(awTotal), QStringLiteral("Whole period"));
     EXPECT_EQ(Ti18n::GetPeriodTypeStr(awChart), QStringLiteral("Graph"));
 
-    struct Name {
+    struct Font {
         int language;
-        const char* full;
         const char* font;
-    } names[] = {
-        {TLanguage::English, "Anna Berg", "MS Sans Serif"}, {TLanguage::Finnish, "AnnaBerg", "MS Sans Serif"},
-        {TLanguage::Korean, "AnnaBerg", "Gulim"},           {TLanguage::Chinese, "AnnaBerg", "SimSun"},
-        {TLanguage::Italian, "AnnaBerg", "Arial"},          {7, "Anna Berg", "MS Sans Serif"}};
-    for (const Name& n : names) {
-        StoreLanguage(n.language);
-        EXPECT_EQ(Ti18n::FullName(QStringLiteral("Anna"), QStringLiteral("Berg")), QLatin1String(n.full))
-            << n.language;
-        EXPECT_EQ(Ti18n::PDFExportFontName(), QLatin1String(n.font)) << n.language;
+    } fonts[] = {{TLanguage::English, "MS Sans Serif"}, {TLanguage::Finnish, "MS Sans Serif"},
+                 {TLanguage::Korean, "Gulim"},          {TLanguage::Chinese, "SimSun"},
+                 {TLanguage::Italian, "Arial"},         {7, "MS Sans Serif"}};
+    for (const Font& f : fonts) {
+        StoreLanguage(f.language);
+        EXPECT_EQ(Ti18n::PDFExportFontName(), QLatin1String(f.font)) << f.language;
+    }
+}
+
+// "Total" and "Other" each have two roles, and a language may need two words for them: Finnish
+// sums a statistics row ("Yhteensä") but names the whole period of readings ("Koko jakso").
+TEST_F(I18nTest, TotalAndOtherAreTranslatedByTheirRole) {
+    struct Case {
+        int language;
+        const char *row, *period, *meal, *diabetesType;
+    } cases[] = {{TLanguage::English, "Total", "Whole period", "Other", "Other"},
+                 {TLanguage::Finnish, "Yhteensä", "Koko jakso", "Muu", "Muu"},
+                 {TLanguage::Swedish, "Totalt", "Hela perioden", "Övrigt", "Annan"},
+                 {TLanguage::Korean, "전체", "전체 기간", "기타", "기타"},
+                 {TLanguage::Chinese, "总计", "全部时间段", "其他", "其他"},
+                 {TLanguage::Italian, "Totale", "Intero periodo", "Altro", "Altro"}};
+    for (const Case& c : cases) {
+        StoreLanguage(c.language);
+        EXPECT_EQ(Ti18n::GetAnalyserRowStr(arTotal), QString::fromUtf8(c.row)) << c.language;
+        EXPECT_EQ(Ti18n::GetPeriodTypeStr(awTotal), QString::fromUtf8(c.period)) << c.language;
+        EXPECT_EQ(Ti18n::GetAnalyserRowStr(arOther), QString::fromUtf8(c.meal)) << c.language;
+        EXPECT_EQ(Ti18n::DiabetesTypeStr(2), QString::fromUtf8(c.diabetesType)) << c.language;
+    }
+}
+
+// A full name as the interface language writes it, the same wherever it is shown.
+TEST_F(I18nTest, FullNameFollowsTheLanguagesNameOrder) {
+    struct Case {
+        int language;
+        const char *first, *last, *full;
+    } cases[] = {
+        {TLanguage::English, "Anna", "Berg", "Anna Berg"},
+        {TLanguage::Finnish, "Mirja", "Lahti", "Mirja Lahti"},
+        {TLanguage::Swedish, "Anna", "Berg", "Anna Berg"},
+        {TLanguage::Italian, "Giulia", "Rossi", "Giulia Rossi"},
+        {TLanguage::Korean, "민준", "김", "김민준"},
+        {TLanguage::Chinese, "小明", "王", "王小明"},
+        {TLanguage::Korean, "Anna", "Berg", "Berg Anna"},  // the order is the language's, not the name's
+        {TLanguage::Chinese, "Anna", "Berg", "Berg Anna"}, // and Latin letters keep their space
+        {TLanguage::Korean, "민준", "Kim", "Kim 민준"},
+        {TLanguage::English, "민준", "김", "민준 김"},
+        {7, "Anna", "Berg", "Anna Berg"},           // an unknown language runs in English
+        {TLanguage::Finnish, "", "Lahti", "Lahti"}, // one name alone, without a stray space
+        {TLanguage::Chinese, "小明", "", "小明"},
+        {TLanguage::English, " Anna ", " Berg", "Anna Berg"},
+        {TLanguage::English, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        StoreLanguage(c.language);
+        EXPECT_EQ(Ti18n::FullName(QString::fromUtf8(c.first), QString::fromUtf8(c.last)),
+                  QString::fromUtf8(c.full))
+            << c.language << " " << c.first << "/" << c.last;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "../data/DataTestHelpers.h"
 #include "core/base/mClock.h"
 #include "data/svc.DB.h"
+#include "glucose/mLanguage.h"
+#include "i18n/svc.i18n.h"
 #include "report/session/mExportWriter.h"
 #include "support/TestSupport.h"
 
@@ -226,7 +228,7 @@ TEST_F(ExportTest, AllPatientsFileHasKoreanTitlesAndOneRowPerReading) {
     TExcelExportWriter writer(FFmt);
     const QString file = Out(QStringLiteral("DMS_20260518142501.xls"));
     EXPECT_EQ(writer.Save(db, file), 6);
-    const char* k[] = {"KimLee",
+    const char* k[] = {"Kim Lee",
                        "kim&amp;lee&lt;1&gt;@mail.kr",
                        "010-1234",
                        "2",
@@ -380,6 +382,25 @@ std::vector<QStringList> ReadBack(const QString& xls, const QString& work) {
     return rows;
 }
 
+// The name column writes a full name as the interface language does, as the screen and the report do.
+TEST_F(ExportTest, AllPatientsNameColumnFollowsTheLanguagesNameOrder) {
+    TUser user;
+    user.FirstName = QStringLiteral("민준");
+    user.LastName = QStringLiteral("김");
+    TGlucose reading;
+    reading.Date = QStringLiteral("2026-03-04 08:00:00.000");
+    const TExcelExportWriter writer(FFmt);
+    // English last, as the other tests of this program expect it
+    for (const auto& [language, name] :
+         {std::pair{int(TLanguage::Korean), "김민준"}, std::pair{int(TLanguage::English), "민준 김"}}) {
+        TDB::Instance().Option().Language = language;
+        const Ti18n i18n; // takes the stored language
+        QString cells[TExcelExportWriter::ColumnCount];
+        writer.RowTexts(0, user, QString(), reading, cells);
+        EXPECT_EQ(cells[1], QString::fromUtf8(name)) << language;
+    }
+}
+
 TEST_F(ExportTest, LibreOfficeReadsTheSpreadsheetsBackWithTheSameCells) {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: install libreoffice-calc-nogui to read the "
@@ -404,8 +425,8 @@ TEST_F(ExportTest, LibreOfficeReadsTheSpreadsheetsBackWithTheSameCells) {
     for (int c = 0; c < TExcelExportWriter::ColumnCount; ++c)
         titles << TExcelExportWriter::Title(c);
     const std::vector<QStringList> allRows{
-        titles, {"0",  "Kim & <Lee>\"김\"", "",      "",  "2",   "",  "",  "", "", "1", "", "180",
-                 "70", "2026/03/04",        "08:00", "1", "180", "0", "0", "1"}};
+        titles, {"0",  "Kim & <Lee> \"김\"", "",      "",  "2",   "",  "",  "", "", "1", "", "180",
+                 "70", "2026/03/04",         "08:00", "1", "180", "0", "0", "1"}};
     EXPECT_EQ(ReadBack(allFile, Out(QString())), allRows);
 
     FFmt.Unit = guMmolL;

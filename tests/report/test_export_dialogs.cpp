@@ -247,7 +247,7 @@ TEST_F(ExportDialogTest, PeriodCaptionsCountTheReadingsAndTheCustomRangeRecounts
         EXPECT_EQ(Caption(dialog, "RadioCompletePeriod"),
                   QStringLiteral("Complete Period (11, %1 ~ %2)").arg(d.arg("01"), d.arg("10")));
         EXPECT_EQ(Caption(dialog, "RadioCustomPeriod"),
-                  QStringLiteral("Custome Period (11, %1 ~ %2)").arg(d.arg("01"), d.arg("10")));
+                  QStringLiteral("Custom Period (11, %1 ~ %2)").arg(d.arg("01"), d.arg("10")));
         Shot(dialog, QStringLiteral("export_dialog_en"));
 
         auto* begin = Child<QDateEdit>(dialog, "DatePickerBegin");
@@ -258,13 +258,13 @@ TEST_F(ExportDialogTest, PeriodCaptionsCountTheReadingsAndTheCustomRangeRecounts
         begin->setDate(QDate(2026, 3, 10));
         EXPECT_TRUE(Radio(dialog, "RadioCustomPeriod")->isChecked());
         EXPECT_EQ(Caption(dialog, "RadioCustomPeriod"),
-                  QStringLiteral("Custome Period (2, %1 ~ %2)").arg(d.arg("10"), d.arg("10")));
+                  QStringLiteral("Custom Period (2, %1 ~ %2)").arg(d.arg("10"), d.arg("10")));
         // a begin after the end swaps the two
         end->setDate(QDate(2026, 3, 9));
         EXPECT_EQ(begin->date(), QDate(2026, 3, 9));
         EXPECT_EQ(end->date(), QDate(2026, 3, 10));
         EXPECT_EQ(Caption(dialog, "RadioCustomPeriod"),
-                  QStringLiteral("Custome Period (3, %1 ~ %2)").arg(d.arg("09"), d.arg("10")));
+                  QStringLiteral("Custom Period (3, %1 ~ %2)").arg(d.arg("09"), d.arg("10")));
 
         // a typed path with an extension follows the format, one without is left alone
         auto* edit = Child<QLineEdit>(dialog, "EditOutput");
@@ -291,7 +291,7 @@ TEST_F(ExportDialogTest, TheSaveDialogProposesTheNameAndAddsTheExtension) {
         EXPECT_EQ(edit->text(), Documents() + QStringLiteral("VeltraDMS (2).csv"));
         TSaveAnswer save(Out(QStringLiteral("chosen")), [&](QFileDialog* files) {
             EXPECT_EQ(files->directory().absolutePath() + u'/', Documents());
-            EXPECT_EQ(files->selectedNameFilter(), QStringLiteral("CSV File Format(*.csv)"));
+            EXPECT_EQ(files->selectedNameFilter(), QStringLiteral("CSV file (*.csv)"));
         });
         Click(dialog, "ButtonBrowse");
         EXPECT_TRUE(save.Seen());

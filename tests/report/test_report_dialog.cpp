@@ -680,7 +680,7 @@ TEST_F(ReportDialogTest, EditorRejectsAnUnreadablePictureAndKeepsTheSettings) {
     OpenDialog([&](TvGlucosePrintDlg* dialog) {
         const QImage before = dialog->Page().Prepared() ? vmOf<TvmGlucoseReportDlg>().ImgHeader() : QImage();
         TDialogAnswer<TvBgImgEditDlg> edit([&](TvBgImgEditDlg* editor) {
-            EXPECT_EQ(editor->windowTitle(), QStringLiteral("Header / Footer Edit"));
+            EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit Header / Footer"));
             TBgImgSentence& head = vmOf<TvmBgImgDlg>().Head();
             const QByteArray stream = head.BgImgStream();
             const QString settings = head.Preference();

@@ -241,7 +241,8 @@ TEST_F(ReportPageTest, KoreanPdfCarriesHangulAsTextAndDrawsRealGlyphs) {
 
 TEST_F(ReportPageTest, JpegAndScreenshotsOfThePageInEnglishAndKorean) {
     const int id = StorePatient(Weeks(), 80, 160);
-    for (const auto& [language, name] : {std::pair{1, "en"}, std::pair{0, "ko"}, std::pair{2, "zh"}}) {
+    for (const auto& [language, name] : {std::pair{1, "en"}, std::pair{0, "ko"}, std::pair{2, "zh"},
+                                         std::pair{3, "fi"}, std::pair{4, "sv"}}) {
         Prefer(language);
         PublishPatient(id);
         auto page = OpenReport(QStringLiteral("Note: take the evening reading before the meal."));
@@ -575,7 +576,8 @@ TEST_F(ReportPageTest, SecondPageInEveryScriptAndUnitWithScreenshots) {
         const char* Name;
     };
     // Finnish in mmol/L: decimal commas in the shares and in the ranges' bounds
-    for (const TCase& c : {TCase{1, 0, "en"}, TCase{0, 0, "ko"}, TCase{2, 0, "zh"}, TCase{3, 1, "fi_mmol"}}) {
+    for (const TCase& c : {TCase{1, 0, "en"}, TCase{0, 0, "ko"}, TCase{2, 0, "zh"}, TCase{3, 1, "fi_mmol"},
+                           TCase{4, 1, "sv_mmol"}}) {
         const int language = c.Language;
         const QLatin1String name(c.Name);
         SCOPED_TRACE(c.Name);

@@ -71,14 +71,14 @@ TEST_F(AnalyserViewTest, TableAndCountersOfAKnownWeek) {
     EXPECT_FALSE(Selector()->isEnabled());
     EXPECT_FALSE(Child<QLabel>("LabelAnalysisWay")->isEnabled());
     EXPECT_EQ(Selector()->currentIndex(), 0);
-    EXPECT_EQ(Selector()->itemText(0), QStringLiteral("Total"));
+    EXPECT_EQ(Selector()->itemText(0), QStringLiteral("Whole period"));
 
     PublishDownload(KnownWeek());
     QApplication::processEvents();
     ASSERT_EQ(grid->rowCount(), 13);
     EXPECT_TRUE(Selector()->isEnabled());
     EXPECT_TRUE(Child<QLabel>("LabelAnalysisWay")->isEnabled());
-    EXPECT_EQ(Selector()->itemText(0), QStringLiteral("Total: 2024/03/04 ~2024/03/10"));
+    EXPECT_EQ(Selector()->itemText(0), QStringLiteral("Whole period: 2024/03/04 ~2024/03/10"));
     EXPECT_EQ(Selector()->itemText(1),
               QStringLiteral("Graph: %1 ~%2")
                   .arg(vmOf<TvmGlucoseChart>().PeriodMinStr(), vmOf<TvmGlucoseChart>().PeriodMaxStr()));
@@ -88,7 +88,7 @@ TEST_F(AnalyserViewTest, TableAndCountersOfAKnownWeek) {
                                                                   {{0, 2}, "Min"},
                                                                   {{0, 3}, "Max"},
                                                                   {{0, 4}, "SD"},
-                                                                  {{0, 5}, "Count of measurement"},
+                                                                  {{0, 5}, "Number of readings"},
                                                                   {{1, 5}, "Hypo"},
                                                                   {{1, 6}, "Other"},
                                                                   {{1, 7}, "Hyper"},
@@ -100,7 +100,7 @@ TEST_F(AnalyserViewTest, TableAndCountersOfAKnownWeek) {
     EXPECT_EQ(grid->columnSpan(0, 5), 4);
     const int spanned =
         grid->columnWidth(5) + grid->columnWidth(6) + grid->columnWidth(7) + grid->columnWidth(8);
-    EXPECT_GE(spanned, grid->fontMetrics().horizontalAdvance(QStringLiteral("Count of measurement")));
+    EXPECT_GE(spanned, grid->fontMetrics().horizontalAdvance(QStringLiteral("Number of readings")));
 
     const std::pair<int, std::vector<const char*>> rows[] = {
         {2, {"Pre-meal", "76", "60", "100", "20.8", "1", "2", "0", "3"}},
@@ -234,7 +234,7 @@ TEST_F(AnalyserViewTest, ANewTargetRangeMovesTheReadingsBetweenTheClassesAtOnce)
     EXPECT_EQ(Cell(5, 5), QStringLiteral("2"));
 }
 
-TEST_F(AnalyserViewTest, ScreenshotsInTheSingleLayoutInEnglishAndKoreanAndNoLanguageCutsATextOrScrolls) {
+TEST_F(AnalyserViewTest, ScreenshotsInTheSingleLayoutInEveryLanguageAndNoLanguageCutsATextOrScrolls) {
     PublishDownload(KnownWeek());
     const std::pair<int, const char*> languages[] = {{1, "en"}, {0, "ko"}, {2, "zh_CN"},
                                                      {3, "fi"}, {4, "sv"}, {5, "it"}};
@@ -242,7 +242,7 @@ TEST_F(AnalyserViewTest, ScreenshotsInTheSingleLayoutInEnglishAndKoreanAndNoLang
         Prefer(language, 0, 0);
         FAnalysis->Grid()->selectRow(5);
         QApplication::processEvents();
-        if (language <= 1) {
+        {
             const QString suffix = qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
             SaveScreenshot(FPage.get(),
                            QStringLiteral("statistics_single_layout_%1%2").arg(QLatin1String(code), suffix));

@@ -146,7 +146,7 @@ TEST_F(AnalyserVmTest, PercentagesAndSliceLabels) {
 TEST_F(AnalyserVmTest, ChartPeriodLimitsTheAnalysisOnlyWhenChosen) {
     PublishDownload(KnownWeek());
     EXPECT_EQ(Vm().PeriodType(), awTotal);
-    EXPECT_EQ(Vm().GetPeriodOfTypeStr(0), QStringLiteral("Total"));
+    EXPECT_EQ(Vm().GetPeriodOfTypeStr(0), QStringLiteral("Whole period"));
     EXPECT_EQ(Vm().GetPeriodOfTypeStr(1), QStringLiteral("Graph"));
     EXPECT_EQ(Vm().GetPeriodOfType(0), QStringLiteral("2024/03/04 ~2024/03/10"));
     EXPECT_EQ(Vm().GetPeriodOfType(1), QString()) << "no page announced yet";

@@ -145,8 +145,9 @@ TEST_F(DeviceDialogTest, DownloadCutBeforeItsEndTellsNothingWasStoredAndClosesBy
         int Language; // the screenshot's
         const char* Suffix;
     };
-    for (const TCase& c :
-         {TCase{"cable pulled", true, 1, "en"}, TCase{"meter switched off", false, 0, "ko"}}) {
+    for (const TCase& c : {TCase{"cable pulled", true, 1, "en"}, TCase{"meter switched off", false, 0, "ko"},
+                           TCase{"cable pulled", true, 3, "fi"}, TCase{"cable pulled", true, 4, "sv"},
+                           TCase{"cable pulled", true, 2, "zh_CN"}}) {
         SCOPED_TRACE(c.Name);
         FI18n->SetCulture(c.Language);
         const QString expected = Status(

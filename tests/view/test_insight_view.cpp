@@ -117,7 +117,7 @@ TEST_F(InsightViewTest, KnownReadingsShowTheirRangesGoalsAndFigures) {
     PublishPatient(StorePatient(ThreeDays(), 70, 180));
     QApplication::processEvents();
     EXPECT_TRUE(FInsight->PeriodTypeBox()->isEnabled());
-    EXPECT_EQ(FInsight->PeriodTypeBox()->currentText(), QStringLiteral("Total"));
+    EXPECT_EQ(FInsight->PeriodTypeBox()->currentText(), QStringLiteral("Whole period"));
     EXPECT_EQ(FInsight->PeriodLabel()->text(), QStringLiteral("2024/03/04 ~ 2024/03/06"));
 
     const TDrawn drawn = Drawn();
@@ -372,6 +372,22 @@ TEST_F(InsightPageTest, ScreenshotOfTheInsightTab) {
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("범위 및 프로필"));
     EXPECT_EQ(FViews->Insight->PeriodTypeBox()->itemText(0), Ti18n::GetPeriodTypeStr(awTotal));
     SaveScreenshot(FWindow.get(), QStringLiteral("insight_tab_ko"));
+    // the whole period is named as a period, not as a sum
+    for (const auto& [language, code, period] :
+         {std::tuple{3, "fi", "Koko jakso"}, std::tuple{4, "sv", "Hela perioden"},
+          std::tuple{2, "zh_CN", "全部时间段"}}) {
+        FDB->Option().Language = language;
+        FI18n->LocalInfosAssign();
+        MsgRouter().Notify(ev::enLanguageChanged);
+        MsgRouter().Notify(ev::enPreferencesChanged);
+        QApplication::processEvents();
+        EXPECT_EQ(FViews->Insight->PeriodTypeBox()->itemText(0), QString::fromUtf8(period)) << code;
+        // the label takes the width of its new word once the layout has run
+        auto* label = FViews->Insight->findChild<QLabel*>(QStringLiteral("LabelPeriodType"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label->width() >= label->sizeHint().width(); }, 2000))
+            << code;
+        SaveScreenshot(FWindow.get(), QStringLiteral("insight_tab_%1").arg(QLatin1String(code)));
+    }
 
     // back on the first tab the logbook is where it was
     tabs->setCurrentIndex(TvUserGlucose::tbLogbook);

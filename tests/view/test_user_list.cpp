@@ -467,16 +467,32 @@ TEST_F(SelectDlgTest, NoPatientsKeepOkDisabled) {
     EXPECT_FALSE(ok);
 }
 
-TEST_F(SelectDlgTest, ScreenshotsInEnglishAndKorean) {
+// The list's column headers are words of the user's language, never the columns' identifiers.
+TEST_F(SelectDlgTest, ScreenshotsWithTheHeadersInTheUsersLanguage) {
     AddFour();
     Add({QStringLiteral("민준"), QStringLiteral("박"), {QStringLiteral("2024-06-30 07:15:00.000")}, 140});
-    for (int language : {1, 0}) {
+    struct Case {
+        int language;
+        const char *code, *name, *readings, *lastUpdate;
+    } cases[] = {{1, "en", "Name", "Data Count", "Last Update"},
+                 {0, "ko", "이름", "측정값 개수", "최종 업데이트"},
+                 {3, "fi", "Nimi", "Mittausten määrä", "Viimeksi päivitetty"},
+                 {4, "sv", "Namn", "Antal mätvärden", "Senast uppdaterad"},
+                 {2, "zh_CN", "姓名", "测量值数量", "上次更新"}};
+    for (const Case& c : cases) {
+        const int language = c.language;
         FDB->Option().Language = language;
         FI18n->LocalInfosAssign();
         MsgRouter().Notify(ev::enLanguageChanged);
         MsgRouter().Notify(ev::enPreferencesChanged);
-        const QString suffix = language == 1 ? QStringLiteral("en") : QStringLiteral("ko");
+        const QString suffix = QLatin1String(c.code);
         TvUserListForm& view = View();
+        const auto header = [&](int column) {
+            return view.Model()->headerData(column, Qt::Horizontal).toString();
+        };
+        EXPECT_EQ(header(TvUserListForm::colName), QString::fromUtf8(c.name)) << c.code;
+        EXPECT_EQ(header(TvUserListForm::colCount), QString::fromUtf8(c.readings)) << c.code;
+        EXPECT_EQ(header(TvUserListForm::colLastUpdate), QString::fromUtf8(c.lastUpdate)) << c.code;
         view.findChild<QToolButton*>(QStringLiteral("ButtonUserInfo"))->setChecked(true);
         ClickCell(1, TvUserListForm::colName);
         QTest::mouseMove(Grid()->viewport(),

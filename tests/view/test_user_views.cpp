@@ -143,7 +143,7 @@ TEST_F(UserViewTest, DetailsPanelShowsTheSelectedPatientAndEmptiesOnDeletionOrDo
     EXPECT_EQ(Text(&panel, "LabelBirthdate"), QStringLiteral("1980/05/17"));
     EXPECT_EQ(Text(&panel, "LabelHeight"), QStringLiteral("168.5 cm"));
     EXPECT_EQ(Text(&panel, "LabelWeight"), QStringLiteral("61 kg"));
-    EXPECT_EQ(Text(&panel, "LabelDiabeticType"), QStringLiteral("Type2"));
+    EXPECT_EQ(Text(&panel, "LabelDiabeticType"), QStringLiteral("Type 2"));
     EXPECT_EQ(Text(&panel, "LabelDiabeticSince"), QStringLiteral("2011/11/02"));
     EXPECT_EQ(Text(&panel, "LabelTargetGlucose"), QStringLiteral("72 ~ 162 mg/dL"));
     auto* meters = Child<QListWidget>(&panel, "ListBoxDevice");
@@ -179,14 +179,19 @@ TEST_F(UserViewTest, DetailsPanelShowsTheSelectedPatientAndEmptiesOnDeletionOrDo
 
 TEST_F(UserViewTest, DetailsPanelInKoreanAndFinnish) {
     const int id = StoreAnna();
-    for (const auto& [language, name] : {std::pair{0, "ko"}, std::pair{3, "fi"}}) {
+    struct Case {
+        int language;
+        const char* name;
+        const char* fullName; // family name first in Korean
+    };
+    for (const auto& [language, name, fullName] : {Case{0, "ko", "Berg Anna"}, Case{3, "fi", "Anna Berg"}}) {
         Prefer(language, language == 3 ? 1 : 0, language == 3 ? 2 : 0);
         TvUserInfo panel;
         panel.resize(300, 560);
         panel.show();
         MsgRouter().Notify(ev::enUserAssigned, id);
         EXPECT_NE(Text(&panel, "CaptionGender"), QStringLiteral("Gender")) << name;
-        EXPECT_EQ(Text(&panel, "LabelUserName"), QStringLiteral("AnnaBerg")) << name;
+        EXPECT_EQ(Text(&panel, "LabelUserName"), QString::fromUtf8(fullName)) << name;
         // an address too long for the column is elided, never cut off, and whole in the tip
         auto* email = Child<QLabel>(&panel, "LabelEmail");
         QApplication::processEvents();
@@ -206,7 +211,7 @@ TEST_F(UserViewTest, NewPatientNeedsBothNamesBeforeOkIsEnabled) {
     FDB->Option().Hyper = 190;
     TUser fresh; // no range of its own yet
     const bool ok = Request(ev::enUserEditDlgOpen, &fresh, [](QDialog* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("User Infomation"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("User Information"));
         EXPECT_EQ(Child<QLineEdit>(dialog, "EditHypo")->text(), QStringLiteral("65")) << "the default range";
         auto* okButton = Child<QPushButton>(dialog, "ButtonOk");
         auto* first = Child<TgImgEnable>(dialog, "ImgFirstName");
@@ -312,7 +317,7 @@ TEST_F(UserViewTest, EditingAStoredPatientShowsEveryFieldAndSavesTheChange) {
         EXPECT_EQ(Child<QLineEdit>(dialog, "EditFirstName")->text(), QStringLiteral("Anna"));
         EXPECT_EQ(Child<QLineEdit>(dialog, "EditPhone")->text(), QStringLiteral("+46 70 123 45 67"));
         EXPECT_EQ(Child<QComboBox>(dialog, "ComboBoxGender")->currentText(), QStringLiteral("Female"));
-        EXPECT_EQ(Child<QComboBox>(dialog, "ComboBoxDiabetesType")->currentText(), QStringLiteral("Type2"));
+        EXPECT_EQ(Child<QComboBox>(dialog, "ComboBoxDiabetesType")->currentText(), QStringLiteral("Type 2"));
         EXPECT_EQ(Child<QLineEdit>(dialog, "EditHeight")->text(), QStringLiteral("168.5"));
         EXPECT_EQ(Child<QComboBox>(dialog, "ComboBoxHeightUnit")->currentText(), QStringLiteral("cm"));
         EXPECT_EQ(Child<QLineEdit>(dialog, "EditHypo")->text(), QStringLiteral("72"));
@@ -374,7 +379,7 @@ TEST_F(UserViewTest, TargetRangeRequestFocusesTheLowerBound) {
     const int id = StoreAnna();
     std::unique_ptr<TUser> anna = FDB->User(id, true);
     const bool ok = Request(ev::enUserEditHypoHyperDlgOpen, anna.get(), [](QDialog* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("User Infomation"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("User Information"));
         auto* hypo = Child<QLineEdit>(dialog, "EditHypo");
         EXPECT_EQ(QApplication::focusWidget(), hypo);
         QTest::keyClicks(hypo, QStringLiteral("65"));

@@ -89,11 +89,11 @@ TEST_F(UserVmTest, DisplayTextsFollowLanguageUnitAndDateFormat) {
         const char* UserInfo;
     } cases[] = {
         {1, 0, 0, "Anna Berg", "71 ~ 180 mg/dL", "1980/05/17",
-         "Female | 1980/05/17 | Type2 | Last update - 2024/03/02"},
+         "Female | 1980/05/17 | Type 2 | Last update - 2024/03/02"},
         {1, 1, 1, "Anna Berg", "3.9 ~ 10.0 mmol/L", "05/17/1980",
-         "Female | 05/17/1980 | Type2 | Last update - 03/02/2024"},
-        {3, 1, 2, "AnnaBerg", "3,9 ~ 10,0 mmol/L", "17.05.1980",
-         "Nainen | 17.05.1980 | Tyyppi 2 | Viimeisin päivitys - 02.03.2024"},
+         "Female | 05/17/1980 | Type 2 | Last update - 03/02/2024"},
+        {3, 1, 2, "Anna Berg", "3,9 ~ 10,0 mmol/L", "17.05.1980",
+         "Nainen | 17.05.1980 | Tyyppi 2 | Viimeksi päivitetty - 02.03.2024"},
     };
     TUser anna = Anna();
     TUserProbe& vm = *FVm;
@@ -143,7 +143,7 @@ TEST_F(UserVmTest, PatientWithoutDatesOrDownloadsShowsThemEmpty) {
     EXPECT_EQ(FVm->BirthDateStr(), QString());
     EXPECT_EQ(FVm->DiabeticSinceStr(), QString());
     EXPECT_EQ(FVm->LastUpdateStr(), QString());
-    EXPECT_EQ(FVm->UserInfoStr(), QStringLiteral("Male |  | Type1 | Last update - "));
+    EXPECT_EQ(FVm->UserInfoStr(), QStringLiteral("Male |  | Type 1 | Last update - "));
     // reading an empty date gives now, as everywhere the stored form is read
     EXPECT_LE(std::abs(FVm->BirthDate().secsTo(QDateTime::currentDateTime())), 5);
 

@@ -132,9 +132,8 @@ void TvUserListForm::FormCreate() {
         QStringLiteral("QTableView { background: white; outline: 0; selection-background-color: "
                        "rgb(205, 225, 247); selection-color: black; }"
                        "QTableView::item { padding: 0px 6px; }"));
-    FModel->setHorizontalHeaderLabels({QString(), QString(), QString(), QString(), QString(),
-                                       QStringLiteral("ID"), QStringLiteral("Name"),
-                                       QStringLiteral("GlucoseCnt"), QStringLiteral("LastUpdate")});
+    // the captions are set by Retranslate, in the interface language
+    FModel->setHorizontalHeaderLabels(QStringList(FModel->columnCount(), QString()));
     for (int column : {colOpen, colReport, colEdit, colDelete}) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         header->resizeSection(column, IconColumnWidth);
@@ -399,6 +398,9 @@ void TvUserListForm::Retranslate() {
                                    .arg(ExcelExportShortcut().toString(QKeySequence::NativeText));
     ui->ButtonExcelExport->setToolTip(exportHint);
     ui->ButtonExcelExport->setAccessibleDescription(exportHint);
+    FModel->horizontalHeaderItem(colName)->setText(captions[1]);
+    FModel->horizontalHeaderItem(colCount)->setText(captions[2]);
+    FModel->horizontalHeaderItem(colLastUpdate)->setText(captions[0]);
 }
 
 void TvUserListForm::changeEvent(QEvent* event) {
