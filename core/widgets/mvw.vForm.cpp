@@ -101,6 +101,10 @@ void TvForm::PlaceOn(TvForm* child, QWidget* target) {
     }
     child->show();
     child->raise();
+    // the views underneath are hidden: Tab and a screen reader reach only the one on top
+    for (QWidget* other : target->findChildren<TvForm*>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != child)
+            other->hide();
     if (child->FOnPlaceOn)
         child->FOnPlaceOn();
 }

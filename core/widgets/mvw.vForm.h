@@ -27,7 +27,7 @@ public:
     std::function<void()> FOnPlaceOn;
 
     // The child fills the target's client area, shows on top of what was placed before, and
-    // its OnPlaceOn runs. The earlier view stays underneath.
+    // its OnPlaceOn runs. The earlier views stay underneath, hidden.
     static void PlaceOn(TvForm* child, QWidget* target);
 
     // Orders the focus chain of every container by top edge, then left edge; equal positions

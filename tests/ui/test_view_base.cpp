@@ -87,10 +87,11 @@ TEST_F(ViewBaseTest, PlaceOnStacksTheLatestViewOnTop) {
     EXPECT_EQ(second.geometry(), host.rect()) << "fills the client area";
     EXPECT_EQ(host.childAt(150, 100), &second);
     EXPECT_EQ(first.parentWidget(), &host) << "the earlier view stays underneath";
-    EXPECT_TRUE(first.isVisible());
+    EXPECT_FALSE(first.isVisible()) << "hidden, so Tab and a screen reader reach only the view on top";
     EXPECT_EQ(placed, 1);
     TvForm::PlaceOn(&first, &host);
     EXPECT_EQ(host.childAt(150, 100), &first) << "placing again brings it back to the front";
+    EXPECT_FALSE(second.isVisible());
 }
 
 } // namespace
