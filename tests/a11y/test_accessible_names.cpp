@@ -196,6 +196,34 @@ TEST_F(AccessibleNamesTest, ChartAndInsightTellTheirFiguresInWords) {
     EXPECT_EQ(figures, FViews->Insight->FiguresText()) << "the description follows the figures";
 }
 
+// Names are in the interface language and change with it, drawn figures included.
+TEST_F(AccessibleNamesTest, NamesFollowTheInterfaceLanguage) {
+    OpenPatient();
+    struct TCase {
+        int Language;
+        const char *Report, *Chart;
+    };
+    const TCase cases[] = {
+        {0, "보고서", "혈당 차트"},
+        {2, "报告", "血糖图表"},
+        {3, "Raportti", "Verensokerikaavio"},
+        {4, "Rapport", "Blodsockerdiagram"},
+        {5, "Referto", "Grafico della glicemia"},
+        {1, "Report", "Glucose chart"},
+    };
+    auto* report = FViews->UserGlucose->findChild<QAbstractButton*>(QStringLiteral("ButtonExportReport"));
+    ASSERT_TRUE(report);
+    for (const TCase& c : cases) {
+        FDB->Option().Language = c.Language;
+        FI18n->SetCulture(c.Language);
+        FI18n->LocalInfosAssign();
+        QApplication::processEvents();
+        EXPECT_EQ(report->accessibleName(), QString::fromUtf8(c.Report)) << c.Language;
+        EXPECT_FALSE(report->toolTip().isEmpty()) << c.Language;
+        EXPECT_EQ(FViews->Chart->ChartView()->accessibleName(), QString::fromUtf8(c.Chart)) << c.Language;
+    }
+}
+
 // Run with QT_SCALE_FACTOR=2 and a larger font (its ctest entry sets both).
 TEST_F(AccessibleNamesTest, LargeTextMainWindow) {
     OpenPatient();
