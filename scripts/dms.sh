@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-charts-dev qt6-svg-dev qt6-serialport-dev libqt6svg6 qt6-qpa-plugins libqt6opengl6-dev
   libgl-dev libvulkan-dev
-  libsqlite3-dev libssl-dev libudev-dev
+  libsqlite3-dev libssl-dev libudev-dev libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
   desktop-file-utils appstream dpkg-dev file
   xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-liberation2
