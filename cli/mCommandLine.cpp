@@ -108,6 +108,8 @@ public:
     ~TRun() { Close(); }
 
     int Go() {
+        // the system's language until the database says the user's
+        SystemLanguage();
         try {
             Parse();
             return Command();
@@ -442,8 +444,6 @@ private:
     int Command() {
         if (FCommand == QLatin1String("check"))
             return Check();
-        if (FCommand != QLatin1String("download"))
-            SystemLanguage();
         if (FCommand == QLatin1String("list"))
             return List();
         if (FCommand == QLatin1String("show"))
@@ -460,7 +460,6 @@ private:
     }
 
     int Check() {
-        SystemLanguage();
         NoPositional();
         const QString file = Place().File;
         if (!QFileInfo::exists(file))
@@ -514,7 +513,7 @@ private:
             QStringList serials;
             for (const TDevice& m : meters)
                 serials << (m.SerialNo.isEmpty() ? m.DeviceIDCode : m.SerialNo);
-            Out(TCommandLine::tr("%1  %2").arg(s.User.ID).arg(NameOf(s.User)));
+            Out(QStringLiteral("%1  %2").arg(s.User.ID).arg(NameOf(s.User)));
             Out(QStringLiteral("    ") +
                 TCommandLine::tr("Meters: %1")
                     .arg(serials.isEmpty() ? QStringLiteral("-") : serials.join(QStringLiteral(", "))));
@@ -636,7 +635,7 @@ private:
         const QString suffix = QFileInfo(file).suffix().toLower();
         if (!extensions.contains(suffix))
             Usage(TCommandLine::tr("The file %1 must end in .%2.")
-                      .arg(file, extensions.join(QStringLiteral(" or ."))));
+                      .arg(file, extensions.join(QStringLiteral(", ."))));
         return suffix;
     }
 
@@ -776,13 +775,11 @@ private:
         QLockFile window(TSingleInstance(QStringLiteral("veltra-dms")).LockFileName());
         window.setStaleLockTime(0);
         if (!window.tryLock(0)) {
-            SystemLanguage();
             throw TStop{TCommandLine::exMeterBusy,
                         TCommandLine::tr(
                             "The program's window is running and downloads the meter itself. Close it, or "
                             "download in the window.")};
         }
-        SystemLanguage();
         Open(true);
         std::optional<TFound> target;
         QString newName;

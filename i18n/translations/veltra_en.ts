@@ -1961,4 +1961,310 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Patients</translation>
         </message>
     </context>
+    <context>
+        <name>TCommandLine</name>
+        <message>
+            <source>No command given.</source>
+            <translation>No command given.</translation>
+        </message>
+        <message>
+            <source>Unknown command: %1</source>
+            <translation>Unknown command: %1</translation>
+        </message>
+        <message>
+            <source>The option --%1 does not belong to the command %2.</source>
+            <translation>The option --%1 does not belong to the command %2.</translation>
+        </message>
+        <message>
+            <source>Run veltra-dms-cli --help for the commands and options.</source>
+            <translation>Run veltra-dms-cli --help for the commands and options.</translation>
+        </message>
+        <message>
+            <source>The command %1 needs %2.</source>
+            <translation>The command %1 needs %2.</translation>
+        </message>
+        <message>
+            <source>Too many arguments for the command %1.</source>
+            <translation>Too many arguments for the command %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not a date; dates are written YYYY-MM-DD.</source>
+            <translation>%1 is not a date; dates are written YYYY-MM-DD.</translation>
+        </message>
+        <message>
+            <source>--%1 takes a whole number from 1 to %2.</source>
+            <translation>--%1 takes a whole number from 1 to %2.</translation>
+        </message>
+        <message>
+            <source>There is no database at %1.</source>
+            <translation>There is no database at %1.</translation>
+        </message>
+        <message>
+            <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
+            <translation>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged. Run the window to restore its newest good backup, or use the command restore.</source>
+            <translation>The database %1 is damaged. Run the window to restore its newest good backup, or use the command restore.</translation>
+        </message>
+        <message>
+            <source>The database is locked with a password. Give it with --password-file FILE (a file only you may read) or run the command on a terminal.</source>
+            <translation>The database is locked with a password. Give it with --password-file FILE (a file only you may read) or run the command on a terminal.</translation>
+        </message>
+        <message>
+            <source>The password is not correct.</source>
+            <translation>The password is not correct.</translation>
+        </message>
+        <message>
+            <source>The password file %1 cannot be read.</source>
+            <translation>The password file %1 cannot be read.</translation>
+        </message>
+        <message>
+            <source>The password file %1 may be read by others. Make it yours alone (chmod 600).</source>
+            <translation>The password file %1 may be read by others. Make it yours alone (chmod 600).</translation>
+        </message>
+        <message>
+            <source>Password: </source>
+            <translation>Password: </translation>
+        </message>
+        <message>
+            <source>No patient matches %1.</source>
+            <translation>No patient matches %1.</translation>
+        </message>
+        <message>
+            <source>More than one patient matches %1; give the ID or more of the name:</source>
+            <translation>More than one patient matches %1; give the ID or more of the name:</translation>
+        </message>
+        <message>
+            <source>Give either --days or --from and --to.</source>
+            <translation>Give either --days or --from and --to.</translation>
+        </message>
+        <message>
+            <source>The period ends before it begins.</source>
+            <translation>The period ends before it begins.</translation>
+        </message>
+        <message>
+            <source>The database %1 is sound.</source>
+            <translation>The database %1 is sound.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged:</source>
+            <translation>The database %1 is damaged:</translation>
+        </message>
+        <message>
+            <source>Meters: %1</source>
+            <translation>Meters: %1</translation>
+        </message>
+        <message>
+            <source>Readings: %1 (%2 ~ %3)</source>
+            <translation>Readings: %1 (%2 ~ %3)</translation>
+        </message>
+        <message>
+            <source>a patient</source>
+            <translation>a patient</translation>
+        </message>
+        <message>
+            <source>%1 (ID %2), %3 ~ %4, %5</source>
+            <translation>%1 (ID %2), %3 ~ %4, %5</translation>
+        </message>
+        <message>
+            <source>Mean %1, SD %2, CV %3</source>
+            <translation>Mean %1, SD %2, CV %3</translation>
+        </message>
+        <message>
+            <source>The command %1 needs --out FILE.</source>
+            <translation>The command %1 needs --out FILE.</translation>
+        </message>
+        <message>
+            <source>The file %1 must end in .%2.</source>
+            <translation>The file %1 must end in .%2.</translation>
+        </message>
+        <message>
+            <source>Unknown language %1; the languages are ko, en, zh_CN, fi, sv and it.</source>
+            <translation>Unknown language %1; the languages are ko, en, zh_CN, fi, sv and it.</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>The report could not be written to %1.</translation>
+        </message>
+        <message>
+            <source>a patient or --all</source>
+            <translation>a patient or --all</translation>
+        </message>
+        <message>
+            <source>The export of all patients holds every reading; it takes no period.</source>
+            <translation>The export of all patients holds every reading; it takes no period.</translation>
+        </message>
+        <message>
+            <source>The export of all patients is a spreadsheet (.xls).</source>
+            <translation>The export of all patients is a spreadsheet (.xls).</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n readings</source>
+            <translation>
+                <numerusform>%1: %n reading</numerusform>
+                <numerusform>%1: %n readings</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>the backup file</source>
+            <translation>the backup file</translation>
+        </message>
+        <message>
+            <source>The backup %1 cannot be read.</source>
+            <translation>The backup %1 cannot be read.</translation>
+        </message>
+        <message>
+            <source>The backup %1 is damaged; the database was not changed.</source>
+            <translation>The backup %1 is damaged; the database was not changed.</translation>
+        </message>
+        <message>
+            <source>Restored. The content before the restore is kept in %1.</source>
+            <translation>Restored. The content before the restore is kept in %1.</translation>
+        </message>
+        <message>
+            <source>The program&apos;s window is running and downloads the meter itself. Close it, or download in the window.</source>
+            <translation>The program&apos;s window is running and downloads the meter itself. Close it, or download in the window.</translation>
+        </message>
+        <message>
+            <source>Downloading: %1 of %2 readings</source>
+            <translation>Downloading: %1 of %2 readings</translation>
+        </message>
+        <message>
+            <source>The meter belongs to no patient. Nothing was stored; name the patient with --patient PATIENT.</source>
+            <translation>The meter belongs to no patient. Nothing was stored; name the patient with --patient PATIENT.</translation>
+        </message>
+        <message>
+            <source>The download could not be filed under the patient.</source>
+            <translation>The download could not be filed under the patient.</translation>
+        </message>
+        <message>
+            <source>The meter went away before the end of its download. Nothing was stored; plug it in again.</source>
+            <translation>The meter went away before the end of its download. Nothing was stored; plug it in again.</translation>
+        </message>
+        <message>
+            <source>The meter has no identity yet. Download it once in the window, which gives it one.</source>
+            <translation>The meter has no identity yet. Download it once in the window, which gives it one.</translation>
+        </message>
+        <message numerus="yes">
+            <source>No meter came within %n seconds.</source>
+            <translation>
+                <numerusform>No meter came within %n second.</numerusform>
+                <numerusform>No meter came within %n seconds.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new readings stored for %1 (ID %2); the patient has %3 readings.</source>
+            <translation>
+                <numerusform>%n new reading stored for %1 (ID %2); the patient has %3 readings.</numerusform>
+                <numerusform>%n new readings stored for %1 (ID %2); the patient has %3 readings.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The database is busy in another program and did not become free in time. Try again when that program has finished.</source>
+            <translation>The database is busy in another program and did not become free in time. Try again when that program has finished.</translation>
+        </message>
+        <message>
+            <source>The database cannot be written: the file or its folder is read-only.</source>
+            <translation>The database cannot be written: the file or its folder is read-only.</translation>
+        </message>
+        <message>
+            <source>The database could not be used. Nothing was changed.</source>
+            <translation>The database could not be used. Nothing was changed.</translation>
+        </message>
+        <message>
+            <source>Usage: veltra-dms-cli COMMAND [ARGUMENTS] [OPTIONS]
+
+Commands:
+  list                     patients with their meters, readings, first and last reading
+  show PATIENT             the readings of a patient, the statistics and the ranges
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           waits for a meter on the cable or the NFC reader (30 s by
+                           default) and stores its new readings under its patient; a meter
+                           of no patient is stored under --patient (a new patient of that
+                           name when none matches)
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           the report page of the report dialog; without a period the
+                           chart&apos;s page: its number of days up to the newest reading
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           the files of the export dialogs (all patients: .xls only)
+  backup [--out FILE]      a backup of the database (without --out, among its backups)
+  restore FILE             puts a backup&apos;s content into the database, keeping the
+                           current content as a backup first
+  check                    the quick check of the database file
+
+PATIENT is an ID or a name, or part of one, that only one patient matches.
+Dates are written YYYY-MM-DD; --days N is the N days up to today.
+
+Options of every command:
+  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --password-file FILE     the password of a locked database, from a file only you may
+                           read (mode 0600); without it the password is asked on the
+                           terminal
+  --json                   the answer as JSON with English keys
+  --help, --version
+
+Exit codes:
+  0  done
+  1  a file named on the command line could not be read or written
+  2  unknown command or option, missing or malformed argument
+  3  no patient matches, or more than one
+  4  the database is locked: no password, a wrong one, or a password file others may read
+  5  the database cannot be used (missing, busy in another program, read-only)
+  6  no meter came within the wait
+  7  the meter belongs to no patient and none was named (nothing stored), or it has no
+     identity yet
+  8  the program&apos;s window is running and downloads the meter itself
+  9  the database, or the backup to restore, is damaged
+  10 the meter went away before the end of its download (nothing stored)</source>
+            <translation>Usage: veltra-dms-cli COMMAND [ARGUMENTS] [OPTIONS]
+
+Commands:
+  list                     patients with their meters, readings, first and last reading
+  show PATIENT             the readings of a patient, the statistics and the ranges
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           waits for a meter on the cable or the NFC reader (30 s by
+                           default) and stores its new readings under its patient; a meter
+                           of no patient is stored under --patient (a new patient of that
+                           name when none matches)
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           the report page of the report dialog; without a period the
+                           chart&apos;s page: its number of days up to the newest reading
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           the files of the export dialogs (all patients: .xls only)
+  backup [--out FILE]      a backup of the database (without --out, among its backups)
+  restore FILE             puts a backup&apos;s content into the database, keeping the
+                           current content as a backup first
+  check                    the quick check of the database file
+
+PATIENT is an ID or a name, or part of one, that only one patient matches.
+Dates are written YYYY-MM-DD; --days N is the N days up to today.
+
+Options of every command:
+  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --password-file FILE     the password of a locked database, from a file only you may
+                           read (mode 0600); without it the password is asked on the
+                           terminal
+  --json                   the answer as JSON with English keys
+  --help, --version
+
+Exit codes:
+  0  done
+  1  a file named on the command line could not be read or written
+  2  unknown command or option, missing or malformed argument
+  3  no patient matches, or more than one
+  4  the database is locked: no password, a wrong one, or a password file others may read
+  5  the database cannot be used (missing, busy in another program, read-only)
+  6  no meter came within the wait
+  7  the meter belongs to no patient and none was named (nothing stored), or it has no
+     identity yet
+  8  the program&apos;s window is running and downloads the meter itself
+  9  the database, or the backup to restore, is damaged
+  10 the meter went away before the end of its download (nothing stored)</translation>
+        </message>
+    </context>
 </TS>

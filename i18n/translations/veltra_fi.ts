@@ -1961,4 +1961,314 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Potilaat</translation>
         </message>
     </context>
+    <context>
+        <name>TCommandLine</name>
+        <message>
+            <source>No command given.</source>
+            <translation>Komentoa ei annettu.</translation>
+        </message>
+        <message>
+            <source>Unknown command: %1</source>
+            <translation>Tuntematon komento: %1</translation>
+        </message>
+        <message>
+            <source>The option --%1 does not belong to the command %2.</source>
+            <translation>Valinta --%1 ei kuulu komentoon %2.</translation>
+        </message>
+        <message>
+            <source>Run veltra-dms-cli --help for the commands and options.</source>
+            <translation>Komennot ja valinnat näet komennolla veltra-dms-cli --help.</translation>
+        </message>
+        <message>
+            <source>The command %1 needs %2.</source>
+            <translation>Komennolle %1 on annettava %2.</translation>
+        </message>
+        <message>
+            <source>Too many arguments for the command %1.</source>
+            <translation>Komennolle %1 annettiin liikaa argumentteja.</translation>
+        </message>
+        <message>
+            <source>%1 is not a date; dates are written YYYY-MM-DD.</source>
+            <translation>%1 ei ole päivämäärä; päivämäärät kirjoitetaan muodossa YYYY-MM-DD.</translation>
+        </message>
+        <message>
+            <source>--%1 takes a whole number from 1 to %2.</source>
+            <translation>--%1 ottaa kokonaisluvun väliltä 1–%2.</translation>
+        </message>
+        <message>
+            <source>There is no database at %1.</source>
+            <translation>Kohteessa %1 ei ole tietokantaa.</translation>
+        </message>
+        <message>
+            <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
+            <translation>Huomautus: työkansiossa on vanhempi tietokanta (%1); tämä komento käyttää datakansion tietokantaa. Käynnistä ikkuna kerran, niin voit siirtää sen sinne.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged. Run the window to restore its newest good backup, or use the command restore.</source>
+            <translation>Tietokanta %1 on vioittunut. Palauta sen uusin ehjä varmuuskopio ikkunassa tai käytä komentoa restore.</translation>
+        </message>
+        <message>
+            <source>The database is locked with a password. Give it with --password-file FILE (a file only you may read) or run the command on a terminal.</source>
+            <translation>Tietokanta on lukittu salasanalla. Anna salasana valinnalla --password-file FILE (tiedosto, jonka vain sinä voit lukea) tai suorita komento päätteessä.</translation>
+        </message>
+        <message>
+            <source>The password is not correct.</source>
+            <translation>Salasana on väärä.</translation>
+        </message>
+        <message>
+            <source>The password file %1 cannot be read.</source>
+            <translation>Salasanatiedostoa %1 ei voi lukea.</translation>
+        </message>
+        <message>
+            <source>The password file %1 may be read by others. Make it yours alone (chmod 600).</source>
+            <translation>Muut voivat lukea salasanatiedoston %1. Tee siitä vain omasi (chmod 600).</translation>
+        </message>
+        <message>
+            <source>Password: </source>
+            <translation>Salasana: </translation>
+        </message>
+        <message>
+            <source>No patient matches %1.</source>
+            <translation>Yksikään potilas ei vastaa hakua %1.</translation>
+        </message>
+        <message>
+            <source>More than one patient matches %1; give the ID or more of the name:</source>
+            <translation>Useampi potilas vastaa hakua %1; anna tunnus (ID) tai enemmän nimestä:</translation>
+        </message>
+        <message>
+            <source>Give either --days or --from and --to.</source>
+            <translation>Anna joko --days tai --from ja --to.</translation>
+        </message>
+        <message>
+            <source>The period ends before it begins.</source>
+            <translation>Jakso päättyy ennen kuin se alkaa.</translation>
+        </message>
+        <message>
+            <source>The database %1 is sound.</source>
+            <translation>Tietokanta %1 on kunnossa.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged:</source>
+            <translation>Tietokanta %1 on vioittunut:</translation>
+        </message>
+        <message>
+            <source>Meters: %1</source>
+            <translation>Verensokerimittarit: %1</translation>
+        </message>
+        <message>
+            <source>Readings: %1 (%2 ~ %3)</source>
+            <translation>Mittauksia: %1 (%2 ~ %3)</translation>
+        </message>
+        <message>
+            <source>a patient</source>
+            <translation>potilas</translation>
+        </message>
+        <message>
+            <source>%1 (ID %2), %3 ~ %4, %5</source>
+            <translation>%1 (ID %2), %3 ~ %4, %5</translation>
+        </message>
+        <message>
+            <source>Mean %1, SD %2, CV %3</source>
+            <translation>Keskiarvo %1, keskihajonta %2, CV %3</translation>
+        </message>
+        <message>
+            <source>The command %1 needs --out FILE.</source>
+            <translation>Komennolle %1 on annettava --out FILE.</translation>
+        </message>
+        <message>
+            <source>The file %1 must end in .%2.</source>
+            <translation>Tiedoston %1 päätteen on oltava jokin näistä: .%2.</translation>
+        </message>
+        <message>
+            <source>Unknown language %1; the languages are ko, en, zh_CN, fi, sv and it.</source>
+            <translation>Tuntematon kieli %1; kielet ovat ko, en, zh_CN, fi, sv ja it.</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>Raporttia ei voitu kirjoittaa tiedostoon %1.</translation>
+        </message>
+        <message>
+            <source>a patient or --all</source>
+            <translation>potilas tai --all</translation>
+        </message>
+        <message>
+            <source>The export of all patients holds every reading; it takes no period.</source>
+            <translation>Kaikkien potilaiden vienti sisältää kaikki mittaukset; sille ei anneta jaksoa.</translation>
+        </message>
+        <message>
+            <source>The export of all patients is a spreadsheet (.xls).</source>
+            <translation>Kaikkien potilaiden vienti on laskentataulukko (.xls).</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n readings</source>
+            <translation>
+                <numerusform>%1: %n mittaus</numerusform>
+                <numerusform>%1: %n mittausta</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>the backup file</source>
+            <translation>varmuuskopiotiedosto</translation>
+        </message>
+        <message>
+            <source>The backup %1 cannot be read.</source>
+            <translation>Varmuuskopiota %1 ei voi lukea.</translation>
+        </message>
+        <message>
+            <source>The backup %1 is damaged; the database was not changed.</source>
+            <translation>Varmuuskopio %1 on vioittunut; tietokantaa ei muutettu.</translation>
+        </message>
+        <message>
+            <source>Restored. The content before the restore is kept in %1.</source>
+            <translation>Palautettu. Palautusta edeltävä sisältö on tallessa tiedostossa %1.</translation>
+        </message>
+        <message>
+            <source>The program&apos;s window is running and downloads the meter itself. Close it, or download in the window.</source>
+            <translation>Ohjelman ikkuna on käynnissä ja lataa mittaukset itse. Sulje ikkuna tai lataa mittaukset ikkunassa.</translation>
+        </message>
+        <message>
+            <source>Downloading: %1 of %2 readings</source>
+            <translation>Ladataan mittauksia: %1/%2</translation>
+        </message>
+        <message>
+            <source>The meter belongs to no patient. Nothing was stored; name the patient with --patient PATIENT.</source>
+            <translation>Mittari ei kuulu kenellekään potilaalle. Mitään ei tallennettu; nimeä potilas valinnalla --patient PATIENT.</translation>
+        </message>
+        <message>
+            <source>The download could not be filed under the patient.</source>
+            <translation>Ladattuja mittauksia ei voitu tallentaa potilaalle.</translation>
+        </message>
+        <message>
+            <source>The meter went away before the end of its download. Nothing was stored; plug it in again.</source>
+            <translation>Mittari irrotettiin ennen kuin mittausten lataus päättyi. Mitään ei tallennettu; kytke se uudelleen.</translation>
+        </message>
+        <message>
+            <source>The meter has no identity yet. Download it once in the window, which gives it one.</source>
+            <translation>Mittarilla ei ole vielä tunnusta. Lataa mittaukset kerran ikkunassa, joka antaa sille tunnuksen.</translation>
+        </message>
+        <message numerus="yes">
+            <source>No meter came within %n seconds.</source>
+            <translation>
+                <numerusform>Yhtään mittaria ei tullut %n sekunnin kuluessa.</numerusform>
+                <numerusform>Yhtään mittaria ei tullut %n sekunnin kuluessa.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new readings stored for %1 (ID %2); the patient has %3 readings.</source>
+            <translation>
+                <numerusform>%n uusi mittaus tallennettiin potilaalle %1 (ID %2); potilaalla on %3 mittausta.</numerusform>
+                <numerusform>%n uutta mittausta tallennettiin potilaalle %1 (ID %2); potilaalla on %3 mittausta.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The database is busy in another program and did not become free in time. Try again when that program has finished.</source>
+            <translation>Tietokanta on toisen ohjelman käytössä eikä vapautunut ajoissa. Yritä uudelleen, kun se ohjelma on valmis.</translation>
+        </message>
+        <message>
+            <source>The database cannot be written: the file or its folder is read-only.</source>
+            <translation>Tietokantaan ei voi kirjoittaa: tiedosto tai kansio on vain luku -tilassa.</translation>
+        </message>
+        <message>
+            <source>The database could not be used. Nothing was changed.</source>
+            <translation>Tietokantaa ei voitu käyttää. Mitään ei muutettu.</translation>
+        </message>
+        <message>
+            <source>Usage: veltra-dms-cli COMMAND [ARGUMENTS] [OPTIONS]
+
+Commands:
+  list                     patients with their meters, readings, first and last reading
+  show PATIENT             the readings of a patient, the statistics and the ranges
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           waits for a meter on the cable or the NFC reader (30 s by
+                           default) and stores its new readings under its patient; a meter
+                           of no patient is stored under --patient (a new patient of that
+                           name when none matches)
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           the report page of the report dialog; without a period the
+                           chart&apos;s page: its number of days up to the newest reading
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           the files of the export dialogs (all patients: .xls only)
+  backup [--out FILE]      a backup of the database (without --out, among its backups)
+  restore FILE             puts a backup&apos;s content into the database, keeping the
+                           current content as a backup first
+  check                    the quick check of the database file
+
+PATIENT is an ID or a name, or part of one, that only one patient matches.
+Dates are written YYYY-MM-DD; --days N is the N days up to today.
+
+Options of every command:
+  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --password-file FILE     the password of a locked database, from a file only you may
+                           read (mode 0600); without it the password is asked on the
+                           terminal
+  --json                   the answer as JSON with English keys
+  --help, --version
+
+Exit codes:
+  0  done
+  1  a file named on the command line could not be read or written
+  2  unknown command or option, missing or malformed argument
+  3  no patient matches, or more than one
+  4  the database is locked: no password, a wrong one, or a password file others may read
+  5  the database cannot be used (missing, busy in another program, read-only)
+  6  no meter came within the wait
+  7  the meter belongs to no patient and none was named (nothing stored), or it has no
+     identity yet
+  8  the program&apos;s window is running and downloads the meter itself
+  9  the database, or the backup to restore, is damaged
+  10 the meter went away before the end of its download (nothing stored)</source>
+            <translation>Käyttö: veltra-dms-cli KOMENTO [ARGUMENTIT] [VALINNAT]
+
+Komennot:
+  list                     potilaat, heidän verensokerimittarinsa, mittausten määrä,
+                           ensimmäinen ja viimeinen mittaus
+  show PATIENT             potilaan mittaukset, tilastot ja alueiden luvut
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           odottaa verensokerimittaria kaapelissa tai NFC-lukijassa
+                           (oletus 30 s), lataa mittaukset ja tallentaa uudet mittaukset
+                           mittarin potilaalle; potilaattoman mittarin mittaukset
+                           tallennetaan --patient-potilaalle (uudelle samannimiselle
+                           potilaalle, jos kukaan ei vastaa nimeä)
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           raporttisivu kuten raporttiikkunassa; ilman jaksoa kaavion
+                           sivun päivien määrä uusimpaan mittaukseen asti
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           vientiikkunoiden tiedostot (kaikki potilaat: vain .xls)
+  backup [--out FILE]      tietokannan varmuuskopio (ilman valintaa --out varmuuskopioiden
+                           kansioon)
+  restore FILE             palauttaa varmuuskopion sisällön tietokantaan ja säilyttää
+                           nykyisen sisällön ensin varmuuskopiona
+  check                    tietokantatiedoston pikatarkistus
+
+PATIENT on tunnus (ID) tai nimi tai sen osa, joka vastaa vain yhtä potilasta.
+Päivämäärät kirjoitetaan muodossa YYYY-MM-DD; --days N on N päivää tähän päivään asti.
+
+Kaikkien komentojen valinnat:
+  --database FILE          tietokanta (oletus: db.s3db ohjelman datakansiossa)
+  --password-file FILE     lukitun tietokannan salasana tiedostosta, jonka vain sinä voit
+                           lukea (tila 0600); ilman sitä salasana kysytään päätteessä
+  --json                   vastaus JSON-muodossa englanninkielisin avaimin
+  --help, --version
+
+Paluukoodit:
+  0  valmis
+  1  komentorivillä nimettyä tiedostoa ei voitu lukea tai kirjoittaa
+  2  tuntematon komento tai valinta, puuttuva tai virheellinen argumentti
+  3  yksikään potilas ei vastaa, tai useampi kuin yksi vastaa
+  4  tietokanta on lukittu: ei salasanaa, väärä salasana tai muiden luettavissa oleva
+     salasanatiedosto
+  5  tietokantaa ei voi käyttää (puuttuu, toisen ohjelman käytössä, vain luku)
+  6  verensokerimittaria ei tullut odotusajan kuluessa
+  7  verensokerimittari ei kuulu kenellekään potilaalle eikä potilasta nimetty (mitään ei
+     tallennettu), tai sillä ei ole vielä tunnusta
+  8  ohjelman ikkuna on käynnissä ja lataa mittaukset mittarista itse
+  9  tietokanta tai palautettava varmuuskopio on vioittunut
+  10 verensokerimittarin yhteys katkesi ennen kuin mittausten lataus päättyi (mitään ei
+     tallennettu)</translation>
+        </message>
+    </context>
 </TS>

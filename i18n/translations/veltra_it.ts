@@ -1961,4 +1961,314 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Pazienti</translation>
         </message>
     </context>
+    <context>
+        <name>TCommandLine</name>
+        <message>
+            <source>No command given.</source>
+            <translation>Nessun comando indicato.</translation>
+        </message>
+        <message>
+            <source>Unknown command: %1</source>
+            <translation>Comando sconosciuto: %1</translation>
+        </message>
+        <message>
+            <source>The option --%1 does not belong to the command %2.</source>
+            <translation>L&apos;opzione --%1 non appartiene al comando %2.</translation>
+        </message>
+        <message>
+            <source>Run veltra-dms-cli --help for the commands and options.</source>
+            <translation>Eseguire veltra-dms-cli --help per i comandi e le opzioni.</translation>
+        </message>
+        <message>
+            <source>The command %1 needs %2.</source>
+            <translation>Il comando %1 richiede %2.</translation>
+        </message>
+        <message>
+            <source>Too many arguments for the command %1.</source>
+            <translation>Troppi argomenti per il comando %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not a date; dates are written YYYY-MM-DD.</source>
+            <translation>%1 non è una data; le date si scrivono YYYY-MM-DD.</translation>
+        </message>
+        <message>
+            <source>--%1 takes a whole number from 1 to %2.</source>
+            <translation>--%1 accetta un numero intero da 1 a %2.</translation>
+        </message>
+        <message>
+            <source>There is no database at %1.</source>
+            <translation>Nessun database in %1.</translation>
+        </message>
+        <message>
+            <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
+            <translation>Nota: nella cartella di lavoro c&apos;è un database precedente (%1); questo comando usa quello della cartella dei dati. Avviare una volta la finestra per spostarlo lì.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged. Run the window to restore its newest good backup, or use the command restore.</source>
+            <translation>Il database %1 è danneggiato. Avviare la finestra per ripristinare il backup integro più recente, o usare il comando restore.</translation>
+        </message>
+        <message>
+            <source>The database is locked with a password. Give it with --password-file FILE (a file only you may read) or run the command on a terminal.</source>
+            <translation>Il database è bloccato da una password. Indicarla con --password-file FILE (un file leggibile solo da te) o eseguire il comando in un terminale.</translation>
+        </message>
+        <message>
+            <source>The password is not correct.</source>
+            <translation>La password non è corretta.</translation>
+        </message>
+        <message>
+            <source>The password file %1 cannot be read.</source>
+            <translation>Impossibile leggere il file della password %1.</translation>
+        </message>
+        <message>
+            <source>The password file %1 may be read by others. Make it yours alone (chmod 600).</source>
+            <translation>Il file della password %1 è leggibile da altri. Renderlo leggibile solo da te (chmod 600).</translation>
+        </message>
+        <message>
+            <source>Password: </source>
+            <translation>Password: </translation>
+        </message>
+        <message>
+            <source>No patient matches %1.</source>
+            <translation>Nessun paziente corrisponde a %1.</translation>
+        </message>
+        <message>
+            <source>More than one patient matches %1; give the ID or more of the name:</source>
+            <translation>Più pazienti corrispondono a %1; indicare l&apos;ID o una parte più lunga del nome:</translation>
+        </message>
+        <message>
+            <source>Give either --days or --from and --to.</source>
+            <translation>Indicare --days oppure --from e --to.</translation>
+        </message>
+        <message>
+            <source>The period ends before it begins.</source>
+            <translation>Il periodo finisce prima di iniziare.</translation>
+        </message>
+        <message>
+            <source>The database %1 is sound.</source>
+            <translation>Il database %1 è integro.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged:</source>
+            <translation>Il database %1 è danneggiato:</translation>
+        </message>
+        <message>
+            <source>Meters: %1</source>
+            <translation>Glucometri: %1</translation>
+        </message>
+        <message>
+            <source>Readings: %1 (%2 ~ %3)</source>
+            <translation>Misurazioni: %1 (%2 ~ %3)</translation>
+        </message>
+        <message>
+            <source>a patient</source>
+            <translation>un paziente</translation>
+        </message>
+        <message>
+            <source>%1 (ID %2), %3 ~ %4, %5</source>
+            <translation>%1 (ID %2), %3 ~ %4, %5</translation>
+        </message>
+        <message>
+            <source>Mean %1, SD %2, CV %3</source>
+            <translation>Media %1, deviazione standard %2, CV %3</translation>
+        </message>
+        <message>
+            <source>The command %1 needs --out FILE.</source>
+            <translation>Il comando %1 richiede --out FILE.</translation>
+        </message>
+        <message>
+            <source>The file %1 must end in .%2.</source>
+            <translation>Il file %1 deve terminare con .%2.</translation>
+        </message>
+        <message>
+            <source>Unknown language %1; the languages are ko, en, zh_CN, fi, sv and it.</source>
+            <translation>Lingua sconosciuta %1; le lingue sono ko, en, zh_CN, fi, sv e it.</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>Impossibile scrivere il referto in %1.</translation>
+        </message>
+        <message>
+            <source>a patient or --all</source>
+            <translation>un paziente o --all</translation>
+        </message>
+        <message>
+            <source>The export of all patients holds every reading; it takes no period.</source>
+            <translation>L&apos;esportazione di tutti i pazienti contiene tutte le misurazioni; non accetta un periodo.</translation>
+        </message>
+        <message>
+            <source>The export of all patients is a spreadsheet (.xls).</source>
+            <translation>L&apos;esportazione di tutti i pazienti è un foglio di calcolo (.xls).</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n readings</source>
+            <translation>
+                <numerusform>%1: %n misurazione</numerusform>
+                <numerusform>%1: %n misurazioni</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>the backup file</source>
+            <translation>il file di backup</translation>
+        </message>
+        <message>
+            <source>The backup %1 cannot be read.</source>
+            <translation>Impossibile leggere il backup %1.</translation>
+        </message>
+        <message>
+            <source>The backup %1 is damaged; the database was not changed.</source>
+            <translation>Il backup %1 è danneggiato; il database non è stato modificato.</translation>
+        </message>
+        <message>
+            <source>Restored. The content before the restore is kept in %1.</source>
+            <translation>Ripristinato. Il contenuto precedente al ripristino è conservato in %1.</translation>
+        </message>
+        <message>
+            <source>The program&apos;s window is running and downloads the meter itself. Close it, or download in the window.</source>
+            <translation>La finestra del programma è in esecuzione e scarica i dati da sé. Chiuderla, o scaricare i dati nella finestra.</translation>
+        </message>
+        <message>
+            <source>Downloading: %1 of %2 readings</source>
+            <translation>Scaricamento dei dati: %1 di %2 misurazioni</translation>
+        </message>
+        <message>
+            <source>The meter belongs to no patient. Nothing was stored; name the patient with --patient PATIENT.</source>
+            <translation>Il glucometro non appartiene a nessun paziente. Nulla è stato salvato; indicare il paziente con --patient PATIENT.</translation>
+        </message>
+        <message>
+            <source>The download could not be filed under the patient.</source>
+            <translation>Impossibile salvare i dati scaricati per il paziente.</translation>
+        </message>
+        <message>
+            <source>The meter went away before the end of its download. Nothing was stored; plug it in again.</source>
+            <translation>Il glucometro è stato scollegato prima della fine dello scarico dei dati. Nulla è stato salvato; ricollegarlo.</translation>
+        </message>
+        <message>
+            <source>The meter has no identity yet. Download it once in the window, which gives it one.</source>
+            <translation>Il glucometro non ha ancora un ID. Scaricare i dati una volta nella finestra, che gliene assegna uno.</translation>
+        </message>
+        <message numerus="yes">
+            <source>No meter came within %n seconds.</source>
+            <translation>
+                <numerusform>Nessun glucometro collegato entro %n secondo.</numerusform>
+                <numerusform>Nessun glucometro collegato entro %n secondi.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new readings stored for %1 (ID %2); the patient has %3 readings.</source>
+            <translation>
+                <numerusform>%n nuova misurazione salvata per %1 (ID %2); il paziente ha %3 misurazioni.</numerusform>
+                <numerusform>%n nuove misurazioni salvate per %1 (ID %2); il paziente ha %3 misurazioni.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The database is busy in another program and did not become free in time. Try again when that program has finished.</source>
+            <translation>Il database è occupato da un altro programma e non si è liberato in tempo. Riprovare quando quel programma ha terminato.</translation>
+        </message>
+        <message>
+            <source>The database cannot be written: the file or its folder is read-only.</source>
+            <translation>Impossibile scrivere il database: il file o la sua cartella è di sola lettura.</translation>
+        </message>
+        <message>
+            <source>The database could not be used. Nothing was changed.</source>
+            <translation>Impossibile usare il database. Nulla è stato modificato.</translation>
+        </message>
+        <message>
+            <source>Usage: veltra-dms-cli COMMAND [ARGUMENTS] [OPTIONS]
+
+Commands:
+  list                     patients with their meters, readings, first and last reading
+  show PATIENT             the readings of a patient, the statistics and the ranges
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           waits for a meter on the cable or the NFC reader (30 s by
+                           default) and stores its new readings under its patient; a meter
+                           of no patient is stored under --patient (a new patient of that
+                           name when none matches)
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           the report page of the report dialog; without a period the
+                           chart&apos;s page: its number of days up to the newest reading
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           the files of the export dialogs (all patients: .xls only)
+  backup [--out FILE]      a backup of the database (without --out, among its backups)
+  restore FILE             puts a backup&apos;s content into the database, keeping the
+                           current content as a backup first
+  check                    the quick check of the database file
+
+PATIENT is an ID or a name, or part of one, that only one patient matches.
+Dates are written YYYY-MM-DD; --days N is the N days up to today.
+
+Options of every command:
+  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --password-file FILE     the password of a locked database, from a file only you may
+                           read (mode 0600); without it the password is asked on the
+                           terminal
+  --json                   the answer as JSON with English keys
+  --help, --version
+
+Exit codes:
+  0  done
+  1  a file named on the command line could not be read or written
+  2  unknown command or option, missing or malformed argument
+  3  no patient matches, or more than one
+  4  the database is locked: no password, a wrong one, or a password file others may read
+  5  the database cannot be used (missing, busy in another program, read-only)
+  6  no meter came within the wait
+  7  the meter belongs to no patient and none was named (nothing stored), or it has no
+     identity yet
+  8  the program&apos;s window is running and downloads the meter itself
+  9  the database, or the backup to restore, is damaged
+  10 the meter went away before the end of its download (nothing stored)</source>
+            <translation>Uso: veltra-dms-cli COMANDO [ARGOMENTI] [OPZIONI]
+
+Comandi:
+  list                     pazienti con i loro glucometri, numero di misurazioni, prima e
+                           ultima misurazione
+  show PATIENT             le misurazioni di un paziente, le statistiche e i valori per
+                           intervallo
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           attende un glucometro sul cavo o sul lettore NFC (30 s per
+                           impostazione predefinita), scarica i dati e salva le nuove
+                           misurazioni per il suo paziente; un glucometro senza paziente
+                           viene salvato per --patient (un nuovo paziente con quel nome se
+                           nessuno corrisponde)
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           la pagina del referto come nella finestra del referto; senza
+                           periodo i giorni della pagina del grafico fino all&apos;ultima
+                           misurazione
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           i file delle finestre di esportazione (tutti i pazienti: solo .xls)
+  backup [--out FILE]      un backup del database (senza --out, tra i suoi backup)
+  restore FILE             inserisce il contenuto di un backup nel database, dopo aver
+                           salvato il contenuto attuale come backup
+  check                    il controllo rapido del file del database
+
+PATIENT è un ID o un nome, o parte di esso, che corrisponde a un solo paziente.
+Le date si scrivono YYYY-MM-DD; --days N indica gli N giorni fino a oggi.
+
+Opzioni di tutti i comandi:
+  --database FILE          il database (predefinito: db.s3db nella cartella dei dati del
+                           programma)
+  --password-file FILE     la password di un database bloccato, da un file leggibile solo
+                           da te (modo 0600); senza, la password viene chiesta sul terminale
+  --json                   la risposta in JSON con chiavi in inglese
+  --help, --version
+
+Codici di uscita:
+  0  completato
+  1  impossibile leggere o scrivere un file indicato sulla riga di comando
+  2  comando o opzione sconosciuti, argomento mancante o non valido
+  3  nessun paziente corrisponde, o più di uno
+  4  database bloccato: password assente o errata, o file della password leggibile da altri
+  5  impossibile usare il database (mancante, occupato da un altro programma, di sola lettura)
+  6  nessun glucometro collegato entro l&apos;attesa
+  7  il glucometro non appartiene a nessun paziente e non ne è stato indicato uno (nulla
+     salvato), oppure non ha ancora un ID
+  8  la finestra del programma è in esecuzione e scarica i dati dal glucometro da sé
+  9  il database, o il backup da ripristinare, è danneggiato
+  10 il glucometro è stato scollegato prima della fine dello scarico dei dati (nulla salvato)</translation>
+        </message>
+    </context>
 </TS>

@@ -1959,4 +1959,306 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>환자</translation>
         </message>
     </context>
+    <context>
+        <name>TCommandLine</name>
+        <message>
+            <source>No command given.</source>
+            <translation>명령을 지정하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Unknown command: %1</source>
+            <translation>알 수 없는 명령: %1</translation>
+        </message>
+        <message>
+            <source>The option --%1 does not belong to the command %2.</source>
+            <translation>--%1 옵션은 %2 명령에 사용할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Run veltra-dms-cli --help for the commands and options.</source>
+            <translation>명령과 옵션은 veltra-dms-cli --help로 확인하십시오.</translation>
+        </message>
+        <message>
+            <source>The command %1 needs %2.</source>
+            <translation>%1 명령에는 %2이(가) 필요합니다.</translation>
+        </message>
+        <message>
+            <source>Too many arguments for the command %1.</source>
+            <translation>%1 명령의 인수가 너무 많습니다.</translation>
+        </message>
+        <message>
+            <source>%1 is not a date; dates are written YYYY-MM-DD.</source>
+            <translation>%1은(는) 날짜가 아닙니다. 날짜는 YYYY-MM-DD로 씁니다.</translation>
+        </message>
+        <message>
+            <source>--%1 takes a whole number from 1 to %2.</source>
+            <translation>--%1에는 1부터 %2까지의 정수를 지정하십시오.</translation>
+        </message>
+        <message>
+            <source>There is no database at %1.</source>
+            <translation>%1에 데이터베이스가 없습니다.</translation>
+        </message>
+        <message>
+            <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
+            <translation>참고: 작업 폴더에 이전 데이터베이스(%1)가 있습니다. 이 명령은 데이터 폴더의 데이터베이스를 사용합니다. 창을 한 번 시작하면 데이터 폴더로 옮길 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged. Run the window to restore its newest good backup, or use the command restore.</source>
+            <translation>데이터베이스 %1이(가) 손상되었습니다. 창을 실행하여 가장 최근의 정상 백업을 복원하거나 restore 명령을 사용하십시오.</translation>
+        </message>
+        <message>
+            <source>The database is locked with a password. Give it with --password-file FILE (a file only you may read) or run the command on a terminal.</source>
+            <translation>데이터베이스가 비밀번호로 잠겨 있습니다. --password-file FILE(본인만 읽을 수 있는 파일)로 비밀번호를 지정하거나 터미널에서 명령을 실행하십시오.</translation>
+        </message>
+        <message>
+            <source>The password is not correct.</source>
+            <translation>비밀번호가 올바르지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The password file %1 cannot be read.</source>
+            <translation>비밀번호 파일 %1을(를) 읽을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The password file %1 may be read by others. Make it yours alone (chmod 600).</source>
+            <translation>다른 사람이 비밀번호 파일 %1을(를) 읽을 수 있습니다. 본인만 읽을 수 있게 하십시오(chmod 600).</translation>
+        </message>
+        <message>
+            <source>Password: </source>
+            <translation>비밀번호: </translation>
+        </message>
+        <message>
+            <source>No patient matches %1.</source>
+            <translation>%1과(와) 일치하는 환자가 없습니다.</translation>
+        </message>
+        <message>
+            <source>More than one patient matches %1; give the ID or more of the name:</source>
+            <translation>%1과(와) 일치하는 환자가 여러 명입니다. ID 또는 이름을 더 자세히 지정하십시오:</translation>
+        </message>
+        <message>
+            <source>Give either --days or --from and --to.</source>
+            <translation>--days 또는 --from과 --to 중 하나만 지정하십시오.</translation>
+        </message>
+        <message>
+            <source>The period ends before it begins.</source>
+            <translation>기간의 끝이 시작보다 앞에 있습니다.</translation>
+        </message>
+        <message>
+            <source>The database %1 is sound.</source>
+            <translation>데이터베이스 %1에 이상이 없습니다.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged:</source>
+            <translation>데이터베이스 %1이(가) 손상되었습니다:</translation>
+        </message>
+        <message>
+            <source>Meters: %1</source>
+            <translation>혈당측정기: %1</translation>
+        </message>
+        <message>
+            <source>Readings: %1 (%2 ~ %3)</source>
+            <translation>측정값: %1 (%2 ~ %3)</translation>
+        </message>
+        <message>
+            <source>a patient</source>
+            <translation>환자</translation>
+        </message>
+        <message>
+            <source>%1 (ID %2), %3 ~ %4, %5</source>
+            <translation>%1 (ID %2), %3 ~ %4, %5</translation>
+        </message>
+        <message>
+            <source>Mean %1, SD %2, CV %3</source>
+            <translation>평균 %1, 표준편차 %2, CV %3</translation>
+        </message>
+        <message>
+            <source>The command %1 needs --out FILE.</source>
+            <translation>%1 명령에는 --out FILE이 필요합니다.</translation>
+        </message>
+        <message>
+            <source>The file %1 must end in .%2.</source>
+            <translation>파일 %1은(는) .%2 중 하나로 끝나야 합니다.</translation>
+        </message>
+        <message>
+            <source>Unknown language %1; the languages are ko, en, zh_CN, fi, sv and it.</source>
+            <translation>알 수 없는 언어 %1. 언어는 ko, en, zh_CN, fi, sv, it입니다.</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>보고서를 %1에 쓸 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>a patient or --all</source>
+            <translation>환자 또는 --all</translation>
+        </message>
+        <message>
+            <source>The export of all patients holds every reading; it takes no period.</source>
+            <translation>모든 환자 내보내기에는 모든 측정값이 포함되므로 기간을 지정할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The export of all patients is a spreadsheet (.xls).</source>
+            <translation>모든 환자 내보내기는 스프레드시트(.xls)입니다.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n readings</source>
+            <translation>
+                <numerusform>%1: 측정값 %n개</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>the backup file</source>
+            <translation>백업 파일</translation>
+        </message>
+        <message>
+            <source>The backup %1 cannot be read.</source>
+            <translation>백업 %1을(를) 읽을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The backup %1 is damaged; the database was not changed.</source>
+            <translation>백업 %1이(가) 손상되었습니다. 데이터베이스는 변경되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Restored. The content before the restore is kept in %1.</source>
+            <translation>복원했습니다. 복원 전의 내용은 %1에 보관되어 있습니다.</translation>
+        </message>
+        <message>
+            <source>The program&apos;s window is running and downloads the meter itself. Close it, or download in the window.</source>
+            <translation>프로그램 창이 실행 중이며 창에서 직접 혈당측정기를 다운로드합니다. 창을 닫거나 창에서 다운로드하십시오.</translation>
+        </message>
+        <message>
+            <source>Downloading: %1 of %2 readings</source>
+            <translation>다운로드 중: 측정값 %2개 중 %1개</translation>
+        </message>
+        <message>
+            <source>The meter belongs to no patient. Nothing was stored; name the patient with --patient PATIENT.</source>
+            <translation>혈당측정기가 어느 환자에게도 속하지 않습니다. 아무것도 저장하지 않았습니다. --patient PATIENT로 환자를 지정하십시오.</translation>
+        </message>
+        <message>
+            <source>The download could not be filed under the patient.</source>
+            <translation>다운로드한 측정값을 환자에게 저장할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The meter went away before the end of its download. Nothing was stored; plug it in again.</source>
+            <translation>다운로드가 끝나기 전에 혈당측정기가 분리되었습니다. 아무것도 저장하지 않았습니다. 다시 연결하십시오.</translation>
+        </message>
+        <message>
+            <source>The meter has no identity yet. Download it once in the window, which gives it one.</source>
+            <translation>혈당측정기에 아직 ID가 없습니다. 창에서 한 번 다운로드하면 ID가 지정됩니다.</translation>
+        </message>
+        <message numerus="yes">
+            <source>No meter came within %n seconds.</source>
+            <translation>
+                <numerusform>%n초 안에 혈당측정기가 연결되지 않았습니다.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new readings stored for %1 (ID %2); the patient has %3 readings.</source>
+            <translation>
+                <numerusform>%1(ID %2)에게 새 측정값 %n개를 저장했습니다. 이 환자의 측정값은 %3개입니다.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The database is busy in another program and did not become free in time. Try again when that program has finished.</source>
+            <translation>다른 프로그램에서 데이터베이스를 사용 중이며 제시간에 사용할 수 있게 되지 않았습니다. 그 프로그램이 끝난 뒤 다시 시도하십시오.</translation>
+        </message>
+        <message>
+            <source>The database cannot be written: the file or its folder is read-only.</source>
+            <translation>데이터베이스에 쓸 수 없습니다. 파일 또는 폴더가 읽기 전용입니다.</translation>
+        </message>
+        <message>
+            <source>The database could not be used. Nothing was changed.</source>
+            <translation>데이터베이스를 사용할 수 없습니다. 아무것도 변경하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Usage: veltra-dms-cli COMMAND [ARGUMENTS] [OPTIONS]
+
+Commands:
+  list                     patients with their meters, readings, first and last reading
+  show PATIENT             the readings of a patient, the statistics and the ranges
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           waits for a meter on the cable or the NFC reader (30 s by
+                           default) and stores its new readings under its patient; a meter
+                           of no patient is stored under --patient (a new patient of that
+                           name when none matches)
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           the report page of the report dialog; without a period the
+                           chart&apos;s page: its number of days up to the newest reading
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           the files of the export dialogs (all patients: .xls only)
+  backup [--out FILE]      a backup of the database (without --out, among its backups)
+  restore FILE             puts a backup&apos;s content into the database, keeping the
+                           current content as a backup first
+  check                    the quick check of the database file
+
+PATIENT is an ID or a name, or part of one, that only one patient matches.
+Dates are written YYYY-MM-DD; --days N is the N days up to today.
+
+Options of every command:
+  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --password-file FILE     the password of a locked database, from a file only you may
+                           read (mode 0600); without it the password is asked on the
+                           terminal
+  --json                   the answer as JSON with English keys
+  --help, --version
+
+Exit codes:
+  0  done
+  1  a file named on the command line could not be read or written
+  2  unknown command or option, missing or malformed argument
+  3  no patient matches, or more than one
+  4  the database is locked: no password, a wrong one, or a password file others may read
+  5  the database cannot be used (missing, busy in another program, read-only)
+  6  no meter came within the wait
+  7  the meter belongs to no patient and none was named (nothing stored), or it has no
+     identity yet
+  8  the program&apos;s window is running and downloads the meter itself
+  9  the database, or the backup to restore, is damaged
+  10 the meter went away before the end of its download (nothing stored)</source>
+            <translation>사용법: veltra-dms-cli 명령 [인수] [옵션]
+
+명령:
+  list                     환자별 혈당측정기, 측정값 수, 첫 측정값과 마지막 측정값
+  show PATIENT             환자의 측정값, 통계와 범위별 수치
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           케이블 또는 NFC 리더의 혈당측정기를 기다렸다가(기본 30초) 새
+                           측정값을 다운로드하여 그 환자에게 저장합니다. 환자가 없는
+                           혈당측정기는 --patient 환자에게 저장합니다(일치하는 환자가
+                           없으면 그 이름으로 새 환자를 만듭니다).
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           보고서 대화상자와 같은 보고서 페이지. 기간을 지정하지 않으면
+                           차트 페이지의 일수만큼 가장 최근 측정값까지를 사용합니다.
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           내보내기 대화상자와 같은 파일(모든 환자: .xls만)
+  backup [--out FILE]      데이터베이스 백업(--out이 없으면 백업 폴더에 만듭니다)
+  restore FILE             현재 내용을 먼저 백업으로 보관한 뒤 백업의 내용을
+                           데이터베이스에 넣습니다
+  check                    데이터베이스 파일의 빠른 검사
+
+PATIENT는 ID 또는 한 환자에게만 일치하는 이름(또는 이름의 일부)입니다.
+날짜는 YYYY-MM-DD로 씁니다. --days N은 오늘까지의 N일입니다.
+
+모든 명령의 옵션:
+  --database FILE          데이터베이스(기본값: 프로그램 데이터 폴더의 db.s3db)
+  --password-file FILE     잠긴 데이터베이스의 비밀번호가 든 파일(본인만 읽을 수 있는
+                           파일, 모드 0600). 지정하지 않으면 터미널에서 비밀번호를 묻습니다.
+  --json                   영어 키를 쓰는 JSON 형식의 응답
+  --help, --version
+
+종료 코드:
+  0  완료
+  1  명령줄에 지정한 파일을 읽거나 쓸 수 없음
+  2  알 수 없는 명령 또는 옵션, 누락되었거나 잘못된 인수
+  3  일치하는 환자가 없거나 둘 이상임
+  4  데이터베이스가 잠김: 비밀번호가 없거나 틀림, 또는 다른 사람이 읽을 수 있는 비밀번호 파일
+  5  데이터베이스를 사용할 수 없음(없음, 다른 프로그램에서 사용 중, 읽기 전용)
+  6  대기 시간 안에 혈당측정기가 연결되지 않음
+  7  혈당측정기가 어느 환자에게도 속하지 않고 환자를 지정하지 않음(저장하지 않음), 또는
+     아직 ID가 없음
+  8  프로그램 창이 실행 중이며 창에서 직접 혈당측정기를 다운로드함
+  9  데이터베이스 또는 복원할 백업이 손상됨
+  10 다운로드가 끝나기 전에 혈당측정기가 분리됨(저장하지 않음)</translation>
+        </message>
+    </context>
 </TS>

@@ -1961,4 +1961,311 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Patienter</translation>
         </message>
     </context>
+    <context>
+        <name>TCommandLine</name>
+        <message>
+            <source>No command given.</source>
+            <translation>Inget kommando angavs.</translation>
+        </message>
+        <message>
+            <source>Unknown command: %1</source>
+            <translation>Okänt kommando: %1</translation>
+        </message>
+        <message>
+            <source>The option --%1 does not belong to the command %2.</source>
+            <translation>Flaggan --%1 hör inte till kommandot %2.</translation>
+        </message>
+        <message>
+            <source>Run veltra-dms-cli --help for the commands and options.</source>
+            <translation>Kör veltra-dms-cli --help för kommandona och flaggorna.</translation>
+        </message>
+        <message>
+            <source>The command %1 needs %2.</source>
+            <translation>Kommandot %1 behöver %2.</translation>
+        </message>
+        <message>
+            <source>Too many arguments for the command %1.</source>
+            <translation>För många argument till kommandot %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not a date; dates are written YYYY-MM-DD.</source>
+            <translation>%1 är inget datum; datum skrivs YYYY-MM-DD.</translation>
+        </message>
+        <message>
+            <source>--%1 takes a whole number from 1 to %2.</source>
+            <translation>--%1 tar ett heltal från 1 till %2.</translation>
+        </message>
+        <message>
+            <source>There is no database at %1.</source>
+            <translation>Det finns ingen databas i %1.</translation>
+        </message>
+        <message>
+            <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
+            <translation>Obs: en äldre databas finns i arbetsmappen (%1); det här kommandot använder datamappens. Starta fönstret en gång för att flytta den dit.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged. Run the window to restore its newest good backup, or use the command restore.</source>
+            <translation>Databasen %1 är skadad. Kör fönstret för att återställa dess senaste felfria säkerhetskopia, eller använd kommandot restore.</translation>
+        </message>
+        <message>
+            <source>The database is locked with a password. Give it with --password-file FILE (a file only you may read) or run the command on a terminal.</source>
+            <translation>Databasen är låst med ett lösenord. Ange det med --password-file FILE (en fil som bara du kan läsa) eller kör kommandot i en terminal.</translation>
+        </message>
+        <message>
+            <source>The password is not correct.</source>
+            <translation>Lösenordet är fel.</translation>
+        </message>
+        <message>
+            <source>The password file %1 cannot be read.</source>
+            <translation>Lösenordsfilen %1 kan inte läsas.</translation>
+        </message>
+        <message>
+            <source>The password file %1 may be read by others. Make it yours alone (chmod 600).</source>
+            <translation>Andra kan läsa lösenordsfilen %1. Gör den till bara din (chmod 600).</translation>
+        </message>
+        <message>
+            <source>Password: </source>
+            <translation>Lösenord: </translation>
+        </message>
+        <message>
+            <source>No patient matches %1.</source>
+            <translation>Ingen patient matchar %1.</translation>
+        </message>
+        <message>
+            <source>More than one patient matches %1; give the ID or more of the name:</source>
+            <translation>Fler än en patient matchar %1; ange ID:t eller mer av namnet:</translation>
+        </message>
+        <message>
+            <source>Give either --days or --from and --to.</source>
+            <translation>Ange antingen --days eller --from och --to.</translation>
+        </message>
+        <message>
+            <source>The period ends before it begins.</source>
+            <translation>Perioden slutar innan den börjar.</translation>
+        </message>
+        <message>
+            <source>The database %1 is sound.</source>
+            <translation>Databasen %1 är felfri.</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged:</source>
+            <translation>Databasen %1 är skadad:</translation>
+        </message>
+        <message>
+            <source>Meters: %1</source>
+            <translation>Blodsockermätare: %1</translation>
+        </message>
+        <message>
+            <source>Readings: %1 (%2 ~ %3)</source>
+            <translation>Mätvärden: %1 (%2 ~ %3)</translation>
+        </message>
+        <message>
+            <source>a patient</source>
+            <translation>en patient</translation>
+        </message>
+        <message>
+            <source>%1 (ID %2), %3 ~ %4, %5</source>
+            <translation>%1 (ID %2), %3 ~ %4, %5</translation>
+        </message>
+        <message>
+            <source>Mean %1, SD %2, CV %3</source>
+            <translation>Medelvärde %1, standardavvikelse %2, CV %3</translation>
+        </message>
+        <message>
+            <source>The command %1 needs --out FILE.</source>
+            <translation>Kommandot %1 behöver --out FILE.</translation>
+        </message>
+        <message>
+            <source>The file %1 must end in .%2.</source>
+            <translation>Filen %1 måste sluta på .%2.</translation>
+        </message>
+        <message>
+            <source>Unknown language %1; the languages are ko, en, zh_CN, fi, sv and it.</source>
+            <translation>Okänt språk %1; språken är ko, en, zh_CN, fi, sv och it.</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>Rapporten kunde inte skrivas till %1.</translation>
+        </message>
+        <message>
+            <source>a patient or --all</source>
+            <translation>en patient eller --all</translation>
+        </message>
+        <message>
+            <source>The export of all patients holds every reading; it takes no period.</source>
+            <translation>Exporten av alla patienter innehåller alla mätvärden; den tar ingen period.</translation>
+        </message>
+        <message>
+            <source>The export of all patients is a spreadsheet (.xls).</source>
+            <translation>Exporten av alla patienter är ett kalkylblad (.xls).</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n readings</source>
+            <translation>
+                <numerusform>%1: %n mätvärde</numerusform>
+                <numerusform>%1: %n mätvärden</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>the backup file</source>
+            <translation>säkerhetskopians fil</translation>
+        </message>
+        <message>
+            <source>The backup %1 cannot be read.</source>
+            <translation>Säkerhetskopian %1 kan inte läsas.</translation>
+        </message>
+        <message>
+            <source>The backup %1 is damaged; the database was not changed.</source>
+            <translation>Säkerhetskopian %1 är skadad; databasen ändrades inte.</translation>
+        </message>
+        <message>
+            <source>Restored. The content before the restore is kept in %1.</source>
+            <translation>Återställd. Innehållet före återställningen finns kvar i %1.</translation>
+        </message>
+        <message>
+            <source>The program&apos;s window is running and downloads the meter itself. Close it, or download in the window.</source>
+            <translation>Programmets fönster körs och hämtar mätvärdena själv. Stäng det, eller hämta mätvärdena i fönstret.</translation>
+        </message>
+        <message>
+            <source>Downloading: %1 of %2 readings</source>
+            <translation>Hämtar mätvärden: %1 av %2</translation>
+        </message>
+        <message>
+            <source>The meter belongs to no patient. Nothing was stored; name the patient with --patient PATIENT.</source>
+            <translation>Mätaren tillhör ingen patient. Inget sparades; ange patienten med --patient PATIENT.</translation>
+        </message>
+        <message>
+            <source>The download could not be filed under the patient.</source>
+            <translation>De hämtade mätvärdena kunde inte sparas hos patienten.</translation>
+        </message>
+        <message>
+            <source>The meter went away before the end of its download. Nothing was stored; plug it in again.</source>
+            <translation>Mätaren försvann innan hämtningen var klar. Inget sparades; anslut den igen.</translation>
+        </message>
+        <message>
+            <source>The meter has no identity yet. Download it once in the window, which gives it one.</source>
+            <translation>Mätaren har ännu inget ID. Hämta mätvärdena en gång i fönstret, som ger den ett.</translation>
+        </message>
+        <message numerus="yes">
+            <source>No meter came within %n seconds.</source>
+            <translation>
+                <numerusform>Ingen mätare kom inom %n sekund.</numerusform>
+                <numerusform>Ingen mätare kom inom %n sekunder.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new readings stored for %1 (ID %2); the patient has %3 readings.</source>
+            <translation>
+                <numerusform>%n nytt mätvärde sparades för %1 (ID %2); patienten har %3 mätvärden.</numerusform>
+                <numerusform>%n nya mätvärden sparades för %1 (ID %2); patienten har %3 mätvärden.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The database is busy in another program and did not become free in time. Try again when that program has finished.</source>
+            <translation>Databasen används av ett annat program och blev inte ledig i tid. Försök igen när det programmet är klart.</translation>
+        </message>
+        <message>
+            <source>The database cannot be written: the file or its folder is read-only.</source>
+            <translation>Databasen kan inte skrivas: filen eller dess mapp är skrivskyddad.</translation>
+        </message>
+        <message>
+            <source>The database could not be used. Nothing was changed.</source>
+            <translation>Databasen kunde inte användas. Inget ändrades.</translation>
+        </message>
+        <message>
+            <source>Usage: veltra-dms-cli COMMAND [ARGUMENTS] [OPTIONS]
+
+Commands:
+  list                     patients with their meters, readings, first and last reading
+  show PATIENT             the readings of a patient, the statistics and the ranges
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           waits for a meter on the cable or the NFC reader (30 s by
+                           default) and stores its new readings under its patient; a meter
+                           of no patient is stored under --patient (a new patient of that
+                           name when none matches)
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           the report page of the report dialog; without a period the
+                           chart&apos;s page: its number of days up to the newest reading
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           the files of the export dialogs (all patients: .xls only)
+  backup [--out FILE]      a backup of the database (without --out, among its backups)
+  restore FILE             puts a backup&apos;s content into the database, keeping the
+                           current content as a backup first
+  check                    the quick check of the database file
+
+PATIENT is an ID or a name, or part of one, that only one patient matches.
+Dates are written YYYY-MM-DD; --days N is the N days up to today.
+
+Options of every command:
+  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --password-file FILE     the password of a locked database, from a file only you may
+                           read (mode 0600); without it the password is asked on the
+                           terminal
+  --json                   the answer as JSON with English keys
+  --help, --version
+
+Exit codes:
+  0  done
+  1  a file named on the command line could not be read or written
+  2  unknown command or option, missing or malformed argument
+  3  no patient matches, or more than one
+  4  the database is locked: no password, a wrong one, or a password file others may read
+  5  the database cannot be used (missing, busy in another program, read-only)
+  6  no meter came within the wait
+  7  the meter belongs to no patient and none was named (nothing stored), or it has no
+     identity yet
+  8  the program&apos;s window is running and downloads the meter itself
+  9  the database, or the backup to restore, is damaged
+  10 the meter went away before the end of its download (nothing stored)</source>
+            <translation>Användning: veltra-dms-cli KOMMANDO [ARGUMENT] [FLAGGOR]
+
+Kommandon:
+  list                     patienter med deras blodsockermätare, antal mätvärden, första
+                           och sista mätvärde
+  show PATIENT             en patients mätvärden, statistiken och värdena per område
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           väntar på en blodsockermätare i kabeln eller NFC-läsaren (30 s
+                           som standard), hämtar mätvärden och sparar de nya hos mätarens
+                           patient; en mätare utan patient sparas hos --patient (en ny
+                           patient med det namnet när ingen matchar)
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           rapportsidan från rapportdialogen; utan period diagramsidans
+                           antal dagar fram till det senaste mätvärdet
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           exportdialogernas filer (alla patienter: endast .xls)
+  backup [--out FILE]      en säkerhetskopia av databasen (utan --out bland dess
+                           säkerhetskopior)
+  restore FILE             lägger in en säkerhetskopias innehåll i databasen och sparar
+                           först det nuvarande innehållet som säkerhetskopia
+  check                    snabbkontroll av databasfilen
+
+PATIENT är ett ID eller ett namn, eller en del av ett, som bara en patient matchar.
+Datum skrivs YYYY-MM-DD; --days N är de N dagarna fram till i dag.
+
+Flaggor för alla kommandon:
+  --database FILE          databasen (standard: db.s3db i programmets datamapp)
+  --password-file FILE     lösenordet till en låst databas, ur en fil som bara du kan läsa
+                           (läge 0600); utan den frågas lösenordet efter i terminalen
+  --json                   svaret som JSON med engelska nycklar
+  --help, --version
+
+Slutkoder:
+  0  klart
+  1  en fil som angavs på kommandoraden kunde inte läsas eller skrivas
+  2  okänt kommando eller okänd flagga, saknat eller felaktigt argument
+  3  ingen patient matchar, eller fler än en
+  4  databasen är låst: inget lösenord, fel lösenord eller en lösenordsfil som andra kan läsa
+  5  databasen kan inte användas (saknas, upptagen i ett annat program, skrivskyddad)
+  6  ingen blodsockermätare kom inom väntetiden
+  7  mätaren tillhör ingen patient och ingen angavs (inget sparades), eller den har ännu
+     inget ID
+  8  programmets fönster körs och hämtar mätvärdena från mätaren själv
+  9  databasen, eller säkerhetskopian som ska återställas, är skadad
+  10 mätaren försvann innan hämtningen av mätvärden var klar (inget sparades)</translation>
+        </message>
+    </context>
 </TS>

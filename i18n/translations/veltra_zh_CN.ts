@@ -1959,4 +1959,303 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>患者</translation>
         </message>
     </context>
+    <context>
+        <name>TCommandLine</name>
+        <message>
+            <source>No command given.</source>
+            <translation>未指定命令。</translation>
+        </message>
+        <message>
+            <source>Unknown command: %1</source>
+            <translation>未知命令：%1</translation>
+        </message>
+        <message>
+            <source>The option --%1 does not belong to the command %2.</source>
+            <translation>选项 --%1 不属于命令 %2。</translation>
+        </message>
+        <message>
+            <source>Run veltra-dms-cli --help for the commands and options.</source>
+            <translation>运行 veltra-dms-cli --help 查看命令和选项。</translation>
+        </message>
+        <message>
+            <source>The command %1 needs %2.</source>
+            <translation>命令 %1 需要%2。</translation>
+        </message>
+        <message>
+            <source>Too many arguments for the command %1.</source>
+            <translation>命令 %1 的参数过多。</translation>
+        </message>
+        <message>
+            <source>%1 is not a date; dates are written YYYY-MM-DD.</source>
+            <translation>%1 不是日期。日期格式为 YYYY-MM-DD。</translation>
+        </message>
+        <message>
+            <source>--%1 takes a whole number from 1 to %2.</source>
+            <translation>--%1 的值应为 1 到 %2 之间的整数。</translation>
+        </message>
+        <message>
+            <source>There is no database at %1.</source>
+            <translation>%1 处没有数据库。</translation>
+        </message>
+        <message>
+            <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
+            <translation>注意：工作文件夹中有一个旧数据库（%1）；此命令使用数据文件夹中的数据库。启动一次窗口即可将其移到数据文件夹。</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged. Run the window to restore its newest good backup, or use the command restore.</source>
+            <translation>数据库 %1 已损坏。请运行窗口恢复最新的完好备份，或使用 restore 命令。</translation>
+        </message>
+        <message>
+            <source>The database is locked with a password. Give it with --password-file FILE (a file only you may read) or run the command on a terminal.</source>
+            <translation>数据库已用密码锁定。请用 --password-file FILE（只有您本人可读的文件）提供密码，或在终端上运行命令。</translation>
+        </message>
+        <message>
+            <source>The password is not correct.</source>
+            <translation>密码不正确。</translation>
+        </message>
+        <message>
+            <source>The password file %1 cannot be read.</source>
+            <translation>无法读取密码文件 %1。</translation>
+        </message>
+        <message>
+            <source>The password file %1 may be read by others. Make it yours alone (chmod 600).</source>
+            <translation>其他人可以读取密码文件 %1。请将其设为仅您本人可读（chmod 600）。</translation>
+        </message>
+        <message>
+            <source>Password: </source>
+            <translation>密码：</translation>
+        </message>
+        <message>
+            <source>No patient matches %1.</source>
+            <translation>没有与 %1 匹配的患者。</translation>
+        </message>
+        <message>
+            <source>More than one patient matches %1; give the ID or more of the name:</source>
+            <translation>有多位患者与 %1 匹配；请提供 ID 或更完整的姓名：</translation>
+        </message>
+        <message>
+            <source>Give either --days or --from and --to.</source>
+            <translation>请指定 --days，或指定 --from 和 --to。</translation>
+        </message>
+        <message>
+            <source>The period ends before it begins.</source>
+            <translation>时间段的结束早于开始。</translation>
+        </message>
+        <message>
+            <source>The database %1 is sound.</source>
+            <translation>数据库 %1 完好。</translation>
+        </message>
+        <message>
+            <source>The database %1 is damaged:</source>
+            <translation>数据库 %1 已损坏：</translation>
+        </message>
+        <message>
+            <source>Meters: %1</source>
+            <translation>血糖仪：%1</translation>
+        </message>
+        <message>
+            <source>Readings: %1 (%2 ~ %3)</source>
+            <translation>测量值：%1（%2 ~ %3）</translation>
+        </message>
+        <message>
+            <source>a patient</source>
+            <translation>一位患者</translation>
+        </message>
+        <message>
+            <source>%1 (ID %2), %3 ~ %4, %5</source>
+            <translation>%1（ID %2），%3 ~ %4，%5</translation>
+        </message>
+        <message>
+            <source>Mean %1, SD %2, CV %3</source>
+            <translation>平均值 %1，标准差 %2，CV %3</translation>
+        </message>
+        <message>
+            <source>The command %1 needs --out FILE.</source>
+            <translation>命令 %1 需要 --out FILE。</translation>
+        </message>
+        <message>
+            <source>The file %1 must end in .%2.</source>
+            <translation>文件 %1 的扩展名必须是 .%2 之一。</translation>
+        </message>
+        <message>
+            <source>Unknown language %1; the languages are ko, en, zh_CN, fi, sv and it.</source>
+            <translation>未知语言 %1；可用语言为 ko、en、zh_CN、fi、sv 和 it。</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1.</source>
+            <translation>无法将报告写入 %1。</translation>
+        </message>
+        <message>
+            <source>a patient or --all</source>
+            <translation>一位患者或 --all</translation>
+        </message>
+        <message>
+            <source>The export of all patients holds every reading; it takes no period.</source>
+            <translation>所有患者的导出包含全部测量值，不能指定时间段。</translation>
+        </message>
+        <message>
+            <source>The export of all patients is a spreadsheet (.xls).</source>
+            <translation>所有患者的导出为电子表格（.xls）。</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n readings</source>
+            <translation>
+                <numerusform>%1：%n 个测量值</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>the backup file</source>
+            <translation>备份文件</translation>
+        </message>
+        <message>
+            <source>The backup %1 cannot be read.</source>
+            <translation>无法读取备份 %1。</translation>
+        </message>
+        <message>
+            <source>The backup %1 is damaged; the database was not changed.</source>
+            <translation>备份 %1 已损坏；数据库未更改。</translation>
+        </message>
+        <message>
+            <source>Restored. The content before the restore is kept in %1.</source>
+            <translation>已恢复。恢复前的内容保存在 %1 中。</translation>
+        </message>
+        <message>
+            <source>The program&apos;s window is running and downloads the meter itself. Close it, or download in the window.</source>
+            <translation>程序窗口正在运行，并会自行下载血糖仪的数据。请关闭窗口，或在窗口中下载。</translation>
+        </message>
+        <message>
+            <source>Downloading: %1 of %2 readings</source>
+            <translation>正在下载：%1/%2 个测量值</translation>
+        </message>
+        <message>
+            <source>The meter belongs to no patient. Nothing was stored; name the patient with --patient PATIENT.</source>
+            <translation>该血糖仪不属于任何患者，未保存任何数据。请用 --patient PATIENT 指定患者。</translation>
+        </message>
+        <message>
+            <source>The download could not be filed under the patient.</source>
+            <translation>无法将下载的数据保存到该患者名下。</translation>
+        </message>
+        <message>
+            <source>The meter went away before the end of its download. Nothing was stored; plug it in again.</source>
+            <translation>下载结束前血糖仪已断开，未保存任何数据。请重新连接。</translation>
+        </message>
+        <message>
+            <source>The meter has no identity yet. Download it once in the window, which gives it one.</source>
+            <translation>该血糖仪尚无 ID。请在窗口中下载一次，窗口会为其指定 ID。</translation>
+        </message>
+        <message numerus="yes">
+            <source>No meter came within %n seconds.</source>
+            <translation>
+                <numerusform>%n 秒内没有血糖仪连接。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new readings stored for %1 (ID %2); the patient has %3 readings.</source>
+            <translation>
+                <numerusform>已为 %1（ID %2）保存 %n 个新测量值；该患者共有 %3 个测量值。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The database is busy in another program and did not become free in time. Try again when that program has finished.</source>
+            <translation>其他程序正在使用数据库，且未能及时释放。请在该程序完成后重试。</translation>
+        </message>
+        <message>
+            <source>The database cannot be written: the file or its folder is read-only.</source>
+            <translation>无法写入数据库：文件或其文件夹为只读。</translation>
+        </message>
+        <message>
+            <source>The database could not be used. Nothing was changed.</source>
+            <translation>无法使用数据库。未做任何更改。</translation>
+        </message>
+        <message>
+            <source>Usage: veltra-dms-cli COMMAND [ARGUMENTS] [OPTIONS]
+
+Commands:
+  list                     patients with their meters, readings, first and last reading
+  show PATIENT             the readings of a patient, the statistics and the ranges
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           waits for a meter on the cable or the NFC reader (30 s by
+                           default) and stores its new readings under its patient; a meter
+                           of no patient is stored under --patient (a new patient of that
+                           name when none matches)
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           the report page of the report dialog; without a period the
+                           chart&apos;s page: its number of days up to the newest reading
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           the files of the export dialogs (all patients: .xls only)
+  backup [--out FILE]      a backup of the database (without --out, among its backups)
+  restore FILE             puts a backup&apos;s content into the database, keeping the
+                           current content as a backup first
+  check                    the quick check of the database file
+
+PATIENT is an ID or a name, or part of one, that only one patient matches.
+Dates are written YYYY-MM-DD; --days N is the N days up to today.
+
+Options of every command:
+  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --password-file FILE     the password of a locked database, from a file only you may
+                           read (mode 0600); without it the password is asked on the
+                           terminal
+  --json                   the answer as JSON with English keys
+  --help, --version
+
+Exit codes:
+  0  done
+  1  a file named on the command line could not be read or written
+  2  unknown command or option, missing or malformed argument
+  3  no patient matches, or more than one
+  4  the database is locked: no password, a wrong one, or a password file others may read
+  5  the database cannot be used (missing, busy in another program, read-only)
+  6  no meter came within the wait
+  7  the meter belongs to no patient and none was named (nothing stored), or it has no
+     identity yet
+  8  the program&apos;s window is running and downloads the meter itself
+  9  the database, or the backup to restore, is damaged
+  10 the meter went away before the end of its download (nothing stored)</source>
+            <translation>用法：veltra-dms-cli 命令 [参数] [选项]
+
+命令：
+  list                     患者及其血糖仪、测量值数量、第一个和最后一个测量值
+  show PATIENT             患者的测量值、统计数据和各范围的数值
+       [--from DATE --to DATE | --days N]
+  download [--wait SECONDS] [--patient PATIENT]
+                           等待连接线或 NFC 读卡器上的血糖仪（默认 30 秒），下载新的
+                           测量值并保存到其患者名下；不属于任何患者的血糖仪保存到
+                           --patient 指定的患者（无匹配时以该名称新建患者）
+  report PATIENT --out FILE.pdf|FILE.jpg [--from DATE --to DATE | --days N]
+       [--language ko|en|zh_CN|fi|sv|it] [--insight] [--note TEXT]
+                           与报告对话框相同的报告页面；未指定时间段时使用图表页面的
+                           天数，截至最新测量值
+  export PATIENT|--all --out FILE.csv|FILE.xls [--from DATE --to DATE]
+                           与导出对话框相同的文件（所有患者：仅 .xls）
+  backup [--out FILE]      数据库备份（不带 --out 时保存在备份文件夹中）
+  restore FILE             先将当前内容保存为备份，再将备份的内容放入数据库
+  check                    数据库文件的快速检查
+
+PATIENT 是 ID，或只与一位患者匹配的姓名（或其一部分）。
+日期格式为 YYYY-MM-DD；--days N 表示截至今天的 N 天。
+
+所有命令的选项：
+  --database FILE          数据库（默认：程序数据文件夹中的 db.s3db）
+  --password-file FILE     锁定数据库的密码所在的文件，只有您本人可读（模式 0600）；
+                           不指定时在终端上询问密码
+  --json                   以使用英文键的 JSON 格式回答
+  --help, --version
+
+退出代码：
+  0  完成
+  1  无法读取或写入命令行中指定的文件
+  2  未知命令或选项，参数缺失或格式错误
+  3  没有匹配的患者，或匹配多位患者
+  4  数据库已锁定：没有密码、密码错误，或密码文件他人可读
+  5  无法使用数据库（不存在、其他程序正在使用、只读）
+  6  等待时间内没有血糖仪连接
+  7  血糖仪不属于任何患者且未指定患者（未保存），或尚无 ID
+  8  程序窗口正在运行，由窗口自行下载血糖仪的数据
+  9  数据库或要恢复的备份已损坏
+  10 下载结束前血糖仪已断开（未保存）</translation>
+        </message>
+    </context>
 </TS>

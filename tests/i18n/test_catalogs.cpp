@@ -75,7 +75,7 @@ TEST(Catalogs, EverySourceTextIsTranslatedInEveryLanguage) {
     QTemporaryDir dir;
     const QString extracted = dir.filePath(QStringLiteral("extracted.ts"));
     QStringList args{QStringLiteral("-silent"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui")};
-    for (const char* folder : {"app", "core", "data", "device", "glucose", "i18n", "report", "view"})
+    for (const char* folder : {"app", "cli", "core", "data", "device", "glucose", "i18n", "report", "view"})
         args << QStringLiteral(DMS_SOURCE_DIR "/%1").arg(QLatin1String(folder));
     args << QStringLiteral("-ts") << extracted;
     QProcess lupdate;
