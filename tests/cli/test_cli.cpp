@@ -156,7 +156,7 @@ TEST_F(CliTest, EveryFailureHasItsExitCodeAndMessage) {
          "ends before it begins"},
         {{QStringLiteral("report"), QStringLiteral("Anna"), QStringLiteral("--out"), QStringLiteral("r.txt")},
          2,
-         ".pdf or .jpg"},
+         ".pdf, .jpg, .jpeg"},
         {{QStringLiteral("export"), QStringLiteral("--all"), QStringLiteral("--out"),
           QStringLiteral("a.csv")},
          2,
