@@ -280,6 +280,11 @@ def run(args, env, program, helpers):
              lambda: find_in(active_window(app), pyatspi.ROLE_LABEL, "Mirja Lahti"), 30)
     main_window = active_window(app)
     check_names(main_window, "main window, reading page")
+    # the icon-only buttons: named, and their tool tips read as their descriptions
+    for name in ("Report", "Export to Excel", "Export to CSV", "Returned to User List", "Home page"):
+        button = find_in(main_window, pyatspi.ROLE_PUSH_BUTTON, name)
+        if button is None or not button.description.strip():
+            fail("the icon-only button '%s' is missing or has no description" % name)
     chart = wait_for("the chart", lambda: find_in(main_window, None, "Glucose chart"), 10)
     print("chart: " + described(chart, "the chart"), flush=True)
 

@@ -28,8 +28,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QChartView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <functional>
@@ -132,6 +136,35 @@ protected:
                                        << missing.join(QStringLiteral("\n  ")).toStdString();
     }
 };
+
+// The check itself: controls a screen reader could only call "button" and "edit" are found.
+TEST(AccessibleNamesCheck, FindsControlsWithoutAName) {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* icon = new QToolButton(&form);
+    icon->setObjectName(QStringLiteral("ButtonIconOnly"));
+    icon->setIcon(QIcon(QStringLiteral(":/icons/page-report.svg")));
+    auto* field = new QLineEdit(&form);
+    field->setObjectName(QStringLiteral("EditUnlabelled"));
+    auto* named = new QPushButton(QStringLiteral("Save"), &form);
+    for (QWidget* w :
+         {static_cast<QWidget*>(icon), static_cast<QWidget*>(field), static_cast<QWidget*>(named)})
+        layout->addWidget(w);
+    form.show();
+    QApplication::processEvents();
+    int read = 0;
+    const QStringList missing = NamelessIn(&form, read);
+    EXPECT_EQ(read, 3);
+    ASSERT_EQ(missing.size(), 2) << missing.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(missing.join(QLatin1Char(' ')).contains(QStringLiteral("ButtonIconOnly")));
+    EXPECT_TRUE(missing.join(QLatin1Char(' ')).contains(QStringLiteral("EditUnlabelled")));
+    icon->setAccessibleName(QStringLiteral("Report"));
+    auto* label = new QLabel(QStringLiteral("First name"), &form);
+    label->setBuddy(field);
+    layout->addWidget(label);
+    QApplication::processEvents();
+    EXPECT_TRUE(NamelessIn(&form, read).isEmpty()) << "a name, or a label's buddy, is enough";
+}
 
 TEST_F(AccessibleNamesTest, EveryControlOfTheMainWindowAndTheDialogsHasAName) {
     ExpectAllNamed(FWindow.get(), QStringLiteral("patient list"));
