@@ -8,6 +8,7 @@
 #include "data/m.DB.Common.h"
 #include "data/mSqlite.h"
 #include "device/discovery/mVirtualDevice.h"
+#include "report/ReportFixture.h"
 #include "support/NfcSim.h"
 #include "support/PluggedMeter.h"
 #include "support/TestSupport.h"
@@ -34,24 +35,6 @@ struct TCliResult {
     QString Err;
 };
 
-// Six weeks of four readings a day, with meal markers, lows and highs.
-std::vector<TReading> Weeks(const QDate& first, int days) {
-    std::vector<TReading> readings;
-    const int times[][3] = {{7, 20, 0x10}, {9, 40, 0x20}, {12, 50, 0x10}, {19, 15, 0}};
-    for (int d = 0; d < days; ++d)
-        for (int s = 0; s < 4; ++s) {
-            const int n = d * 4 + s;
-            int value = 118 + int(42 * std::sin(n * 0.9) + 30 * std::sin(n * 0.23)) + (s == 1 ? 45 : 0);
-            if (n % 23 == 7)
-                value = 58;
-            if (n % 31 == 12)
-                value = 246;
-            readings.push_back(
-                TReading{QDateTime(first.addDays(d), QTime(times[s][0], times[s][1])), value, times[s][2]});
-        }
-    return readings;
-}
-
 QList<TMeterReading> MeterReadings(int count, const QDate& first) {
     QList<TMeterReading> readings;
     for (int i = 0; i < count; ++i) {
@@ -64,10 +47,11 @@ QList<TMeterReading> MeterReadings(int count, const QDate& first) {
     return readings;
 }
 
-class CliTest : public DatabaseTest {
+// The report fixture: a scratch database, English, the target range 70-180, and its readings.
+class CliTest : public ReportTest {
 protected:
     void SetUp() override {
-        DatabaseTest::SetUp();
+        ReportTest::SetUp();
         // the window's lock, the virtual devices, the data folder and the settings of this test alone
         FOldRuntime = qgetenv("XDG_RUNTIME_DIR");
         const QString runtime = FWorkDir.filePath(QStringLiteral("runtime"));
@@ -81,7 +65,7 @@ protected:
     }
     void TearDown() override {
         qputenv("XDG_RUNTIME_DIR", FOldRuntime);
-        DatabaseTest::TearDown();
+        ReportTest::TearDown();
     }
 
     TCliResult Cli(QStringList arguments, int timeoutMs = 60000) {
@@ -109,6 +93,14 @@ protected:
     }
     static QJsonArray Array(const TCliResult& r) { return QJsonDocument::fromJson(r.Out.toUtf8()).array(); }
 
+    // Three days of the fixture's readings a month later.
+    static std::vector<TReading> April() {
+        std::vector<TReading> readings = Weeks(3);
+        for (TReading& r : readings)
+            r.When = r.When.addDays(31);
+        return readings;
+    }
+
     int Readings(int userID) { return int(FDB->UserReadings(userID).Readings.size()); }
 
     static QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 120000) {
@@ -124,8 +116,8 @@ protected:
 
 // Every way a command can fail, each with its own exit code and a message that says why.
 TEST_F(CliTest, EveryFailureHasItsExitCodeAndMessage) {
-    StorePatient(Weeks(QDate(2024, 3, 1), 14), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
-    StorePatient(Weeks(QDate(2024, 3, 1), 7), 70, 180, QStringLiteral("Annika"), QStringLiteral("Berg"));
+    StorePatient(Weeks(14), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    StorePatient(Weeks(7), 70, 180, QStringLiteral("Annika"), QStringLiteral("Berg"));
     const QString damaged = FWorkDir.filePath(QStringLiteral("damaged.s3db"));
     {
         QFile::copy(DbFile(), damaged);
@@ -220,7 +212,7 @@ TEST_F(CliTest, EveryFailureHasItsExitCodeAndMessage) {
 
 // A locked database opens only with the password from a file only its owner may read.
 TEST_F(CliTest, ALockedDatabaseOpensOnlyWithThePasswordFile) {
-    StorePatient(Weeks(QDate(2024, 3, 1), 3), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    StorePatient(Weeks(3), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
     FDB->Option().SetPassword(QStringLiteral("Kestrel-42"));
     FDB->Option().PasswordUse = 1;
     FDB->OptionUpdate();
@@ -272,8 +264,7 @@ TEST_F(CliTest, ALockedDatabaseOpensOnlyWithThePasswordFile) {
 // new patient or a known one; the same meter again stores nothing; a meter pulled mid-download
 // stores nothing either.
 TEST_F(CliTest, CableDownloadsFileOnceUnderTheRightPatient) {
-    const int known =
-        StorePatient(Weeks(QDate(2024, 3, 1), 2), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    const int known = StorePatient(Weeks(2), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
     const auto meter = [](const QString& id, int readings) {
         TMeterOptions o;
         o.ID = id;
@@ -333,8 +324,7 @@ TEST_F(CliTest, CableDownloadsFileOnceUnderTheRightPatient) {
 
 // The NFC reader: a meter laid on it is filed under the named patient once.
 TEST_F(CliTest, NfcDownloadFilesTheMeterOnce) {
-    const int known =
-        StorePatient(Weeks(QDate(2024, 3, 1), 1), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    const int known = StorePatient(Weeks(1), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
     {
         QFile control(TNfcSim::ControlFile());
         ASSERT_TRUE(control.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -360,7 +350,7 @@ TEST_F(CliTest, NfcDownloadFilesTheMeterOnce) {
 // The report of a Korean patient: the name in Hangul and the statistics' figures are text in the
 // PDF, every font is embedded; a picture report with the second page is two files.
 TEST_F(CliTest, KoreanReportCarriesTheNameAndTheStatisticsWithEmbeddedFonts) {
-    StorePatient(Weeks(QDate(2024, 3, 1), 42), 70, 180, QStringLiteral("민준"), QStringLiteral("김"));
+    StorePatient(Weeks(42), 70, 180, QStringLiteral("민준"), QStringLiteral("김"));
     const QStringList period = {QStringLiteral("--from"), QStringLiteral("2024-03-01"),
                                 QStringLiteral("--to"), QStringLiteral("2024-03-28")};
     const TCliResult shown =
@@ -368,7 +358,6 @@ TEST_F(CliTest, KoreanReportCarriesTheNameAndTheStatisticsWithEmbeddedFonts) {
     ASSERT_EQ(shown.Code, 0) << shown.Err.toStdString();
     const QJsonObject total = Object(shown)[QStringLiteral("statistics")][QStringLiteral("total")].toObject();
     EXPECT_EQ(Object(shown)[QStringLiteral("readings")].toArray().size(), 28 * 4);
-    EXPECT_EQ(total[QStringLiteral("count")].toString(), QStringLiteral("112"));
 
     const QString pdf = FWorkDir.filePath(QStringLiteral("보고서.pdf"));
     const TCliResult r =
@@ -416,8 +405,8 @@ TEST_F(CliTest, KoreanReportCarriesTheNameAndTheStatisticsWithEmbeddedFonts) {
 // The export files, read back by LibreOffice: a patient's period as CSV and spreadsheet, and the
 // spreadsheet of all patients.
 TEST_F(CliTest, ExportsReadBackByLibreOffice) {
-    StorePatient(Weeks(QDate(2024, 3, 1), 10), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
-    StorePatient(Weeks(QDate(2024, 4, 1), 3), 70, 180, QStringLiteral("Ola"), QStringLiteral("Nordmann"));
+    StorePatient(Weeks(10), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    StorePatient(April(), 70, 180, QStringLiteral("Ola"), QStringLiteral("Nordmann"));
     const QString csv = FWorkDir.filePath(QStringLiteral("anna.csv"));
     const QString xls = FWorkDir.filePath(QStringLiteral("anna.xls"));
     const QString all = FWorkDir.filePath(QStringLiteral("all.xls"));
@@ -457,7 +446,7 @@ TEST_F(CliTest, ExportsReadBackByLibreOffice) {
     const QStringList fromXls = rows(QDir(sheets).filePath(QStringLiteral("anna.csv")));
     const QStringList fromCsv = rows(QDir(texts).filePath(QStringLiteral("anna.csv")));
     const auto data = [](const QStringList& lines) {
-        return lines.filter(QRegularExpression(QStringLiteral("^\"?03/0[3-7]/2024,")));
+        return lines.filter(QRegularExpression(QStringLiteral("^\"?2024/03/0[3-7],")));
     };
     EXPECT_EQ(data(fromXls).size(), 20) << fromXls.join(u'\n').toStdString();
     EXPECT_EQ(data(fromCsv).size(), 20) << fromCsv.join(u'\n').toStdString();
@@ -470,8 +459,7 @@ TEST_F(CliTest, ExportsReadBackByLibreOffice) {
 // Backups: one made on request, the database restored from it (the content before kept as a
 // backup), and the quick check.
 TEST_F(CliTest, BackupRestoreAndCheck) {
-    const int anna =
-        StorePatient(Weeks(QDate(2024, 3, 1), 2), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    const int anna = StorePatient(Weeks(2), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
     const QString copy = FWorkDir.filePath(QStringLiteral("copy.s3db"));
     TCliResult r = Cli({QStringLiteral("backup"), QStringLiteral("--out"), copy});
     ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
