@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>The program cannot start because its database cannot be used. The file was not changed.</source>
-            <translation>数据库无法使用，程序无法启动。文件未被更改。</translation>
+            <translation>数据库无法使用，程序无法启动。文件未作更改。</translation>
         </message>
         <message>
             <source>Some settings could not be read; their defaults are used until they are changed.</source>
@@ -109,7 +109,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>This happens when the settings file that holds the key of the stored password (%1) was deleted or replaced, when the program runs under another user account, or when the stored password was damaged.</source>
-            <translation>当保存密码密钥的设置文件（%1）被删除或替换、程序在其他用户账户下运行，或已保存的密码损坏时，会出现这种情况。</translation>
+            <translation>当保存密码密钥的设置文件（%1）已删除或替换、程序在其他用户账户下运行，或已保存的密码损坏时，会出现这种情况。</translation>
         </message>
         <message>
             <source>The readings are not lost. Whoever owns the database file %1 can remove the lock as the README of the program describes under &quot;Removing the password lock&quot;, then start the program and set a new password in Preferences.</source>
@@ -1053,7 +1053,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>Download failed: it ended before the meter had sent everything (cable pulled or meter switched off). Nothing was stored from this download. Plug the meter in again to download its readings.</source>
-            <translation>下载失败：血糖仪尚未发送全部数据，下载就已中断（数据线被拔出或血糖仪已关机）。本次下载的内容均未保存。请重新连接血糖仪以下载测量值。</translation>
+            <translation>下载失败：血糖仪尚未发送全部数据，下载就已中断（数据线已拔出或血糖仪已关机）。本次下载的内容均未保存。请重新连接血糖仪以下载测量值。</translation>
         </message>
     </context>
     <context>

@@ -158,6 +158,7 @@ const std::pair<const char*, const char*> Forbidden[] = {
     {"ko", R"(요[.?!]?(\s|$))"},                          // 합니다/하십시오, never 해요
     {"zh_CN", R"([\x{3400}-\x{9fff}][,:;!?]|[,:;!?][\x{3400}-\x{9fff}])"}, // full-width punctuation
     {"zh_CN", "首选项"}, // Preferences is 设置, as the dialog says
+    {"zh_CN", "被"},     // the active voice
     {"fi", R"(\S :)"},   // no space before a colon
     {"sv", "stickprov"}, // a statistical sample, not fingerstick readings
 };

@@ -574,7 +574,7 @@ TEST_F(ExportDialogTest, AllPatientsWindowPreviewsTheRowsAndSavesTheFile) {
     };
     EXPECT_EQ(row(11),
               (QStringList{
-                  "12",         "KimLee & Co",
+                  "12",         "Kim Lee & Co",
                   "",           "",
                   "1",          "",
                   "",           "",
