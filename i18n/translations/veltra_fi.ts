@@ -2021,7 +2021,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>The password file %1 may be read by others. Make it yours alone (chmod 600).</source>
-            <translation>Muut voivat lukea salasanatiedoston %1. Tee siitä vain omasi (chmod 600).</translation>
+            <translation>Muut voivat lukea salasanatiedoston %1. Salli tiedoston lukeminen vain itsellesi (chmod 600).</translation>
         </message>
         <message>
             <source>Password: </source>

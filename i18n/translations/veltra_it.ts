@@ -2009,7 +2009,7 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
         <message>
             <source>The database is locked with a password. Give it with --password-file FILE (a file only you may read) or run the command on a terminal.</source>
-            <translation>Il database è bloccato da una password. Indicarla con --password-file FILE (un file leggibile solo da te) o eseguire il comando in un terminale.</translation>
+            <translation>Il database è bloccato da una password. Indicarla con --password-file FILE (un file leggibile solo dal proprietario) o eseguire il comando in un terminale.</translation>
         </message>
         <message>
             <source>The password is not correct.</source>
@@ -2021,7 +2021,7 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
         <message>
             <source>The password file %1 may be read by others. Make it yours alone (chmod 600).</source>
-            <translation>Il file della password %1 è leggibile da altri. Renderlo leggibile solo da te (chmod 600).</translation>
+            <translation>Il file della password %1 è leggibile da altri. Renderlo leggibile solo dal proprietario (chmod 600).</translation>
         </message>
         <message>
             <source>Password: </source>

@@ -2021,7 +2021,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>The password file %1 may be read by others. Make it yours alone (chmod 600).</source>
-            <translation>Andra kan läsa lösenordsfilen %1. Gör den till bara din (chmod 600).</translation>
+            <translation>Andra kan läsa lösenordsfilen %1. Se till att bara du kan läsa den (chmod 600).</translation>
         </message>
         <message>
             <source>Password: </source>
