@@ -72,6 +72,9 @@ qint64 Count(TSqlConnection& db, const char* table) {
 // Pages of one connection's database into another's, in one step under the destination's own
 // transaction.
 void CopyPages(TSqlConnection& from, TSqlConnection& to) {
+    if (from.Server() || to.Server())
+        throw EDmsError(QStringLiteral("A database on a server is copied with the server's own tools "
+                                       "(pg_dump), not page by page."));
     sqlite3_backup* backup = sqlite3_backup_init(to.Handle(), "main", from.Handle(), "main");
     if (!backup) {
         to.Check(sqlite3_errcode(to.Handle()), "starting a backup");
@@ -91,7 +94,9 @@ void CopyPages(TSqlConnection& from, TSqlConnection& to) {
 } // namespace
 
 TDBBackups::TDBBackups(const QString& databaseFile, int busyTimeoutMs)
-    : FDatabase(QFileInfo(databaseFile).absoluteFilePath()), FBusyTimeoutMs(busyTimeoutMs) {}
+    : FDatabase(TSqlConnection::IsServer(databaseFile) ? databaseFile
+                                                       : QFileInfo(databaseFile).absoluteFilePath()),
+      FBusyTimeoutMs(busyTimeoutMs) {}
 
 QString TDBBackups::Folder() const {
     return QFileInfo(FDatabase).absoluteDir().filePath(QStringLiteral("backups"));
@@ -125,6 +130,11 @@ QString TDBBackups::NewName(TBackupKind kind) const {
 }
 
 QString TDBBackups::Make(TBackupKind kind) {
+    // the clinic's server is backed up where it runs, with the server's own tools
+    if (TSqlConnection::IsServer(FDatabase))
+        throw EDmsError(QStringLiteral("The database %1 is on a server and is backed up there (pg_dump); "
+                                       "this program makes no copies of it.")
+                            .arg(FDatabase));
     const QString folder = Folder();
     const QByteArray encoded = QFile::encodeName(folder);
     if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
@@ -149,6 +159,8 @@ std::vector<TBackupInfo> TDBBackups::Files() const {
     const QRegularExpression pattern(QStringLiteral("^%1-(\\d{8}-\\d{6}-\\d{3})-([a-z]+)\\.s3db$")
                                          .arg(QRegularExpression::escape(Stem(FDatabase))));
     std::vector<TBackupInfo> list;
+    if (TSqlConnection::IsServer(FDatabase))
+        return list;
     const QDir folder(Folder());
     for (const QString& name : folder.entryList({QStringLiteral("*.s3db")}, QDir::Files)) {
         const QRegularExpressionMatch m = pattern.match(name);
@@ -206,6 +218,8 @@ std::optional<TBackupInfo> TDBBackups::NewestGood() const {
 }
 
 QStringList QuickCheckProblems(TSqlConnection& db) {
+    if (db.Server())
+        return {}; // the server keeps its own files whole
     TSqlStatement check = db.Prepare(QStringLiteral("PRAGMA quick_check"));
     QStringList lines;
     while (check.Step())

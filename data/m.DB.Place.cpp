@@ -3,6 +3,7 @@
 #include "core/base/mPrivateFiles.h"
 #include "core/base/mProgram.h"
 #include "data/m.DB.Backup.h"
+#include "data/mSqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,11 @@ QString TDatabasePlace::DefaultFile() {
 
 TDatabasePlace TDatabasePlace::Resolve(const QString& named, const QString& workingFolder) {
     TDatabasePlace place;
+    if (TSqlConnection::IsServer(named)) {
+        place.File = named; // a clinic server's database, as libpq reads the address
+        place.Named = true;
+        return place;
+    }
     if (!named.isEmpty()) {
         place.File = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(named));
         place.Named = true;

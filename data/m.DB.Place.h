@@ -20,7 +20,8 @@ struct TDatabasePlace {
     static QString FileName() { return QStringLiteral("db.s3db"); }
     // db.s3db in the program's data folder (made, the user's alone, when missing).
     static QString DefaultFile();
-    // The place for a start: named (relative names are taken from the working folder) or the default.
+    // The place for a start: named (relative names are taken from the working folder; a
+    // postgresql:// address, a database on the clinic's server, is kept as it is) or the default.
     static TDatabasePlace Resolve(const QString& named, const QString& workingFolder);
     // Moves the old file into File's place: copied with the online backup under a temporary name,
     // checked, renamed, and only then the old file removed. Raises EDmsError, leaving the old file.

@@ -90,7 +90,11 @@ QString TSchema::CreateSql(const TTableDef& table) {
 
 QStringList TSchema::ColumnsOf(TSqlConnection& db, const QString& table) {
     // The pragma's table-valued form takes the table name as a bound value.
-    TSqlStatement query = db.Prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    TSqlStatement query = db.Prepare(
+        db.Server()
+            ? QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = "
+                             "current_schema() AND table_name = ?1 ORDER BY ordinal_position")
+            : QStringLiteral("SELECT name FROM pragma_table_info(?)"));
     query.Bind(1, table);
     QStringList names;
     while (query.Step())
@@ -142,14 +146,21 @@ const std::vector<const char*>& TSchema::RetiredIndexes() {
 }
 
 bool TSchema::IndexExists(TSqlConnection& db, const char* name) {
-    TSqlStatement q =
-        db.Prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
+    TSqlStatement q = db.Prepare(
+        db.Server()
+            ? QStringLiteral(
+                  "SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() AND indexname = ?1")
+            : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?1"));
     q.Bind(1, QLatin1String(name));
     return q.Step() && q.Int(0) > 0;
 }
 
 int TSchema::UserVersion(TSqlConnection& db) {
-    TSqlStatement q = db.Prepare(QStringLiteral("PRAGMA user_version"));
+    if (db.Server() && ColumnsOf(db, QLatin1String(VersionTable)).isEmpty())
+        return 0;
+    TSqlStatement q = db.Prepare(
+        db.Server() ? QStringLiteral("SELECT MAX([version]) FROM [%1]").arg(QLatin1String(VersionTable))
+                    : QStringLiteral("PRAGMA user_version"));
     return q.Step() ? q.Int(0) : 0;
 }
 
@@ -189,8 +200,18 @@ void TSchema::Upgrade(TSqlConnection& db, const std::function<void(int step)>& a
     for (const auto& index : RetiredIndexes())
         if (IndexExists(db, index))
             run(QStringLiteral("DROP INDEX [%1]").arg(QLatin1String(index)));
-    if (UserVersion(db) < Version)
-        run(QStringLiteral("PRAGMA user_version = %1").arg(Version));
+    if (UserVersion(db) < Version) {
+        if (!db.Server()) {
+            run(QStringLiteral("PRAGMA user_version = %1").arg(Version));
+        } else {
+            run(QStringLiteral("CREATE TABLE IF NOT EXISTS [%1] ([version] INTEGER NOT NULL)")
+                    .arg(QLatin1String(VersionTable)));
+            run(QStringLiteral("DELETE FROM [%1]").arg(QLatin1String(VersionTable)));
+            run(QStringLiteral("INSERT INTO [%1] ([version]) VALUES (%2)")
+                    .arg(QLatin1String(VersionTable))
+                    .arg(Version));
+        }
+    }
     for (const TTableDef* table : Tables())
         if (const QStringList missing = MissingColumns(db, *table, true); !missing.isEmpty())
             throw EDmsError(

@@ -46,6 +46,8 @@ public:
     // The layout's version, kept in the file's header (PRAGMA user_version): the ten steps and the
     // indexes (11), the readings indexed by meter and patient (12). Older files read 0.
     static constexpr int Version = 12;
+    // A server has no header field for it: its one row is in a table of its own there.
+    static constexpr const char* VersionTable = "layoutVersion";
     static int UserVersion(TSqlConnection& db);
     // The file lacks a table, a column, an index or the version mark.
     static bool NeedsUpgrade(TSqlConnection& db);

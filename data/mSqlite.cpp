@@ -1,7 +1,10 @@
 #include "data/mSqlite.h"
 
+#include "data/mPostgres.h"
+
 #include <QDir>
 #include <sqlite3.h>
+#include <string>
 
 namespace {
 
@@ -26,10 +29,17 @@ QString Explain(int rc, const QString& fileName, const char* during, const char*
     }
 }
 
+// The server's lock that writers take, the same number in every copy of the program.
+constexpr qint64 WriterLockKey = 0x56656c7472614442; // "VeltraDB"
+
 } // namespace
 
 TSqlConnection::TSqlConnection(const QString& fileName, TOpenMode mode, int busyTimeoutMs)
     : FFileName(fileName) {
+    if (IsServer(fileName)) {
+        FPg = std::make_unique<Postgres::TConnection>(fileName, mode == TOpenMode::ReadOnly, busyTimeoutMs);
+        return;
+    }
     int flags =
         (mode == TOpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (mode == TOpenMode::ReadWriteCreate)
@@ -50,11 +60,17 @@ TSqlConnection::TSqlConnection(const QString& fileName, TOpenMode mode, int busy
 }
 
 TSqlConnection::~TSqlConnection() {
-    sqlite3_close_v2(FDb);
+    if (FDb)
+        sqlite3_close_v2(FDb);
+}
+
+bool TSqlConnection::IsServer(const QString& name) {
+    return Postgres::IsAddress(name);
 }
 
 bool TSqlConnection::ReadOnly() const {
-    return sqlite3_db_readonly(FDb, "main") == 1;
+    // a login the server lets read only is told at the first write
+    return FDb && sqlite3_db_readonly(FDb, "main") == 1;
 }
 
 void TSqlConnection::Check(int rc, const char* during) const {
@@ -64,6 +80,8 @@ void TSqlConnection::Check(int rc, const char* during) const {
 }
 
 void TSqlConnection::Exec(const QString& sql) {
+    if (FPg)
+        return FPg->Exec(sql);
     Check(sqlite3_exec(FDb, sql.toUtf8().constData(), nullptr, nullptr, nullptr), "running a statement");
 }
 
@@ -72,15 +90,19 @@ TSqlStatement TSqlConnection::Prepare(const QString& sql) {
 }
 
 qint64 TSqlConnection::LastInsertRowId() const {
-    return sqlite3_last_insert_rowid(FDb);
+    return FPg ? FPg->LastInsertID : sqlite3_last_insert_rowid(FDb);
 }
 
 int TSqlConnection::Changes() const {
-    return sqlite3_changes(FDb);
+    return FPg ? FPg->Changes : sqlite3_changes(FDb);
 }
 
 TSqlStatement::TSqlStatement(const TSqlConnection& connection, const QString& sql)
     : FConnection(&connection) {
+    if (connection.Pg()) {
+        FPg = std::make_unique<Postgres::TStatement>(*connection.Pg(), sql);
+        return;
+    }
     const QByteArray text = sql.toUtf8();
     connection.Check(
         sqlite3_prepare_v2(connection.Handle(), text.constData(), int(text.size()), &FStmt, nullptr),
@@ -88,19 +110,28 @@ TSqlStatement::TSqlStatement(const TSqlConnection& connection, const QString& sq
 }
 
 TSqlStatement::~TSqlStatement() {
-    sqlite3_finalize(FStmt);
+    if (FStmt)
+        sqlite3_finalize(FStmt);
 }
 
 TSqlStatement::TSqlStatement(TSqlStatement&& other) noexcept
-    : FConnection(other.FConnection), FStmt(std::exchange(other.FStmt, nullptr)) {}
+    : FConnection(other.FConnection), FStmt(std::exchange(other.FStmt, nullptr)), FPg(std::move(other.FPg)) {}
 
 TSqlStatement& TSqlStatement::Bind(int index, qint64 value) {
+    if (FPg) {
+        FPg->Bind(index, QByteArray::number(value));
+        return *this;
+    }
     FConnection->Check(sqlite3_bind_int64(FStmt, index, value), "binding a value");
     return *this;
 }
 
 TSqlStatement& TSqlStatement::Bind(int index, const QString& value) {
     const QByteArray text = value.toUtf8();
+    if (FPg) {
+        FPg->Bind(index, text.isNull() ? QByteArray("") : text);
+        return *this;
+    }
     // An empty text is stored as an empty text, not as NULL.
     FConnection->Check(sqlite3_bind_text(FStmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT),
                        "binding a value");
@@ -108,11 +139,17 @@ TSqlStatement& TSqlStatement::Bind(int index, const QString& value) {
 }
 
 TSqlStatement& TSqlStatement::BindNull(int index) {
+    if (FPg) {
+        FPg->Bind(index, std::nullopt);
+        return *this;
+    }
     FConnection->Check(sqlite3_bind_null(FStmt, index), "binding a value");
     return *this;
 }
 
 bool TSqlStatement::Step() {
+    if (FPg)
+        return FPg->Step();
     const int rc = sqlite3_step(FStmt);
     FConnection->Check(rc, "reading or writing rows");
     return rc == SQLITE_ROW;
@@ -124,44 +161,87 @@ void TSqlStatement::Execute() {
 }
 
 void TSqlStatement::Reset() {
+    if (FPg)
+        return FPg->Reset();
     sqlite3_reset(FStmt);
     sqlite3_clear_bindings(FStmt);
 }
 
 qint64 TSqlStatement::Int64(int column) const {
+    if (FPg) {
+        const std::string_view v = FPg->Value(column);
+        return v.empty() ? 0 : std::strtoll(std::string(v).c_str(), nullptr, 10);
+    }
     return sqlite3_column_int64(FStmt, column);
 }
 
 int TSqlStatement::Int(int column) const {
+    if (FPg)
+        return int(Int64(column));
     return sqlite3_column_int(FStmt, column);
 }
 
 QString TSqlStatement::Text(int column) const {
+    if (FPg) {
+        const std::string_view v = FPg->Value(column);
+        return QString::fromUtf8(v.data(), qsizetype(v.size()));
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStmt, column));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(FStmt, column)) : QString();
 }
 
 std::string_view TSqlStatement::Utf8(int column) const {
+    if (FPg)
+        return FPg->Value(column);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStmt, column));
     return text ? std::string_view(text, size_t(sqlite3_column_bytes(FStmt, column))) : std::string_view();
 }
 
 bool TSqlStatement::IsNull(int column) const {
+    if (FPg)
+        return FPg->IsNull(column);
     return sqlite3_column_type(FStmt, column) == SQLITE_NULL;
 }
 
 int TSqlStatement::ColumnCount() const {
+    if (FPg)
+        return FPg->ColumnCount();
     return sqlite3_column_count(FStmt);
 }
 
 TSqlTransaction::TSqlTransaction(TSqlConnection& connection, bool immediate) : FConnection(connection) {
+    if (FConnection.Server()) {
+        FConnection.Exec(QStringLiteral("BEGIN"));
+        if (immediate) {
+            try {
+                FConnection.Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriterLockKey));
+            } catch (const ESqlError&) {
+                try {
+                    FConnection.Exec(QStringLiteral("ROLLBACK"));
+                } catch (const ESqlError&) {
+                }
+                throw;
+            }
+        }
+        FOpen = true;
+        return;
+    }
     FConnection.Exec(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     FOpen = true;
 }
 
 TSqlTransaction::~TSqlTransaction() {
-    if (FOpen)
-        sqlite3_exec(FConnection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!FOpen)
+        return;
+    if (FConnection.Server()) {
+        try {
+            FConnection.Exec(QStringLiteral("ROLLBACK"));
+        } catch (const ESqlError&) {
+            // a lost connection has rolled back on the server already
+        }
+        return;
+    }
+    sqlite3_exec(FConnection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void TSqlTransaction::Commit() {

@@ -3,6 +3,7 @@
 #include "core/base/mException.h"
 
 #include <QString>
+#include <memory>
 #include <string_view>
 
 struct sqlite3;
@@ -20,8 +21,14 @@ private:
 };
 
 class TSqlStatement;
+namespace Postgres {
+class TConnection;
+class TStatement;
+} // namespace Postgres
 
-// One connection to a database file; closed when it goes out of scope.
+// One connection to a database: a file, or a clinic server's database when the name is a
+// postgresql:// address (the same statements, rewritten for the server); closed when it goes out
+// of scope.
 class TSqlConnection {
 public:
     enum class TOpenMode { ReadOnly, ReadWrite, ReadWriteCreate };
@@ -32,6 +39,9 @@ public:
     TSqlConnection& operator=(const TSqlConnection&) = delete;
 
     const QString& FileName() const { return FFileName; }
+    // A postgresql:// (or postgres://) address names a database on a server.
+    static bool IsServer(const QString& name);
+    bool Server() const { return FPg != nullptr; }
     // The engine opened the file for reading only (the file or its folder is write-protected).
     bool ReadOnly() const;
 
@@ -43,11 +53,14 @@ public:
 
     // Raises ESqlError for a result code other than OK, ROW and DONE.
     void Check(int rc, const char* during) const;
+    // The file engine's handle; null on a server.
     sqlite3* Handle() const { return FDb; }
+    Postgres::TConnection* Pg() const { return FPg.get(); }
 
 private:
     QString FFileName;
     sqlite3* FDb = nullptr;
+    std::unique_ptr<Postgres::TConnection> FPg;
 };
 
 // A prepared statement with bound values; finalised when it goes out of scope.
@@ -85,12 +98,16 @@ public:
 private:
     const TSqlConnection* FConnection;
     sqlite3_stmt* FStmt = nullptr;
+    std::unique_ptr<Postgres::TStatement> FPg;
 };
 
 // A transaction that rolls back unless committed.
 class TSqlTransaction {
 public:
-    // Immediate transactions take the write lock at once, so a writer never waits half-way.
+    // Immediate transactions take the write lock at once, so a writer never waits half-way. On a
+    // server the same: one writer at a time among all workstations (a lock of the server's held to
+    // the end of the transaction), so a download reads the stored readings and adds the new ones
+    // without another workstation's download in between.
     TSqlTransaction(TSqlConnection& connection, bool immediate);
     ~TSqlTransaction();
     TSqlTransaction(const TSqlTransaction&) = delete;

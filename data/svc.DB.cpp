@@ -318,7 +318,9 @@ bool TDB::Exists() {
 
 void TDB::FormCreate() {
     DeleteLogFiles();
-    const bool existed = QFileInfo::exists(FSettings.FileName);
+    // a server's database is made by the clinic's IT and backed up by the server's own tools
+    const bool server = TSqlConnection::IsServer(FSettings.FileName);
+    const bool existed = server || QFileInfo::exists(FSettings.FileName);
     try {
         CheckFile();
         UpgradeFile(existed);
@@ -329,7 +331,7 @@ void TDB::FormCreate() {
         }
         throw;
     }
-    if (existed) {
+    if (existed && !server) {
         // a day without a backup is worth a start, but not a refused one
         try {
             Backups().MakeDailyOnce();
@@ -358,6 +360,18 @@ void TDB::DeleteLogFiles() {
 // Everything that can make the start fail is checked before the first write.
 void TDB::CheckFile() {
     const QString& fileName = FSettings.FileName;
+    if (TSqlConnection::IsServer(fileName)) {
+        TSqlConnection db(fileName, TSqlConnection::TOpenMode::ReadWrite, FSettings.BusyTimeoutMs);
+        TSqlTransaction transaction(db, false);
+        for (const TTableDef* table : TSchema::Tables())
+            if (!TSchema::ColumnsOf(db, QLatin1String(table->Name)).isEmpty())
+                if (const QStringList missing = TSchema::MissingColumns(db, *table, false);
+                    !missing.isEmpty())
+                    throw EDmsError(
+                        QStringLiteral("The table [%1] of the database %2 lacks the columns %3.")
+                            .arg(QLatin1String(table->Name), fileName, missing.join(QStringLiteral(", "))));
+        return;
+    }
     const QFileInfo info(fileName);
     const bool existed = info.exists();
     if (existed && !info.isFile())
@@ -399,7 +413,7 @@ void TDB::UpgradeFile(bool existed) {
     bool hasTables = false;
     for (const TTableDef* table : TSchema::Tables())
         hasTables = hasTables || !TSchema::ColumnsOf(db, QLatin1String(table->Name)).isEmpty();
-    if (existed && hasTables) {
+    if (existed && hasTables && !db.Server()) {
         try {
             Backups().Make(TBackupKind::bkUpgrade);
         } catch (const EDmsError& e) {
@@ -509,7 +523,7 @@ void TDB::UserUpdate(TUser& user) {
 }
 
 void TDB::BackupBeforeDelete(int userID) {
-    if (userID > 0 && User(userID, false))
+    if (userID > 0 && !TSqlConnection::IsServer(FSettings.FileName) && User(userID, false))
         Backups().Make(TBackupKind::bkDelete);
 }
 
@@ -797,9 +811,16 @@ std::vector<TUserSummary> TDB::UserSummaries() {
     // The latest text of a patient's meters is its latest time as long as every text is a real
     // date-time in the stored form; one that does not read counts as the current time (the
     // meters' own rule), so the rare patient with such a text is decided meter by meter.
-    TSqlStatement& latest = session.Statement(QStringLiteral(
-        "SELECT [userID], MAX([syncDate]), SUM(strftime('%Y-%m-%d %H:%M:%f', [syncDate]) IS NOT [syncDate]) "
-        "FROM [devices] WHERE [syncDate] <> '' GROUP BY [userID]"));
+    TSqlStatement& latest = session.Statement(
+        session.Db().Server()
+            ? QStringLiteral(
+                  "SELECT [userID], MAX([syncDate]), SUM(CASE WHEN [syncDate] ~ "
+                  "'^[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01]) ([01][0-9]|2[0-3]):[0-5][0-9]:"
+                  "[0-5][0-9][.][0-9]{3}$' THEN 0 ELSE 1 END) "
+                  "FROM [devices] WHERE [syncDate] <> '' GROUP BY [userID]")
+            : QStringLiteral(
+                  "SELECT [userID], MAX([syncDate]), SUM(strftime('%Y-%m-%d %H:%M:%f', [syncDate]) IS "
+                  "NOT [syncDate]) FROM [devices] WHERE [syncDate] <> '' GROUP BY [userID]"));
     std::vector<int> irregular;
     while (latest.Step()) {
         auto it = byID.find(latest.Int(0));

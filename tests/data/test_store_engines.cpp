@@ -1,0 +1,308 @@
+// The store's operations on both of its engines, from one table of cases: the database file and a
+// database on a clinic's server (the test server the test command starts). What the program sees
+// must not tell them apart.
+#include "DataTestHelpers.h"
+#include "data/m.DB.Place.h"
+#include "data/m.DB.Schema.h"
+#include "data/mPostgres.h"
+#include "support/PgServer.h"
+#include "support/TestSupport.h"
+
+#include <optional>
+
+namespace {
+
+TPacketRecord Rec(const char* date, int value, int event = 0) {
+    return {QLatin1String(date), QString::number(value), QString::number(event)};
+}
+
+TPacketRecords Download(std::initializer_list<TPacketRecord> records) {
+    TPacketRecords list;
+    list.Records = records;
+    return list;
+}
+
+const TPacketRecords Stored =
+    Download({Rec("2020-03-05 07:00:00.000", 100), Rec("2020-03-05 08:00:00.000", 110),
+              Rec("2020-03-05 09:00:00.000", 120, 16), Rec("2020-03-05 10:00:00.000", 130),
+              Rec("2020-03-05 11:00:00.000", 140), Rec("2020-03-05 12:00:00.000", 150)});
+
+enum class TEngine { File, Server };
+
+class StoreEngines : public ProgramTest, public ::testing::WithParamInterface<TEngine> {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        if (GetParam() == TEngine::Server) {
+            if (TestServerAddress().isEmpty())
+                GTEST_SKIP() << "no test server (VELTRA_DMS_TEST_PG): run through ctest";
+            FServer.emplace();
+        }
+        FSettings = ScratchDatabaseSettings(FWorkDir);
+        if (FServer)
+            FSettings.FileName = FServer->Address();
+        Open();
+    }
+    void TearDown() override {
+        FDB.reset();
+        FServer.reset();
+        ProgramTest::TearDown();
+    }
+    TDB& Open(TDBSettings settings) {
+        FDB.reset();
+        FDB = std::make_unique<TDB>(std::move(settings));
+        return *FDB;
+    }
+    TDB& Open() { return Open(FSettings); }
+    const QString& Name() const { return FSettings.FileName; }
+
+    void Exec(const QString& sql) {
+        TSqlConnection db(Name(), TSqlConnection::TOpenMode::ReadWriteCreate, 1000);
+        db.Exec(sql);
+    }
+    qint64 Scalar(const QString& sql) {
+        TSqlConnection db(Name(), TSqlConnection::TOpenMode::ReadWrite, 1000);
+        TSqlStatement q = db.Prepare(sql);
+        return q.Step() ? q.Int64(0) : -1;
+    }
+    qint64 Rows(const char* table) {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(QLatin1String(table)));
+    }
+    // A trigger that refuses every change of a table's rows with the text "disk trouble".
+    void RefuseChangesOf(const char* table, const char* when) {
+        if (GetParam() == TEngine::File)
+            Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON [%2] BEGIN SELECT RAISE(ABORT, "
+                                "'disk trouble'); END")
+                     .arg(QLatin1String(when), QLatin1String(table)));
+        else
+            Exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                "$$BEGIN RAISE EXCEPTION 'disk trouble'; END$$; CREATE TRIGGER refuse "
+                                "BEFORE %1 ON [%2] FOR EACH ROW EXECUTE FUNCTION refuse()")
+                     .arg(QLatin1String(when), QLatin1String(table)));
+    }
+    void AllowChangesOf(const char* table) {
+        Exec(GetParam() == TEngine::File
+                 ? QStringLiteral("DROP TRIGGER refuse")
+                 : QStringLiteral("DROP TRIGGER refuse ON [%1]; DROP FUNCTION refuse()")
+                       .arg(QLatin1String(table)));
+    }
+
+    TUser NewPatient(const char* first) {
+        TUser user;
+        user.FirstName = QString::fromUtf8(first);
+        FDB->Update(user);
+        return user;
+    }
+    TDevice NewMeter(int userID, const char* idCode) {
+        TDevice meter;
+        meter.UserID = userID;
+        meter.DeviceIDCode = QLatin1String(idCode);
+        FDB->Update(meter);
+        return meter;
+    }
+    std::vector<int> StoredValues(int userID) {
+        std::vector<int> values;
+        for (const TGlucose& g : FDB->UserGlucoses(userID))
+            values.push_back(g.Value);
+        return values;
+    }
+
+    std::optional<TScratchServerDatabase> FServer;
+    TDBSettings FSettings;
+    std::unique_ptr<TDB> FDB;
+};
+
+TEST_P(StoreEngines, StartMakesTheLayoutAtItsVersionAndTheNextStartKeepsTheOptions) {
+    {
+        TSqlConnection db(Name(), TSqlConnection::TOpenMode::ReadWrite, 1000);
+        EXPECT_EQ(db.Server(), GetParam() == TEngine::Server);
+        EXPECT_EQ(TSchema::UserVersion(db), TSchema::Version);
+        EXPECT_FALSE(TSchema::NeedsUpgrade(db));
+        for (const TTableDef* table : TSchema::Tables())
+            EXPECT_TRUE(TSchema::MissingColumns(db, *table, true).isEmpty()) << table->Name;
+    }
+    FDB->Option().Hypo = 65;
+    FDB->Option().PrinterName = QStringLiteral("Vastaanotto «2»");
+    FDB->OptionUpdate();
+    Open();
+    EXPECT_EQ(FDB->Option().Hypo, 65);
+    EXPECT_EQ(FDB->Option().PrinterName, QStringLiteral("Vastaanotto «2»"));
+    EXPECT_EQ(Rows("option"), 1);
+}
+
+TEST_P(StoreEngines, PatientsWithMetersAndReadingsAreSavedListedAndDeletedTogether) {
+    TUser user;
+    user.FirstName = QStringLiteral("김민준");
+    user.LastName = QStringLiteral("O'Brien"); // a quote in a value is only ever bound
+    user.Devices.emplace_back().DeviceIDCode = QStringLiteral("A10042");
+    user.Glucoses.emplace_back().Value = 99;
+    FDB->UserUpdate(user);
+    EXPECT_EQ(user.ID, 1);
+    EXPECT_EQ(std::tuple(user.Devices[0].UserID, user.Glucoses[0].UserID), std::tuple(1, 1));
+    const TUser other = NewPatient("Other");
+    EXPECT_EQ(other.ID, 2);
+    NewMeter(other.ID, "B20001");
+
+    auto loaded = FDB->User(user.ID, true);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(
+        std::tuple(loaded->FirstName, loaded->LastName, loaded->Devices.size(), loaded->Glucoses.size()),
+        std::tuple(user.FirstName, user.LastName, size_t(1), size_t(1)));
+    const std::vector<TUserSummary> list = FDB->UserSummaries();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(std::tuple(list[0].GlucoseCnt, list[0].DeviceCnt, list[1].GlucoseCnt, list[1].DeviceCnt),
+              std::tuple(1, 1, 0, 1));
+
+    FDB->UserDelete(user.ID);
+    EXPECT_FALSE(FDB->User(user.ID, false));
+    EXPECT_EQ(std::tuple(Rows("users"), Rows("devices"), Rows("glucoses")), std::tuple(1, 1, 0));
+    // a meter whose patient is gone goes too
+    TDevice orphan = NewMeter(777, "C30003");
+    EXPECT_FALSE(FDB->DeviceUserExists(&orphan));
+    std::unique_ptr<TDevice> meter;
+    EXPECT_FALSE(FDB->DeviceExists(QStringLiteral("C30003"), meter));
+}
+
+TEST_P(StoreEngines, DownloadsAreStoredOnceInMemoryOrderWithTheLastSync) {
+    const TUser anna = NewPatient("Anna");
+    TDevice meter = NewMeter(anna.ID, "A10042");
+    TPacketSyncResult result;
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, Stored, &result));
+    EXPECT_EQ(std::tuple(result.Stored, result.AlreadyStored), std::tuple(6, 0));
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, Stored, &result));
+    EXPECT_EQ(std::tuple(result.Stored, result.AlreadyStored), std::tuple(0, 6));
+    TPacketRecords more = Stored;
+    more.Records.push_back(Rec("2020-03-06 07:00:00.000", 1200));
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, more));
+    EXPECT_EQ(StoredValues(anna.ID), (std::vector<int>{100, 110, 120, 130, 140, 150, 1200}));
+
+    const TUserReadings readings = FDB->UserReadings(anna.ID);
+    ASSERT_EQ(readings.Readings.size(), 7u);
+    EXPECT_EQ(std::tuple(readings.Readings[2].Value, readings.Readings[2].Event), std::tuple(120, 16));
+    EXPECT_TRUE(readings.OddDates.empty());
+    const std::vector<TUserSummary> list = FDB->UserSummaries();
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_TRUE(list[0].LastSync);
+    EXPECT_EQ(StoredTime::Text(*list[0].LastSync), meter.SyncDate);
+    int each = 0;
+    FDB->EachUserGlucose([&](const TGlucose&) { ++each; });
+    EXPECT_EQ(each, 7);
+}
+
+TEST_P(StoreEngines, ADownloadThatFailsPartWayStoresNothingAndTheNextOneEverything) {
+    const TUser anna = NewPatient("Anna");
+    TDevice meter = NewMeter(anna.ID, "A10042");
+    const TDevice before = meter;
+    // the meter's own save fails after every reading was written
+    RefuseChangesOf("devices", "UPDATE");
+    try {
+        FDB->DevicePacketSync(meter, Stored);
+        ADD_FAILURE() << "no error";
+    } catch (const EDmsError& e) {
+        EXPECT_TRUE(TStoreFailure::IsStoreError(e));
+        EXPECT_EQ(TStoreFailure::Of(e).Kind, TStoreFailure::sfOther);
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("disk trouble"))) << e.what();
+    }
+    EXPECT_EQ(Rows("glucoses"), 0);
+    EXPECT_EQ(std::tuple(meter.LastValues, meter.SyncDate, meter.ObjStatus),
+              std::tuple(before.LastValues, before.SyncDate, before.ObjStatus));
+    AllowChangesOf("devices");
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, Stored));
+    EXPECT_EQ(StoredValues(anna.ID).size(), 6u);
+}
+
+TEST_P(StoreEngines, AWriterHeldElsewhereFailsTheDownloadAsLockedAndLosesNothing) {
+    const TUser anna = NewPatient("Anna");
+    TDevice meter = NewMeter(anna.ID, "A10042");
+    {
+        TSqlConnection other(Name(), TSqlConnection::TOpenMode::ReadWrite, 100);
+        TSqlTransaction writing(other, true);
+        try {
+            FDB->DevicePacketSync(meter, Stored);
+            ADD_FAILURE() << "no error";
+        } catch (const EDmsError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("locked by another program"))) << e.what();
+            EXPECT_EQ(TStoreFailure::Of(e).Kind, TStoreFailure::sfLocked);
+        }
+    }
+    EXPECT_TRUE(meter.LastValues.isEmpty());
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, Stored));
+    EXPECT_EQ(StoredValues(anna.ID).size(), 6u);
+}
+
+// A database of the first layout (no upgrade column, no index, no version), with one patient.
+TEST_P(StoreEngines, AnOlderLayoutIsUpgradedInOneTransactionOrNotAtAll) {
+    FDB.reset();
+    for (const TTableDef* table : TSchema::Tables())
+        Exec(QStringLiteral("DROP TABLE [%1]").arg(QLatin1String(table->Name)));
+    Exec(GetParam() == TEngine::File
+             ? QStringLiteral("PRAGMA user_version = 0")
+             : QStringLiteral("DROP TABLE [%1]").arg(QLatin1String(TSchema::VersionTable)));
+    for (const TTableDef* table : TSchema::Tables()) {
+        TTableDef first{table->Name, {}};
+        for (const TColumnDef& c : table->Columns)
+            if (!c.Upgraded)
+                first.Columns.push_back(c);
+        Exec(TSchema::CreateSql(first));
+    }
+    Exec(QStringLiteral("INSERT INTO [users] ([ID], [firstName]) VALUES (7, 'Anna')"));
+
+    TDBSettings stopped = FSettings;
+    stopped.InsideUpgrade = [](TSqlConnection&, int step) {
+        if (step == 3)
+            throw EDmsError(QStringLiteral("cut off"));
+    };
+    EXPECT_THROW(Open(stopped), EDmsError);
+    {
+        TSqlConnection db(Name(), TSqlConnection::TOpenMode::ReadWrite, 1000);
+        EXPECT_EQ(TSchema::UserVersion(db), 0);
+        EXPECT_FALSE(TSchema::ColumnsOf(db, QStringLiteral("users")).contains(QStringLiteral("phonenumber")));
+        EXPECT_FALSE(TSchema::IndexExists(db, "glucosesByUser"));
+    }
+
+    Open();
+    TSqlConnection db(Name(), TSqlConnection::TOpenMode::ReadWrite, 1000);
+    EXPECT_EQ(TSchema::UserVersion(db), TSchema::Version);
+    EXPECT_FALSE(TSchema::NeedsUpgrade(db));
+    auto anna = FDB->User(7, false);
+    ASSERT_TRUE(anna);
+    EXPECT_EQ(anna->FirstName, QStringLiteral("Anna"));
+    // the key the engine gives next follows the stored ones
+    EXPECT_GT(NewPatient("Bo").ID, GetParam() == TEngine::File ? 7 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StoreEngines, ::testing::Values(TEngine::File, TEngine::Server),
+                         [](const ::testing::TestParamInfo<TEngine>& info) {
+                             return info.param == TEngine::File ? std::string("File") : std::string("Server");
+                         });
+
+TEST(ServerAddress, StatementsAreRewrittenForTheServerAndValuesStayBound) {
+    EXPECT_EQ(Postgres::Rewrite(
+                  QStringLiteral("SELECT [ID] FROM [users] WHERE [a] = ?1 AND [b] = '[x]?' AND c = ?")),
+              QStringLiteral("SELECT \"ID\" FROM \"users\" WHERE \"a\" = $1 AND \"b\" = '[x]?' AND c = $2"));
+    EXPECT_EQ(
+        Postgres::Rewrite(QStringLiteral("CREATE TABLE [t] ([ID] INTEGER PRIMARY KEY, [v] TEXT)")),
+        QStringLiteral("CREATE TABLE \"t\" (\"ID\" integer GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY, "
+                       "\"v\" TEXT)"));
+}
+
+TEST(ServerAddress, IsKeptAsGivenAndAPasswordInItIsRefused) {
+    const TDatabasePlace place = TDatabasePlace::Resolve(
+        QStringLiteral("postgresql://db.clinic.example/dms?sslmode=require"), QStringLiteral("/tmp"));
+    EXPECT_EQ(place.File, QStringLiteral("postgresql://db.clinic.example/dms?sslmode=require"));
+    EXPECT_TRUE(place.Named);
+    EXPECT_TRUE(TSqlConnection::IsServer(place.File));
+    EXPECT_FALSE(TSqlConnection::IsServer(QStringLiteral("/srv/postgresql/db.s3db")));
+    for (const char* address : {"postgresql://nurse:secret@db.clinic.example/dms",
+                                "postgres://db.clinic.example/dms?user=nurse&password=secret"}) {
+        try {
+            TSqlConnection db(QLatin1String(address), TSqlConnection::TOpenMode::ReadWrite, 100);
+            ADD_FAILURE() << address << " was used";
+        } catch (const ESqlError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("~/.pgpass"))) << e.what();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("secret"))) << e.what();
+        }
+    }
+}
+
+} // namespace
