@@ -129,6 +129,8 @@ TEST_F(PreferencesTest, FinnishAndSwedishForceMmolLUntilAnotherLanguage) {
     for (const TCase& c : cases) {
         OpenDialog();
         PickLanguage(c.Language);
+        // the patient's limit is "Hyper", not the consensus range's "Korkea" / "Högt"
+        EXPECT_EQ(W<QLabel>("LabelHyper")->text(), QStringLiteral("Hyper:"));
         EXPECT_EQ(Unit()->currentIndex(), 1);
         EXPECT_FALSE(Unit()->isEnabled());
         EXPECT_EQ(Hypo()->text(), QStringLiteral("3,8")) << "with the language's separator";
@@ -379,7 +381,7 @@ TEST_F(PreferencesTest, ScreenshotsOfEveryTabInEnglishAndFinnish) {
         OpenDialog();
         auto* tabs = W<QTabWidget>("PageControl");
         const QString code = Ti18n::CatalogCode(language);
-        const bool shots = language == 1 || language == 3;
+        const bool shots = language == 1 || language == 3 || language == 4 || language == 2;
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             ExpectNothingCut(FDialog.get(), tabs, code);
