@@ -19,7 +19,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
   desktop-file-utils appstream dpkg-dev file
   xvfb xauth fonts-noto-cjk fonts-dejavu-core fonts-liberation2
-  poppler-utils libreoffice-calc-nogui
+  poppler-utils libreoffice-calc-nogui cups-daemon
   at-spi2-core dbus python3-pyatspi openbox
 )
 

@@ -1475,6 +1475,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Report preview</source>
             <translation>Report preview</translation>
         </message>
+        <message>
+            <source>The fonts are always embedded in the PDF file.</source>
+            <translation>The fonts are always embedded in the PDF file.</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>

@@ -1475,6 +1475,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Report preview</source>
             <translation>Raportin esikatselu</translation>
         </message>
+        <message>
+            <source>The fonts are always embedded in the PDF file.</source>
+            <translation>Fontit upotetaan aina PDF-tiedostoon.</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>

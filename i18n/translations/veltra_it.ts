@@ -1475,6 +1475,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Report preview</source>
             <translation>Anteprima del referto</translation>
         </message>
+        <message>
+            <source>The fonts are always embedded in the PDF file.</source>
+            <translation>I caratteri sono sempre incorporati nel file PDF.</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>

@@ -1475,6 +1475,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Report preview</source>
             <translation>보고서 미리 보기</translation>
         </message>
+        <message>
+            <source>The fonts are always embedded in the PDF file.</source>
+            <translation>PDF 파일에는 글꼴이 항상 포함됩니다.</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>

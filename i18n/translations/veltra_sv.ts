@@ -1475,6 +1475,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Report preview</source>
             <translation>Förhandsgranskning av rapporten</translation>
         </message>
+        <message>
+            <source>The fonts are always embedded in the PDF file.</source>
+            <translation>Teckensnitten bäddas alltid in i PDF-filen.</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>

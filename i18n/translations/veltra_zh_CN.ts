@@ -1475,6 +1475,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Report preview</source>
             <translation>报告预览</translation>
         </message>
+        <message>
+            <source>The fonts are always embedded in the PDF file.</source>
+            <translation>PDF 文件始终嵌入字体。</translation>
+        </message>
     </context>
     <context>
         <name>TfrBgImg</name>

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -21,6 +22,11 @@ QString WithoutAmpersands(QString name) {
 }
 
 const QString InsightPageKey = QStringLiteral("Report/InsightPage");
+
+// A printer's group in the settings file: its name as one key, whatever characters it holds.
+QString PrinterGroup(const QString& printer) {
+    return QStringLiteral("Printers/") + QString::fromLatin1(QUrl::toPercentEncoding(printer));
+}
 
 } // namespace
 
@@ -127,6 +133,29 @@ void TvmGlucoseReportDlg::SetInsightPage(bool value) {
     QSettings settings;
     settings.setValue(InsightPageKey, value);
     settings.sync();
+}
+
+QVariantMap TvmGlucoseReportDlg::PrinterSettings(const QString& printer) {
+    QVariantMap settings;
+    if (printer.isEmpty())
+        return settings;
+    QSettings file;
+    file.beginGroup(PrinterGroup(printer));
+    for (const QString& key : file.childKeys())
+        settings.insert(key, file.value(key));
+    return settings;
+}
+
+void TvmGlucoseReportDlg::SetPrinterSettings(const QString& printer, const QVariantMap& settings) {
+    if (printer.isEmpty())
+        return;
+    QSettings file;
+    file.remove(PrinterGroup(printer)); // what the printer no longer has goes
+    file.beginGroup(PrinterGroup(printer));
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        file.setValue(it.key(), it.value());
+    file.endGroup();
+    file.sync();
 }
 
 QString TvmGlucoseReportDlg::UniqueFileName(const QString& path, const QString& name, int pages) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 
 class TvmBgImgDlg;
@@ -54,6 +55,12 @@ public:
     // settings file, not in the options row; off until chosen.
     static bool InsightPage();
     static void SetInsightPage(bool value);
+    // The printer's own settings chosen in Printer Properties (duplex, colour, copies, the spooler's
+    // job options), by name, kept in the user's settings file with the printer they were made for:
+    // printers belong to this computer, the options row to the patients' database. Empty when none
+    // were kept for that printer.
+    static QVariantMap PrinterSettings(const QString& printer);
+    static void SetPrinterSettings(const QString& printer, const QVariantMap& settings);
     // Where report files are proposed, with a trailing "/".
     static QString CommonDocumentPath();
     // path plus name; when that file exists, the first free "name (2).ext", "name (3).ext", ...

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -37,6 +38,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -45,6 +47,20 @@ const QString JpgName = QStringLiteral("Veltra DMS.jpg");
 
 QString WithoutAmpersands(QString text) {
     return text.remove(QLatin1Char('&'));
+}
+
+// The spooler's job options of a printer that prints through CUPS, as name and value in turn (pages
+// per sheet, banners, the driver's options such as the paper tray): what the print dialog's
+// properties set beside the printer object's own settings. The CUPS print engine's key for them.
+const auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// A kept number back as the setting it stands for; outside first..last it is left out.
+template <class T> std::optional<T> Kept(const QVariantMap& settings, const char* name, int first, int last) {
+    bool ok = false;
+    const int value = settings.value(QLatin1String(name)).toInt(&ok);
+    if (!ok || value < first || value > last)
+        return std::nullopt;
+    return T(value);
 }
 
 } // namespace
@@ -61,6 +77,37 @@ bool TPrinterDlg::DocumentPropertiesOpen(QPrinter& printer, const QString& print
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QVariantMap TPrinterDlg::Settings(QPrinter& printer) {
+    QVariantMap settings{{QStringLiteral("Duplex"), int(printer.duplex())},
+                         {QStringLiteral("ColorMode"), int(printer.colorMode())},
+                         {QStringLiteral("Copies"), printer.copyCount()},
+                         {QStringLiteral("Collate"), int(printer.collateCopies())},
+                         {QStringLiteral("PageOrder"), int(printer.pageOrder())}};
+    const QStringList cups = printer.printEngine()->property(CupsOptions).toStringList();
+    if (!cups.isEmpty() && cups.size() % 2 == 0)
+        settings.insert(QStringLiteral("CupsOptions"), cups);
+    return settings;
+}
+
+void TPrinterDlg::Apply(QPrinter& printer, const QVariantMap& settings) {
+    if (const auto duplex =
+            Kept<QPrinter::DuplexMode>(settings, "Duplex", QPrinter::DuplexNone, QPrinter::DuplexShortSide))
+        printer.setDuplex(*duplex);
+    if (const auto color =
+            Kept<QPrinter::ColorMode>(settings, "ColorMode", QPrinter::GrayScale, QPrinter::Color))
+        printer.setColorMode(*color);
+    if (const auto copies = Kept<int>(settings, "Copies", 1, 99))
+        printer.setCopyCount(*copies);
+    if (const auto collate = Kept<int>(settings, "Collate", 0, 1))
+        printer.setCollateCopies(*collate == 1);
+    if (const auto order = Kept<QPrinter::PageOrder>(settings, "PageOrder", QPrinter::FirstPageFirst,
+                                                     QPrinter::LastPageFirst))
+        printer.setPageOrder(*order);
+    const QStringList cups = settings.value(QStringLiteral("CupsOptions")).toStringList();
+    if (!cups.isEmpty() && cups.size() % 2 == 0)
+        printer.printEngine()->setProperty(CupsOptions, cups);
 }
 
 // ---------------------------------------------------------------- note
@@ -194,8 +241,6 @@ void TvGlucosePrintDlg::ConnectButtons() {
 }
 
 void TvGlucosePrintDlg::ConnectOptions() {
-    connect(ui->CheckBoxPDFEmbeddeFont, &QCheckBox::toggled, this,
-            [this](bool on) { vm().SetPDFEmbeddedFont(on); });
     connect(ui->CheckBoxInsightPage, &QCheckBox::toggled, this, [this](bool on) {
         TvmGlucoseReportDlg::SetInsightPage(on);
         FPage->SetInsightPage(on);
@@ -228,7 +273,12 @@ void TvGlucosePrintDlg::ShowOptions() {
     ShowZoom(Preview->zoomFactor());
     for (int kind : {TvmGlucoseReportDlg::ekSendEmailPDF, TvmGlucoseReportDlg::ekSendEmailJPG})
         FExportItems[size_t(kind)]->setEnabled(model.OutlookExists());
-    ui->CheckBoxPDFEmbeddeFont->setChecked(model.PDFEmbeddedFont());
+    // a PDF always carries its fonts (Qt's PDF writer embeds the glyphs it uses, and a Korean or
+    // Chinese report would not show on a computer without the font otherwise): shown as always on
+    ui->CheckBoxPDFEmbeddeFont->setChecked(true);
+    ui->CheckBoxPDFEmbeddeFont->setEnabled(false);
+    ui->CheckBoxPDFEmbeddeFont->setToolTip(tr("The fonts are always embedded in the PDF file."));
+    ShowKeptCopies();
     {
         const bool insight = TvmGlucoseReportDlg::InsightPage();
         const QSignalBlocker quiet(ui->CheckBoxInsightPage);
@@ -301,6 +351,7 @@ void TvGlucosePrintDlg::RebuildPrinterMenu() {
         connect(raw, &QAction::triggered, this, [this, raw] {
             raw->setChecked(true);
             vm().SetPrinterLastUsed(raw->text());
+            ShowKeptCopies();
         });
         FPrinterItems.push_back(std::move(item));
     }
@@ -364,8 +415,7 @@ void TvGlucosePrintDlg::PrintClick() {
     if (printer.isEmpty()) {
         Fail(tr("No printer is installed."));
     } else {
-        if (FPrinter.printerName() != printer)
-            FPrinter.setPrinterName(printer);
+        UsePrinter(printer);
         FPrinter.setCopyCount(copies);
         FPrinter.setDocName(QStringLiteral("Veltra DMS Report"));
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -373,6 +423,8 @@ void TvGlucosePrintDlg::PrintClick() {
         QApplication::restoreOverrideCursor();
         if (!printed)
             Fail(tr("The report could not be printed on %1.").arg(printer));
+        else // the copies too stay with the printer
+            TvmGlucoseReportDlg::SetPrinterSettings(printer, TPrinterDlg::Settings(FPrinter));
     }
     ui->ButtonPrint->setEnabled(true);
     if (printed)
@@ -546,5 +598,34 @@ void TvGlucosePrintDlg::PrinterPropertiesClick() {
         Fail(tr("No printer is installed."));
         return;
     }
-    TPrinterDlg::DocumentPropertiesOpen(FPrinter, printer, this);
+    UsePrinter(printer);
+    FPrinter.setCopyCount(std::max(1, ui->EditCopy->value()));
+    if (!TPrinterDlg::DocumentPropertiesOpen(FPrinter, printer, this))
+        return;
+    // the printer picked in the dialog is the one Print prints on, with what was set for it
+    const QString chosen = FPrinter.printerName();
+    FPrinterSettingsOf = chosen;
+    TvmGlucoseReportDlg::SetPrinterSettings(chosen, TPrinterDlg::Settings(FPrinter));
+    ui->EditCopy->setValue(std::clamp(FPrinter.copyCount(), 1, ui->EditCopy->maximum()));
+    if (chosen != printer) {
+        vm().SetPrinterLastUsed(chosen);
+        RebuildPrinterMenu();
+    }
+}
+
+// The copies last kept with the printer chosen.
+void TvGlucosePrintDlg::ShowKeptCopies() {
+    if (const auto copies = Kept<int>(TvmGlucoseReportDlg::PrinterSettings(vm().PrinterLastUsed()), "Copies",
+                                      1, ui->EditCopy->maximum()))
+        ui->EditCopy->setValue(*copies);
+}
+
+void TvGlucosePrintDlg::UsePrinter(const QString& name) {
+    if (FPrinter.printerName() != name)
+        FPrinter.setPrinterName(name);
+    if (FPrinterSettingsOf == name)
+        return;
+    // a printer's defaults first, then what was kept for it
+    FPrinterSettingsOf = name;
+    TPrinterDlg::Apply(FPrinter, TvmGlucoseReportDlg::PrinterSettings(name));
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPrinter>
+#include <QVariantMap>
 #include <memory>
 #include <vector>
 
@@ -21,11 +22,17 @@ class TvGlucosePrintDlg;
 }
 
 // The printer's own settings for the next print (paper source, duplex, colour, ...): Qt's print
-// dialog over the printer object that the report dialog prints with.
+// dialog over the printer object that the report dialog prints with. The paper is not among them:
+// the report is one A4 page, which its printing sets.
 class TPrinterDlg {
 public:
-    // Makes the named printer current on printer and shows its settings; true when confirmed.
+    // Makes the named printer current on printer and shows its settings; true when confirmed. The
+    // user may pick another printer in it: printer then names that one.
     static bool DocumentPropertiesOpen(QPrinter& printer, const QString& printerName, QWidget* parent);
+    // What the dialog sets on a printer, to be kept; and those settings put back on a printer that
+    // is already set to the printer they were kept for (anything unreadable in them is left out).
+    static QVariantMap Settings(QPrinter& printer);
+    static void Apply(QPrinter& printer, const QVariantMap& settings);
 };
 
 // "<Note>": the free text printed in the report's note box.
@@ -87,11 +94,17 @@ private:
     void EditNote();
     void HeadFootSettingClick();
     void PrinterPropertiesClick();
+    // Makes name the printer of FPrinter with the settings kept for it.
+    void UsePrinter(const QString& name);
+    // The copies kept with the printer chosen, if any, in EditCopy.
+    void ShowKeptCopies();
     void Fail(const QString& text);
 
     std::unique_ptr<TReportPage> FPage;
     QPrinter FPrinter{QPrinter::HighResolution};
     QPrinter FPreviewPrinter{QPrinter::ScreenResolution};
+    // The printer whose kept settings FPrinter carries.
+    QString FPrinterSettingsOf;
     // The printer menu's items; rebuilt at every reset.
     std::vector<std::unique_ptr<QAction>> FPrinterItems;
     // Cache of the note while it is edited; refilled from the page after a reset.

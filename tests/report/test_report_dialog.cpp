@@ -429,7 +429,9 @@ TEST_F(ReportDialogTest, ChoicesAreStoredAtOnceAndSurviveReopening) {
         Child<QSlider>(dialog, "TrackBarJpegQuality")->setValue(60);
         EXPECT_EQ(Child<QLabel>(dialog, "LabelJpegQuality")->text(), QStringLiteral("60"));
         Choose(dialog, "MenuItemSaveAsPDF");
+        // the fonts always travel with a PDF: the box says so and is not a choice
         Click(dialog, "CheckBoxPDFEmbeddeFont");
+        EXPECT_TRUE(Child<QCheckBox>(dialog, "CheckBoxPDFEmbeddeFont")->isChecked());
         Choose(dialog, "MenuItemSaveAsJPG");
     });
     // what the next start reads from the file
@@ -438,7 +440,7 @@ TEST_F(ReportDialogTest, ChoicesAreStoredAtOnceAndSurviveReopening) {
     EXPECT_EQ(db.Option().PrinterName, QStringLiteral("Ward Desk"));
     EXPECT_EQ(db.Option().ExportKind, 1);
     EXPECT_EQ(db.Option().ExportJpegQuality, 60);
-    EXPECT_TRUE(db.Option().PDFSettings.contains(QStringLiteral("EmbeddedFont=True")));
+    EXPECT_FALSE(db.Option().PDFSettings.contains(QStringLiteral("EmbeddedFont=True"))) << "nothing to store";
     OpenDialog([&](TvGlucosePrintDlg* dialog) {
         EXPECT_TRUE(Child<QAction>(dialog, "MenuItemPrinter0")->isChecked());
         EXPECT_TRUE(Child<QAction>(dialog, "MenuItemSaveAsJPG")->isChecked());
