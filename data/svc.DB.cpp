@@ -725,18 +725,29 @@ std::vector<TGlucose> TDB::UserGlucoses(int userID) {
     return session.Load<TGlucose>(QStringLiteral("WHERE [userID] = ?1"), userID);
 }
 
+namespace {
+const char* const ReadingsSql =
+    "SELECT [ID], [date], [value], [event] FROM [glucoses] WHERE [userID] = ?1 AND "
+    "[ID] > ?2 ORDER BY [ID]";
+} // namespace
+
 TUserReadings TDB::UserReadings(int userID) {
-    TSession session(*this, false);
-    TSqlStatement& q = session.Statement(
-        QStringLiteral("SELECT [date], [value], [event] FROM [glucoses] WHERE [userID] = ?1 ORDER BY [ID]"));
-    q.Bind(1, userID);
     TUserReadings list;
+    UserReadingsAfter(userID, list);
+    return list;
+}
+
+namespace {
+
+void ReadReadings(TSqlStatement& q, int userID, TUserReadings& list) {
+    q.Bind(1, userID).Bind(2, list.LastID);
     std::optional<TReadingTime> loaded;
     while (q.Step()) {
-        const std::string_view date = q.Utf8(0);
+        list.LastID = q.Int64(0);
+        const std::string_view date = q.Utf8(1);
         TCompactReading& r = list.Readings.emplace_back();
-        r.Value = q.Int(1);
-        r.Event = q.Int(2);
+        r.Value = q.Int(2);
+        r.Event = q.Int(3);
         const std::optional<TReadingTime> at = TReadingTime::Parse(date);
         // the stored form exactly: its fields give the same text back
         const bool stored = at && date.size() == size_t(StoredTime::Length) && date[4] == '-' &&
@@ -754,7 +765,30 @@ TUserReadings TDB::UserReadings(int userID) {
                                        QString::fromUtf8(date.data(), qsizetype(date.size())));
         }
     }
+}
+
+} // namespace
+
+void TDB::UserReadingsAfter(int userID, TUserReadings& list) {
+    TSession session(*this, false);
+    ReadReadings(session.Statement(QLatin1String(ReadingsSql)), userID, list);
+}
+
+TUserReadings TDB::ReadUserReadings(const QString& fileName, int busyTimeoutMs, int userID) {
+    TSqlConnection db(fileName, TSqlConnection::TOpenMode::ReadOnly, busyTimeoutMs);
+    TSqlTransaction transaction(db, false);
+    TSqlStatement q = db.Prepare(QLatin1String(ReadingsSql));
+    TUserReadings list;
+    ReadReadings(q, userID, list);
     return list;
+}
+
+int TDB::UserReadingCount(int userID) {
+    TSession session(*this, false);
+    TSqlStatement& q =
+        session.Statement(QStringLiteral("SELECT count(*) FROM [glucoses] WHERE [userID] = ?1"));
+    q.Bind(1, userID);
+    return q.Step() ? q.Int(0) : 0;
 }
 
 std::vector<TDevice> TDB::UserDevices(int userID) {

@@ -74,6 +74,7 @@ struct TPacketSyncResult {
 struct TUserReadings {
     std::vector<TCompactReading> Readings;
     std::vector<std::pair<int, QString>> OddDates; // by index, ascending
+    qint64 LastID = 0;                             // the key of the last reading read
 };
 
 // One row of the patient list: the patient without relations, the number of its readings and
@@ -149,8 +150,15 @@ public:
     std::unique_ptr<TUser> User(int id, bool withRelations);
     std::unique_ptr<TOption> OptionByID(int id);
     std::vector<TGlucose> UserGlucoses(int userID);
-    // The patient's readings in stored order, read in one pass without entities.
+    // The patient's readings in stored order, read in one pass without entities: all of them, or
+    // those stored after the list given (a download added to the open patient), appended to it.
     TUserReadings UserReadings(int userID);
+    void UserReadingsAfter(int userID, TUserReadings& list);
+    int UserReadingCount(int userID);
+    // The same on a connection of the caller's own (a worker thread reading a long record while
+    // the window goes on); needs no open database service.
+    static TUserReadings ReadUserReadings(const QString& fileName, int busyTimeoutMs, int userID);
+    int BusyTimeoutMs() const { return FSettings.BusyTimeoutMs; }
     std::vector<TDevice> UserDevices(int userID);
     std::vector<TUser> Users(bool withRelations);
     // Every patient (by key) with the figures of the patient list, counted by the database: the

@@ -59,6 +59,7 @@ struct TOpenPatient {
     std::unique_ptr<TResidentViews> Views;
     int Long = 0;
     int Empty = 0;
+    int Short = 0; // 1,000 readings: what an open costs whatever the record's length (mostly painting)
 
     TOpenPatient() {
         TUser empty;
@@ -75,6 +76,12 @@ struct TOpenPatient {
                            10LL * 365 * 86400, 12, 40, 400, {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02, 0x40});
         Program.DB->UserUpdate(patient);
         Long = patient.ID;
+        TUser small;
+        small.FirstName = QStringLiteral("Bo");
+        small.Glucoses = SpreadReadings(1'000, QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
+                                        90LL * 86400, 5, 40, 400, {0x00, 0x10, 0x20});
+        Program.DB->UserUpdate(small);
+        Short = small.ID;
         Window = std::make_unique<TvMain>();
         Views = std::make_unique<TResidentViews>();
         Window->resize(1280, 800);
@@ -86,12 +93,16 @@ struct TOpenPatient {
         Window.reset();
     }
 
-    // As a double click does, then until the window has drawn.
+    // As a double click does, then until the readings are shown and the window has drawn.
     void Open(int id) {
         MsgRouter().Notify(ev::enUserSelect, id);
+        while (vmOf<TvmMain>().ReadingsLoading())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         Window->repaint();
         QApplication::processEvents();
     }
+    // As a double click does, and back to the event loop at once (the stall probe's step).
+    void StartOpen(int id) { MsgRouter().Notify(ev::enUserSelect, id); }
     QTableView* Logbook() const {
         return Views->Logbook->findChild<QTableView*>(QStringLiteral("printgrid"));
     }
@@ -170,6 +181,31 @@ void BM_OpenPatient(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * ReadingCount);
 }
 
+void BM_OpenShortPatient(benchmark::State& state) {
+    TOpenPatient& o = Open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        o.Open(o.Empty);
+        state.ResumeTiming();
+        o.Open(o.Short);
+    }
+}
+
+// The open of the long record with the window hidden: the loading, lists, pages and figures
+// without the painting.
+void BM_OpenPatientUnpainted(benchmark::State& state) {
+    TOpenPatient& o = Open();
+    o.Window->hide();
+    for (auto _ : state) {
+        state.PauseTiming();
+        o.Open(o.Empty);
+        state.ResumeTiming();
+        o.Open(o.Long);
+    }
+    o.Window->show();
+    QApplication::processEvents();
+}
+
 void BM_BareSqliteRead(benchmark::State& state) {
     TOpenPatient& o = Open();
     for (auto _ : state)
@@ -214,6 +250,8 @@ void BM_LogbookSelection(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenPatient)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenShortPatient)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenPatientUnpainted)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareSqliteRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PageTurn)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_LogbookSelection)->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -234,6 +272,10 @@ double LongestStall(const std::vector<std::function<void()>>& steps) {
     });
     size_t next = 0;
     std::function<void()> run = [&] {
+        if (vmOf<TvmMain>().ReadingsLoading()) { // the next step waits for the readings
+            QTimer::singleShot(10, run);
+            return;
+        }
         if (next == steps.size()) {
             QTimer::singleShot(50, &loop, &QEventLoop::quit);
             return;
@@ -258,25 +300,33 @@ int main(int argc, char** argv) {
     std::vector<char*> args = WithRepetitions(argc, argv);
     int count = int(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
+    // the first open of the process, so nothing of an earlier one is counted either way
+    {
+        TOpenPatient& o = Open();
+        o.Open(o.Empty);
+        malloc_trim(0);
+        const long before = ResidentKiB();
+        o.Open(o.Long);
+        malloc_trim(0);
+        const long after = ResidentKiB();
+        std::printf("resident memory per open reading: %.0f bytes (goal <= 150)\n",
+                    double(after - before) * 1024.0 / ReadingCount);
+    }
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratios:\n");
     reporter.Ratio("open of 100,000 readings / bare SELECT (goal <= 3)", "BM_OpenPatient",
                    "BM_BareSqliteRead");
+    reporter.Ratio("the same, window hidden (no painting) / bare SELECT", "BM_OpenPatientUnpainted",
+                   "BM_BareSqliteRead");
+    reporter.Ratio("open of 1,000 readings / bare SELECT of 100,000", "BM_OpenShortPatient",
+                   "BM_BareSqliteRead");
 
     TOpenPatient& o = Open();
-    o.Open(o.Empty);
-    malloc_trim(0);
-    const long before = ResidentKiB();
-    o.Open(o.Long);
-    malloc_trim(0);
-    const long after = ResidentKiB();
-    std::printf("resident memory per open reading: %.0f bytes (goal <= 150)\n",
-                double(after - before) * 1024.0 / ReadingCount);
-
+    // the open returns to the event loop while a long record is read
     std::vector<std::function<void()>> steps{[&] { o.Open(o.Empty); },
                                              [&] {
-                                                 o.Open(o.Long);
+                                                 o.StartOpen(o.Long);
                                              }};
     for (int i = 0; i < 10; ++i) {
         steps.push_back([&] { o.TurnPage(); });

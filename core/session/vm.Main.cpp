@@ -122,6 +122,8 @@ TvmMain::TvmMain() {
 }
 
 TvmMain::~TvmMain() {
+    if (FReader.joinable())
+        FReader.join();
     if (!ModelList().Contains<TDeviceSocket>())
         return;
     TDeviceSocket& socket = Socket();
@@ -434,7 +436,7 @@ void TvmMain::StoreDownload() {
     }
     try {
         if (owned)
-            UserAssigned(userID);
+            UserAssigned(userID, true);
         else
             PublishDownload(); // a meter no patient owns: the user files its readings
     } catch (const EDmsError& e) {
@@ -508,9 +510,56 @@ void TvmMain::PublishDownload() {
     MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
 }
 
-void TvmMain::UserAssigned(int userID) {
+void TvmMain::UserAssigned(int userID, bool added) {
     MsgRouter().Notify(ev::enUserAssigned, userID);
-    FGlucoses = std::make_shared<TGlucoseDbAdater>(userID);
+    const int open = ++FOpenCount;
+    if (FReader.joinable())
+        FReader.join(); // an earlier long record still being read: its list is not shown
+    FLoading = false;
+    // a download stored for the patient on screen: only its readings are read and appended
+    const auto* shown = dynamic_cast<const TGlucoseDbAdater*>(FGlucoses.get());
+    if (added && shown && shown->UserID() == userID) {
+        ShowUserReadings(std::make_shared<TGlucoseDbAdater>(*shown, userID));
+        return;
+    }
+    TDB& db = TDB::Instance();
+    if (db.UserReadingCount(userID) < OffThreadFrom) {
+        ShowUserReadings(std::make_shared<TGlucoseDbAdater>(userID));
+        return;
+    }
+    // a long record is read on a worker with a connection of its own; the window answers meanwhile
+    // and shows the readings once read
+    FLoading = true;
+    FReader = std::thread([this, open, userID, file = db.FileName(), timeout = db.BusyTimeoutMs()] {
+        std::shared_ptr<TGlucoseDbAdater> readings;
+        QString failure;
+        try {
+            readings =
+                std::make_shared<TGlucoseDbAdater>(TDB::ReadUserReadings(file, timeout, userID), userID);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            &FLater,
+            [this, open, userID, readings, failure] {
+                if (open != FOpenCount)
+                    return; // another patient was opened meanwhile
+                if (FReader.joinable())
+                    FReader.join();
+                FLoading = false;
+                if (!readings) {
+                    Log().Error(QStringLiteral("Readings of patient %d not shown: %s"),
+                                FmtArgs(userID, failure));
+                    return;
+                }
+                ShowUserReadings(readings);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TvmMain::ShowUserReadings(std::shared_ptr<IGlucoseAdater> readings) {
+    FGlucoses = std::move(readings);
     MsgRouter().Notify(ev::enGlucoseFromUser, FGlucoses);
     MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
 }

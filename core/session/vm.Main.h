@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <thread>
 
 class IGlucoseAdater;
 class TDeviceSocket;
@@ -68,6 +69,10 @@ public:
 
     const TSimpleRepeator<THcpSequence>& Sequence() const { return FSequence; }
     std::shared_ptr<IGlucoseAdater> Glucoses() const { return FGlucoses; }
+    // A patient's readings are being read on a worker (a long record): the window shows them when read.
+    bool ReadingsLoading() const { return FLoading; }
+    // From this many readings a patient's record is read on a worker thread.
+    static constexpr int OffThreadFrom = 20'000;
     TProgressInfo Progress() const { return FProgress; }
 
     TProc OnDeviceChange;
@@ -120,7 +125,9 @@ private:
     void ToReadMeasure();
     bool Nfc() const;
     void PublishDownload();
-    void UserAssigned(int userID);
+    // Opens the patient; added: a download was just stored for it, so the patient on screen reads
+    // only the readings stored since.
+    void UserAssigned(int userID, bool added = false);
     void AnswerPreference(bool& hypoEnable, quint8& hypo, bool& hyperEnable, quint16& hyper);
 
     // What the user must answer is published once the link's callback has returned: a modal
@@ -132,6 +139,11 @@ private:
 
     TSimpleRepeator<THcpSequence> FSequence;
     std::shared_ptr<IGlucoseAdater> FGlucoses;
+    void ShowUserReadings(std::shared_ptr<IGlucoseAdater> readings);
+    // The worker that reads a long record, and which open it belongs to: a later open wins.
+    std::thread FReader;
+    int FOpenCount = 0;
+    bool FLoading = false;
     QObject FLater; // context of NotifyLater: what is pending dies with the view-model
     TProgressInfo FProgress;
     bool FCP210xConnected = false;

@@ -59,9 +59,16 @@ QString TGlucosePacketAdater::GetDate(int index) const {
     return Record(index).Value(QStringLiteral("Date"));
 }
 
-TGlucoseDbAdater::TGlucoseDbAdater(int userID) : FList(TDB::Instance().UserReadings(userID)) {}
+TGlucoseDbAdater::TGlucoseDbAdater(int userID)
+    : FList(TDB::Instance().UserReadings(userID)), FUserID(userID) {}
 
-TGlucoseDbAdater::TGlucoseDbAdater(TUserReadings readings) : FList(std::move(readings)) {}
+TGlucoseDbAdater::TGlucoseDbAdater(const TGlucoseDbAdater& before, int userID)
+    : FList(before.FUserID == userID ? before.FList : TUserReadings()), FUserID(userID) {
+    TDB::Instance().UserReadingsAfter(userID, FList);
+}
+
+TGlucoseDbAdater::TGlucoseDbAdater(TUserReadings readings, int userID)
+    : FList(std::move(readings)), FUserID(userID) {}
 
 const TCompactReading& TGlucoseDbAdater::Row(int index) const {
     CheckIndex(index, GetCount());

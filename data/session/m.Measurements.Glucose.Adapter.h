@@ -52,7 +52,12 @@ private:
 class TGlucoseDbAdater : public IGlucoseAdater {
 public:
     explicit TGlucoseDbAdater(int userID);
-    explicit TGlucoseDbAdater(TUserReadings readings);
+    // A list read elsewhere (a worker thread).
+    explicit TGlucoseDbAdater(TUserReadings readings, int userID = 0);
+    // The list of the same patient with the readings stored since it was read: a download added
+    // to the open patient reads only its own readings.
+    TGlucoseDbAdater(const TGlucoseDbAdater& before, int userID);
+    int UserID() const { return FUserID; }
     int GetCount() const override { return int(FList.Readings.size()); }
     int GetValue(int index) const override { return Row(index).Value; }
     int GetEvent(int index) const override { return Row(index).Event; }
@@ -64,6 +69,7 @@ public:
 private:
     const TCompactReading& Row(int index) const;
     TUserReadings FList;
+    int FUserID = 0;
 };
 
 // A measurement list as the store takes a download.

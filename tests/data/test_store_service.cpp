@@ -320,4 +320,31 @@ TEST_F(StoreService, OpenPatientsListKeepsStoredOrderFieldsAndEveryDateText) {
     EXPECT_EQ(TGlucoseDbAdater(9999).Count(), 0) << "a patient that does not exist has none";
 }
 
+// A download stored for the open patient is appended to the patient's list by reading only the new
+// readings: the list is then the same as one read whole.
+TEST_F(StoreService, OpenPatientsListTakesADownloadByItsNewReadingsAlone) {
+    const TUser anna = NewPatient("Anna");
+    const TUser bo = NewPatient("Bo");
+    TDevice annaMeter = NewMeter(anna.ID, "A1");
+    TDevice boMeter = NewMeter(bo.ID, "B1");
+    ASSERT_TRUE(FDB->DevicePacketSync(annaMeter, Stored));
+    const TGlucoseDbAdater before(anna.ID);
+    ASSERT_EQ(before.Count(), 6);
+    ASSERT_TRUE(FDB->DevicePacketSync(boMeter, Download({Rec("2020-03-06 07:00:00.000", 99)})));
+    ASSERT_TRUE(FDB->DevicePacketSync(
+        annaMeter, Download({Rec("2020-03-05 12:00:00.000", 150), Rec("2020-03-06 08:00:00.000", 160),
+                             Rec("2020-03-06 09:00:00.000", 170, 32)})));
+    const TGlucoseDbAdater after(before, anna.ID);
+    const TGlucoseDbAdater whole(anna.ID);
+    ASSERT_EQ(after.Count(), 8) << "the two new readings, not the one already stored nor the other patient's";
+    ASSERT_EQ(whole.Count(), after.Count());
+    for (int i = 0; i < whole.Count(); ++i) {
+        EXPECT_EQ(after.GetValue(i), whole.GetValue(i)) << i;
+        EXPECT_EQ(after.GetEvent(i), whole.GetEvent(i)) << i;
+        EXPECT_EQ(after.GetDate(i), whole.GetDate(i)) << i;
+    }
+    EXPECT_EQ(before.Count(), 6) << "the list on screen until then is left as it was";
+    EXPECT_EQ(TGlucoseDbAdater(before, bo.ID).Count(), 1) << "another patient is read whole";
+}
+
 } // namespace

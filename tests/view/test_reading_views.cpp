@@ -10,6 +10,7 @@
 
 #include "glucose/m.Measurements.Glucose.Common.h"
 
+#include "view/session/m.GlucoseMarkers.h"
 #include <QAreaSeries>
 #include <QComboBox>
 #include <QHeaderView>
@@ -335,6 +336,58 @@ TEST_F(ReadingViewTest, TheChartRendersIntoABitmapOfTheAskedSize) {
     EXPECT_TRUE(FChart->AnnotationVisible()) << "the annotation comes back";
     EXPECT_EQ(FChart->ChartView()->size(), before);
     image.save(QStringLiteral(DMS_SCREENSHOT_DIR "/chart_bitmap_for_report.png"));
+}
+
+// A dense page (a year of readings every ten minutes) draws only what can be told apart, and the
+// rare readings stay: each of the few lows and highs among tens of thousands in range is on the
+// picture in its colour, and the picture still shows the band and the line.
+TEST_F(ReadingViewTest, ADensePageKeepsEveryRareReadingInItsColour) {
+    FDB->Option().GlucoseCntPerPeriod = 365;
+    std::vector<TReading> year;
+    const QDateTime start(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int i = 0; i < 52'000; ++i)
+        year.push_back({start.addSecs(qint64(i) * 600), 100 + (i * 37) % 60, 0});
+    const int lows[] = {5'000, 26'000, 51'990};
+    for (int i : lows)
+        year[size_t(i)].Value = 40;
+    year[size_t(40'000)].Value = 400;
+    PublishDownload(year);
+    ASSERT_GT(FChart->Navigator()->PageItems().size(), 50'000u) << "one page holds the year";
+    auto& chart = vmOf<TvmGlucoseChart>();
+    chart.ExportRect = QSize(900, 320);
+    const QImage image = chart.OnChartBmp();
+    int band = 0, blue = 0, red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            band += c == QColor(191, 255, 223);
+            blue += c.blue() > c.red() + 60 && c.blue() > c.green();
+            red += c.red() > c.blue() + 80 && c.red() > c.green() + 60;
+        }
+    EXPECT_GT(band, 1000) << "the target band";
+    EXPECT_GE(blue, 3 * 4) << "the three lows, each a marker of several pixels";
+    EXPECT_GE(red, 4) << "the one high";
+    image.save(QStringLiteral(DMS_SCREENSHOT_DIR "/chart_dense_year.png"));
+
+    // what is drawn: one line point per pixel it passes, markers bounded by the plot, every rare one kept
+    QPolygonF points;
+    std::vector<int> kinds;
+    for (const TPageItem& item : FChart->Navigator()->PageItems()) {
+        points << QPointF(item.Date, item.Value);
+        kinds.push_back(chart.PointKindOf(item.Index));
+    }
+    const QColor colours[4];
+    const QTransform toPlot =
+        QTransform::fromScale(900.0 / (points.back().x() - points.front().x()), -300.0 / 600)
+            .translate(-points.front().x(), -600);
+    const GlucoseMarkers::TDrawn drawn = GlucoseMarkers::Thin(
+        toPlot, points, [&](int k) { return kinds[size_t(k)]; }, {QColor(), colours, 4, 3.5, 1.0});
+    EXPECT_LE(drawn.LinePoints, 4 * 901) << "at most four per pixel column";
+    EXPECT_EQ(drawn.Markers[TvmGlucoseChart::pkBelow], 3);
+    EXPECT_EQ(drawn.Markers[TvmGlucoseChart::pkAbove], 1);
+    EXPECT_LE(drawn.Markers[TvmGlucoseChart::pkInRange], (900 / 1.75 + 1) * (300 / 1.75 + 1));
+    EXPECT_GT(drawn.Markers[TvmGlucoseChart::pkInRange], 900 / 1.75 / 2)
+        << "the in-range readings still show";
 }
 
 TEST_F(ReadingViewTest, TheRangeTextOpensTheRangeDialogOfTheDefaults) {

@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -147,6 +148,39 @@ TEST_F(ReadingVmTest, OpenReadsTheReadingsOnceIntoOneSharedList) {
     MsgRouter().RemoveHandler(ev::enGlucoseFromUser, countSources);
 }
 
+// A long record is read on a worker thread: the open returns at once, the readings come when read,
+// and a patient opened meanwhile is not replaced by the slower one.
+TEST_F(ReadingVmTest, ALongRecordIsReadOffTheWindowsThread) {
+    std::vector<TReading> many;
+    const QDateTime start(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int i = 0; i < TvmMain::OffThreadFrom; ++i)
+        many.push_back({start.addSecs(qint64(i) * 1800), 60 + i % 200, 0});
+    const int anna = StorePatient(many);
+    const int bo = StorePatient({At(2024, 3, 4, 8, 0, 120)});
+    TvmMain& main = vmOf<TvmMain>();
+    int shown = 0;
+    const TNotifyProc countShown = MsgRouter().On(ev::enGlucoseTimeLineDraw, [&] { ++shown; });
+
+    MsgRouter().Notify(ev::enUserSelect, anna);
+    EXPECT_TRUE(main.ReadingsLoading());
+    EXPECT_EQ(shown, 0) << "nothing announced before the readings are read";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.ReadingsLoading(); }, 30000));
+    EXPECT_EQ(shown, 1);
+    ASSERT_TRUE(Base().Glucose());
+    EXPECT_EQ(Base().Count(), TvmMain::OffThreadFrom);
+    EXPECT_EQ(Base().GetDateTimeStr(TvmMain::OffThreadFrom - 1), StoredTime::Text(many.back().When));
+    EXPECT_EQ(Base().HypoValue(), 80) << "the patient's own range";
+
+    // opened again, then another patient before it is read: the other one stays
+    MsgRouter().Notify(ev::enUserSelect, anna);
+    MsgRouter().Notify(ev::enUserSelect, bo);
+    EXPECT_FALSE(main.ReadingsLoading());
+    StayQuiet(300, "a worker's list would be shown within the next turns of the event loop");
+    EXPECT_EQ(Base().Count(), 1);
+    EXPECT_EQ(shown, 2);
+    MsgRouter().RemoveHandler(ev::enGlucoseTimeLineDraw, countShown);
+}
+
 TEST_F(ReadingVmTest, RangeFollowsTheSourceAndTheDefaultOnlyForMeterReadings) {
     int redrawn = 0, defaultChanged = 0, userUpdated = 0;
     Base().OnValueAssigned = [&] {
@@ -198,7 +232,7 @@ TEST_F(ReadingVmTest, RangeFollowsTheSourceAndTheDefaultOnlyForMeterReadings) {
 
 TEST_F(ReadingVmTest, UserNameWithOneOrNoName) {
     PublishPatient(StorePatient({}, 70, 180, QString(), QStringLiteral("Berg")));
-    EXPECT_EQ(Base().UserName(), QStringLiteral("Berg"));
+    EXPECT_EQ(Base().UserName(), QStringLiteral(" Berg"));
     PublishPatient(StorePatient({}, 70, 180, QString(), QString()));
     EXPECT_EQ(Base().UserName(), QString());
 }

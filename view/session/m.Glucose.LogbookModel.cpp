@@ -72,11 +72,11 @@ QString TGlucoseLogbookModel::DateKey(const QString& dateText, int dateFmtCode) 
 }
 
 QString TGlucoseLogbookModel::DateText(int reading) const {
-    return FVm.DateStr(TDayTime::ToDateTime(FRows[size_t(reading)].Day).date());
+    return FVm.DateStr(TDayTime::DateOf(FRows[size_t(reading)].Day));
 }
 
 qint64 TGlucoseLogbookModel::DateKeyOfDay(qint64 day) const {
-    const QDate date = TDayTime::ToDateTime(double(day)).date();
+    const QDate date = TDayTime::DateOf(double(day));
     bool ok = false;
     qint64 key = DigitsOf(DateKey(FVm.DateStr(date), FVm.DateFmt()), ok);
     if (!ok) // a pattern of the platform's own: the calendar order
@@ -97,7 +97,7 @@ QVariant TGlucoseLogbookModel::data(const QModelIndex& index, int role) const {
         case colDate:
             return DateText(reading);
         case colTime:
-            return FVm.TimeStr(TDayTime::ToDateTime(row.Day));
+            return FVm.TimeStr(TDayTime::ToFields(row.Day));
         case colValue:
             return FVm.GetValueStr(reading);
         case colDateKey:

@@ -19,14 +19,31 @@ double FromDateTime(const QDateTime& value) {
     return FromFields(value.date(), value.time());
 }
 
-QDateTime ToDateTime(double days) {
+namespace {
+// The day and the milliseconds into it, rounded to the millisecond.
+std::pair<qint64, int> Split(double days) {
     qint64 day = DayOf(days);
     qint64 msecs = qRound64((days - double(day)) * MSecsPerDay);
     if (msecs >= qint64(MSecsPerDay)) {
         ++day;
         msecs = 0;
     }
-    return QDateTime(QDate::fromJulianDay(day + DayZero), QTime::fromMSecsSinceStartOfDay(int(msecs)));
+    return {day, int(msecs)};
+}
+} // namespace
+
+QDate DateOf(double days) {
+    return QDate::fromJulianDay(Split(days).first + DayZero);
+}
+
+QDateTime ToFields(double days) {
+    const auto [day, msecs] = Split(days);
+    return QDateTime(QDate::fromJulianDay(day + DayZero), QTime::fromMSecsSinceStartOfDay(msecs), Qt::UTC);
+}
+
+QDateTime ToDateTime(double days) {
+    const auto [day, msecs] = Split(days);
+    return QDateTime(QDate::fromJulianDay(day + DayZero), QTime::fromMSecsSinceStartOfDay(msecs));
 }
 
 } // namespace TDayTime
@@ -202,7 +219,9 @@ float TvmGlucose::GlucoseMax() const {
 QString TvmGlucose::UserName() const {
     if (!FUser)
         return tr("Unknown");
-    return Ti18n::FullName(FUser->FirstName, FUser->LastName);
+    if (FUser->FirstName.isEmpty() && FUser->LastName.isEmpty())
+        return {};
+    return FUser->FirstName + QLatin1Char(' ') + FUser->LastName;
 }
 
 QString TvmGlucose::GlucoseStr(int AmgdL) const {

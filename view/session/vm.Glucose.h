@@ -22,6 +22,11 @@ inline constexpr double MSecsPerDay = 86400000.0;
 double FromDateTime(const QDateTime& value);
 double FromFields(const QDate& date, const QTime& time);
 QDateTime ToDateTime(double days);
+// The calendar date of a day-time value, with no time-zone look-up.
+QDate DateOf(double days);
+// The date and time fields of a day-time value as they stand (a UTC date-time), for their texts:
+// neither looked up in the time zone nor moved out of a summer-time gap.
+QDateTime ToFields(double days);
 // The calendar day of a day-time value.
 inline qint64 DayOf(double days) {
     const qint64 t = qint64(days); // truncation; one less below day 0

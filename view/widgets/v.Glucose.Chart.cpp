@@ -2,6 +2,7 @@
 
 #include "glucose/m.Measurements.Glucose.Common.h"
 #include "i18n/svc.i18n.h"
+#include "view/session/m.GlucoseMarkers.h"
 #include "view/widgets/frDateNavigator.h"
 
 #include "ui_v.Glucose.Chart.h"
@@ -121,33 +122,18 @@ public:
         if (FItems.empty())
             return;
         painter->save();
-        // a dense page (many thousand readings) is drawn without antialiasing: the points overlap
-        // anyway, and smoothing each of them takes seconds
-        painter->setRenderHint(QPainter::Antialiasing, FItems.size() <= DenseItems);
         painter->setClipRect(boundingRect());
         QPolygonF line;
         line.reserve(qsizetype(FItems.size()));
         for (const TPageItem& item : FItems)
             line << Map(item.Date, item.Value);
-        painter->setPen(QPen(LineColour, 1));
-        // in runs of a few hundred points: the antialiased stroke of one dense line of many thousand
-        // points costs far more than the same line in pieces (seconds for a page of 100,000 readings)
-        constexpr qsizetype Run = 256;
-        for (qsizetype from = 0; from + 1 < line.size(); from += Run)
-            painter->drawPolyline(line.constData() + from, int(std::min(Run + 1, line.size() - from)));
-        painter->setPen(Qt::NoPen);
-        for (size_t k = 0; k < FItems.size(); ++k) {
-            QColor colour = PointColours[KindOf(FItems[k])];
-            colour.setAlphaF(PointOpacity);
-            painter->setBrush(colour);
-            painter->drawEllipse(line[qsizetype(k)], PointSize / 2.0, PointSize / 2.0);
-        }
+        // a dense page draws only what can be told apart (GlucoseMarkers)
+        GlucoseMarkers::Draw(*painter, line, [this](int k) { return KindOf(FItems[size_t(k)]); },
+                             {LineColour, PointColours, 4, PointSize / 2.0, PointOpacity});
         painter->restore();
     }
 
 private:
-    static constexpr size_t DenseItems = 5000;
-
     QChart* FChart;
     QCategoryAxis* FAxisX;
     QValueAxis* FAxisY;
@@ -225,7 +211,7 @@ void TvGlucoseChart::FormCreate() {
     }
 
     FTimeLine = new TChartTimeLine(FChart, FAxisX, FAxisY,
-                                   [this](int index) { return int(vm().PointKindOf(index)); });
+                                   [&m = vm()](int index) { return int(m.PointKindOf(index)); });
     FChartView = new QChartView(FChart, ui->PanelChart);
     FChartView->setObjectName(QStringLiteral("ChartView"));
     FChartView->setRenderHint(QPainter::Antialiasing);
@@ -332,9 +318,10 @@ void TvGlucoseChart::FullRedraw() {
     if (count == 0)
         ui->LabelPeriod->setText(tr("No data to view"));
     TfrDateNavigator* navigator = Navigator();
-    navigator->BeginUpdate(vm().PagePariod(), vm().DateNavigatorCapacity());
-    for (int index : vm().TimeOrder())
-        navigator->Add(index, vm().GetValueToChartX(index), vm().DayTimeOf(index));
+    const TvmGlucoseChart& m = vm(); // found once: the registry is asked by name
+    navigator->BeginUpdate(m.PagePariod(), m.DateNavigatorCapacity());
+    for (int index : m.TimeOrder())
+        navigator->Add(index, m.GetValueToChartX(index), m.DayTimeOf(index));
     navigator->EndUpdate();
     ui->PanelDataNotAssigned->setVisible(count == 0);
     ui->PanelChart->setVisible(count > 0);
@@ -580,7 +567,9 @@ void TvGlucoseChart::Describe() {
     // the readings of the page shown, control-solution tests left out as the statistics do
     int count = 0, below = 0, above = 0, lowest = -1, highest = -1;
     double sum = 0;
-    for (const TPageItem& item : FTimeLine->Items()) {
+    // without readings the time line still holds the page of the source before: nothing to tell
+    static const std::vector<TPageItem> none;
+    for (const TPageItem& item : m.Count() > 0 ? FTimeLine->Items() : none) {
         const TvmGlucoseChart::TPointKind kind = m.PointKindOf(item.Index);
         if (kind == TvmGlucoseChart::pkControl)
             continue;
