@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -504,6 +505,15 @@ TEST_F(SelectDlgTest, ScreenshotsWithTheHeadersInTheUsersLanguage) {
         Request([&](QWidget* dialog) {
             QTableView* grid = GridOf(dialog);
             grid->setCurrentIndex(grid->model()->index(1, TvUserListSelectDlg::colName));
+            QApplication::processEvents();
+            QHeaderView* head = grid->horizontalHeader();
+            for (int column = TvUserListSelectDlg::colName; column <= TvUserListSelectDlg::colLastUpdate;
+                 ++column) {
+                const QString caption = grid->model()->headerData(column, Qt::Horizontal).toString();
+                EXPECT_GE(head->sectionSize(column), head->fontMetrics().horizontalAdvance(caption))
+                    << c.code << ": " << caption.toStdString() << " is cut";
+            }
+            EXPECT_LE(head->length(), grid->viewport()->width()) << c.code << ": the list scrolls sideways";
             SaveScreenshot(dialog, QStringLiteral("user_select_dialog_") + suffix);
             static_cast<QDialog*>(dialog)->reject();
         });

@@ -18,7 +18,9 @@ TvUserListSelectDlg::TvUserListSelectDlg(QWidget* parent)
     QTableView* grid = ui->Grid_User;
     grid->setModel(FModel);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // the name takes the room the figures leave: their headers are never cut, in any language
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setSectionResizeMode(colName, QHeaderView::Stretch);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->setColumnHidden(colIdx, true);
     grid->setColumnHidden(colID, true);
