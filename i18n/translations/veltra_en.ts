@@ -781,6 +781,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Discard these readings</source>
             <translation>Discard these readings</translation>
         </message>
+        <message>
+            <source>Enter edits the patient&apos;s details.</source>
+            <translation>Enter edits the patient&apos;s details.</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -841,8 +845,8 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Press Space to choose the order of the list.</translation>
         </message>
         <message>
-            <source>Enter opens the patient&apos;s readings.</source>
-            <translation>Enter opens the patient&apos;s readings.</translation>
+            <source>Enter opens the patient&apos;s readings, F2 edits the patient, Delete deletes the patient.</source>
+            <translation>Enter opens the patient&apos;s readings, F2 edits the patient, Delete deletes the patient.</translation>
         </message>
         <message>
             <source>Search</source>

@@ -781,6 +781,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Discard these readings</source>
             <translation>Hylkää nämä mittaukset</translation>
         </message>
+        <message>
+            <source>Enter edits the patient&apos;s details.</source>
+            <translation>Enter muokkaa potilaan tietoja.</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -841,8 +845,8 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Valitse luettelon järjestys painamalla välilyöntiä.</translation>
         </message>
         <message>
-            <source>Enter opens the patient&apos;s readings.</source>
-            <translation>Enter avaa potilaan mittaukset.</translation>
+            <source>Enter opens the patient&apos;s readings, F2 edits the patient, Delete deletes the patient.</source>
+            <translation>Enter avaa potilaan mittaukset, F2 muokkaa potilasta ja Delete poistaa potilaan.</translation>
         </message>
         <message>
             <source>Search</source>

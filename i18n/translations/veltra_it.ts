@@ -781,6 +781,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Discard these readings</source>
             <translation>Scarta queste misurazioni</translation>
         </message>
+        <message>
+            <source>Enter edits the patient&apos;s details.</source>
+            <translation>Invio modifica i dati del paziente.</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -841,8 +845,8 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Premere la barra spaziatrice per scegliere l&apos;ordine dell&apos;elenco.</translation>
         </message>
         <message>
-            <source>Enter opens the patient&apos;s readings.</source>
-            <translation>Invio apre le misurazioni del paziente.</translation>
+            <source>Enter opens the patient&apos;s readings, F2 edits the patient, Delete deletes the patient.</source>
+            <translation>Invio apre le misurazioni del paziente, F2 modifica il paziente, Canc elimina il paziente.</translation>
         </message>
         <message>
             <source>Search</source>

@@ -781,6 +781,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Discard these readings</source>
             <translation>이 측정값 버리기</translation>
         </message>
+        <message>
+            <source>Enter edits the patient&apos;s details.</source>
+            <translation>Enter 키를 누르면 환자 정보를 편집합니다.</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -841,8 +845,8 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>스페이스 키를 누르면 목록의 정렬 순서를 선택합니다.</translation>
         </message>
         <message>
-            <source>Enter opens the patient&apos;s readings.</source>
-            <translation>Enter 키를 누르면 환자의 측정값을 엽니다.</translation>
+            <source>Enter opens the patient&apos;s readings, F2 edits the patient, Delete deletes the patient.</source>
+            <translation>Enter 키는 환자의 측정값을 열고, F2 키는 환자 정보를 편집하며, Delete 키는 환자를 삭제합니다.</translation>
         </message>
         <message>
             <source>Search</source>

@@ -781,6 +781,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Discard these readings</source>
             <translation>Kasta dessa mätvärden</translation>
         </message>
+        <message>
+            <source>Enter edits the patient&apos;s details.</source>
+            <translation>Enter redigerar patientens uppgifter.</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -841,8 +845,8 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Tryck på blanksteg för att välja listans ordning.</translation>
         </message>
         <message>
-            <source>Enter opens the patient&apos;s readings.</source>
-            <translation>Enter öppnar patientens mätvärden.</translation>
+            <source>Enter opens the patient&apos;s readings, F2 edits the patient, Delete deletes the patient.</source>
+            <translation>Enter öppnar patientens mätvärden, F2 redigerar patienten och Delete tar bort patienten.</translation>
         </message>
         <message>
             <source>Search</source>

@@ -781,6 +781,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Discard these readings</source>
             <translation>放弃这些测量值</translation>
         </message>
+        <message>
+            <source>Enter edits the patient&apos;s details.</source>
+            <translation>按Enter键编辑患者信息。</translation>
+        </message>
     </context>
     <context>
         <name>TvUserListForm</name>
@@ -841,8 +845,8 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>按空格键选择列表的排序方式。</translation>
         </message>
         <message>
-            <source>Enter opens the patient&apos;s readings.</source>
-            <translation>按Enter键打开患者的测量值。</translation>
+            <source>Enter opens the patient&apos;s readings, F2 edits the patient, Delete deletes the patient.</source>
+            <translation>按Enter键打开患者的测量值，按F2键编辑患者，按Delete键删除患者。</translation>
         </message>
         <message>
             <source>Search</source>

@@ -180,16 +180,6 @@ def type_text(text):
     time.sleep(0.15)
 
 
-def tab_to(app, role, name, limit=40):
-    """Tab until the control has the focus, as a keyboard user does; fails after limit presses."""
-    for _ in range(limit):
-        now = focused(app)
-        if now is not None and now.getRole() == role and now.name == name:
-            return now
-        key("Tab")
-    raise TimeoutError("%d presses of Tab did not reach %s '%s'" % (limit, role, name))
-
-
 def described(acc, what):
     text = acc.description
     if not any(ch.isdigit() for ch in text):

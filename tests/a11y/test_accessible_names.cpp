@@ -3,12 +3,14 @@
 // the chart and the insight tell their figures in words. The large-text run shows the main window
 // at twice the density with a larger font, with every button's text whole.
 #include "core/session/vm.Main.h"
+#include "core/widgets/mvw.MessageDlg.h"
 #include "data/m.DB.Common.h"
 #include "report/widgets/v.ExcelExport.h"
 #include "report/widgets/v.FileWorkCompleteDlg.h"
 #include "report/widgets/v.Glucose.ExportDlg.h"
 #include "report/widgets/v.Glucose.ReportDlg.h"
 #include "support/MainWindowTest.h"
+#include "support/ModalAnswer.h"
 #include "view/widgets/fmDateTalvexPeriodDlg.h"
 #include "view/widgets/v.AboutDlg.h"
 #include "view/widgets/v.BackupsDlg.h"
@@ -32,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -227,6 +230,44 @@ TEST_F(AccessibleNamesTest, ChartAndInsightTellTheirFiguresInWords) {
         << lines[0].toStdString();
     EXPECT_EQ(lines[9], QStringLiteral("Readings: 28"));
     EXPECT_EQ(figures, FViews->Insight->FiguresText()) << "the description follows the figures";
+}
+
+// What the mouse clicks on the patient list and the patient's name, the keyboard reaches too.
+TEST_F(AccessibleNamesTest, ListRowsAndThePatientsNameWorkFromTheKeyboard) {
+    OpenPatient();
+    QTest::mouseClick(FViews->UserGlucose->findChild<QAbstractButton*>(QStringLiteral("ButtonPrevious")),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    auto* grid = FViews->UserListForm->findChild<QTableView*>(QStringLiteral("Grid_UserList"));
+    ASSERT_TRUE(grid && grid->isVisible());
+    grid->setCurrentIndex(grid->model()->index(0, TvUserListForm::colName));
+
+    // Delete asks before anything goes; No keeps the patient
+    TMessageDlg::AnswerWith({QMessageBox::No});
+    QTest::keyClick(grid, Qt::Key_Delete);
+    ASSERT_EQ(TMessageDlg::Shown().size(), 1);
+    EXPECT_TRUE(TMessageDlg::Shown().front().Text.contains(QStringLiteral("Anna Berg")))
+        << TMessageDlg::Shown().front().Text.toStdString();
+    TMessageDlg::StopAnswering();
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+
+    // F2 opens the patient's details
+    TModalAnswer edit([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    QTest::keyClick(grid, Qt::Key_F2);
+    EXPECT_TRUE(edit.Seen());
+
+    // Enter opens the readings; there Enter on the name opens the details again
+    QTest::keyClick(grid, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(FViews->UserGlucose->isVisible());
+    EXPECT_FALSE(FViews->UserListForm->isVisible()) << "the list under the page is hidden";
+    auto* name = FViews->UserGlucose->findChild<QLabel*>(QStringLiteral("LabelUserName"));
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(name->accessibleDescription().isEmpty());
+    TModalAnswer details([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(details.Seen());
 }
 
 // Names are in the interface language and change with it, drawn figures included.

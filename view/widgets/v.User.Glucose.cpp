@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
@@ -108,6 +109,8 @@ QWidget* TvUserGlucose::BuildUserLabels() {
     bold.setPointSizeF(bold.pointSizeF() * 1.4);
     LabelUserName->setFont(bold);
     LabelUserName->setCursor(Qt::PointingHandCursor);
+    LabelUserName->setFocusPolicy(Qt::TabFocus);
+    LabelUserName->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted #336699; }"));
     LabelUserName->installEventFilter(this);
     LabelUserInfos = new QLabel(PanelUserLabels);
     LabelUserInfos->setObjectName(QStringLiteral("LabelUserInfos"));
@@ -254,6 +257,13 @@ bool TvUserGlucose::eventFilter(QObject* watched, QEvent* event) {
         TStoreGuard::Run(this, TStoreGuard::saPatientEdit, [this] { vm().EditUser(); });
         return true;
     }
+    if (watched == LabelUserName && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            TStoreGuard::Run(this, TStoreGuard::saPatientEdit, [this] { vm().EditUser(); });
+            return true;
+        }
+    }
     return Tv<TvmUserGlucose>::eventFilter(watched, event);
 }
 
@@ -281,6 +291,7 @@ void TvUserGlucose::Retranslate() {
     ButtonExportCSV->setAccessibleName(tr("Export to CSV"));
     ButtonDeleteData->setAccessibleName(tr("Discard these readings"));
     ButtonPrevious->setAccessibleName(tr("Returned to User List"));
+    LabelUserName->setAccessibleDescription(tr("Enter edits the patient's details."));
     TabPages->setTabText(tbLogbook, tr("Logbook and chart"));
     TabPages->setTabText(tbInsight, tr("Ranges and profile"));
     if (vm().UserAssgiend())

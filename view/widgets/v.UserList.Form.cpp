@@ -379,10 +379,19 @@ bool TvUserListForm::eventFilter(QObject* watched, QEvent* event) {
             SortMenuPopup();
             return true;
         }
-        if (watched == ui->Grid_UserList && enter && ui->Grid_UserList->currentIndex().isValid()) {
-            const int idx = IdxOfRow(ui->Grid_UserList->currentIndex().row());
-            TStoreGuard::Run(this, TStoreGuard::saPatientOpen, [this, idx] { vm().OpenUserLogbook(idx); });
-            return true;
+        if (watched == ui->Grid_UserList && ui->Grid_UserList->currentIndex().isValid()) {
+            const int row = ui->Grid_UserList->currentIndex().row();
+            if (enter) {
+                const int idx = IdxOfRow(row);
+                TStoreGuard::Run(this, TStoreGuard::saPatientOpen,
+                                 [this, idx] { vm().OpenUserLogbook(idx); });
+                return true;
+            }
+            // the row's edit and delete icons
+            if (key == Qt::Key_F2 || key == Qt::Key_Delete) {
+                CellClick(FModel->index(row, key == Qt::Key_F2 ? colEdit : colDelete));
+                return true;
+            }
         }
     }
     return Tv<TvmUserListForm>::eventFilter(watched, event);
