@@ -513,8 +513,8 @@ TEST_F(ExportDialogTest, OpenFolderSelectsTheFileInTheFileManagerOrOpensTheFolde
 
 // ---------------------------------------------------------------- screenshots in another language
 
-TEST_F(ExportDialogTest, ExportDialogInFinnishAndKoreanShowsWholeCaptions) {
-    for (int language : {3, 0}) {
+TEST_F(ExportDialogTest, ExportDialogInOtherLanguagesShowsWholeCaptions) {
+    for (int language : {3, 0, 4, 2}) {
         Prefer(language);
         OpenExport(ofExcel, 1, [&](TvGlucoseExportDlg* dialog) {
             for (const char* name : {"RadioGraphPeriod", "RadioCompletePeriod", "RadioCustomPeriod",
