@@ -268,6 +268,16 @@ TEST_F(AccessibleNamesTest, ListRowsAndThePatientsNameWorkFromTheKeyboard) {
     TModalAnswer details([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_TRUE(details.Seen());
+
+    // the chart's target range and the navigator's days per page, which the mouse clicks
+    for (const char* control : {"PanelTarget", "LabelPagePeriod"}) {
+        auto* widget = FViews->Chart->findChild<QWidget*>(QLatin1String(control));
+        ASSERT_TRUE(widget) << control;
+        EXPECT_TRUE(widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) << control;
+        TModalAnswer dialog([](QWidget* opened) { static_cast<QDialog*>(opened)->reject(); });
+        QTest::keyClick(widget, Qt::Key_Return);
+        EXPECT_TRUE(dialog.Seen()) << control;
+    }
 }
 
 // Names are in the interface language and change with it, drawn figures included.

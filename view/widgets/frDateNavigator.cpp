@@ -4,6 +4,7 @@
 
 #include "ui_frDateNavigator.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -157,6 +158,13 @@ bool TfrDateNavigator::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         OpenPeriodDlg();
         return true;
+    }
+    if (watched == ui->LabelPagePeriod && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            OpenPeriodDlg();
+            return true;
+        }
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
@@ -521,6 +522,13 @@ bool TvGlucoseChart::eventFilter(QObject* watched, QEvent* event) {
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         vm().OpenTargetGlucoseDlg();
         return true;
+    }
+    if (watched == ui->PanelTarget && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            vm().OpenTargetGlucoseDlg();
+            return true;
+        }
     }
     return Tv<TvmGlucoseChart>::eventFilter(watched, event);
 }
