@@ -191,6 +191,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--meter", required=True)
+    # another interface language: the list is read in it, named in it (its table by this name)
+    parser.add_argument("--language")
+    parser.add_argument("--patients-table")
     args = parser.parse_args()
     args.program, args.meter = os.path.abspath(args.program), os.path.abspath(args.meter)
 
@@ -204,7 +207,7 @@ def main():
         "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
         "XDG_DATA_HOME": os.path.join(home, ".local/share"), "XDG_CACHE_HOME": os.path.join(home, ".cache"),
         "XDG_RUNTIME_DIR": runtime, "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        "VELTRA_DMS_VIRTUAL_DEVICES": "1", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+        "VELTRA_DMS_VIRTUAL_DEVICES": "1", "LANG": args.language or "C.UTF-8", "LC_ALL": args.language or "C.UTF-8",
         "VELTRA_DMS_LOG": os.path.join(scratch, "session.log"),
     })
     # a desktop's window manager gives each new window the keyboard, as a user's desktop does
@@ -239,8 +242,12 @@ def main():
 def run(args, env, program, helpers):
     app = wait_for("the program on the accessibility bus", lambda: application("veltra-dms"), 60)
     main_window = wait_for("the main window", lambda: active_window(app), 60)
-    wait_for("the patient list", lambda: find_in(main_window, pyatspi.ROLE_TABLE, "Patients"), 30)
+    table = args.patients_table or "Patients"
+    wait_for("the patient list, its table named '%s'" % table,
+             lambda: find_in(main_window, pyatspi.ROLE_TABLE, table), 30)
     check_names(main_window, "main window, patient list")
+    if args.language:
+        return  # the flow below finds its windows by their English names
 
     # an unknown meter downloads; the page of its readings offers to file them
     documents = os.path.join(env["HOME"], "Documents")
