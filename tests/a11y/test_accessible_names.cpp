@@ -308,15 +308,10 @@ TEST_F(AccessibleNamesTest, NamesFollowTheInterfaceLanguage) {
     }
 }
 
-// Run with QT_SCALE_FACTOR=2 and a larger font (its ctest entry sets both).
-TEST_F(AccessibleNamesTest, LargeTextMainWindow) {
-    OpenPatient();
-    FWindow->resize(TvMain::ClientWidth, TvMain::ClientHeight);
-    QApplication::processEvents();
-    SaveScreenshot(FWindow.get(), QStringLiteral("main_window_large_text_readings"));
-    // a button whose text does not fit shows a cut word
+// The visible buttons under the window whose text does not fit: they show a cut word.
+QStringList CutButtons(QWidget* window) {
     QStringList cut;
-    for (QAbstractButton* button : FWindow->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         auto* tool = qobject_cast<QToolButton*>(button);
         const Qt::ToolButtonStyle style = tool ? tool->toolButtonStyle() : Qt::ToolButtonTextBesideIcon;
         if (!button->isVisible() || button->text().isEmpty() || style == Qt::ToolButtonIconOnly)
@@ -339,7 +334,29 @@ TEST_F(AccessibleNamesTest, LargeTextMainWindow) {
                        .arg(button->width())
                        .arg(button->height());
     }
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    return cut;
+}
+
+// Run with QT_SCALE_FACTOR=2 and a larger font (its ctest entry sets both).
+TEST_F(AccessibleNamesTest, LargeTextMainWindow) {
+    OpenPatient();
+    FWindow->resize(TvMain::ClientWidth, TvMain::ClientHeight);
+    QApplication::processEvents();
+    SaveScreenshot(FWindow.get(), QStringLiteral("main_window_large_text_readings"));
+    EXPECT_TRUE(CutButtons(FWindow.get()).isEmpty())
+        << CutButtons(FWindow.get()).join(QLatin1Char('\n')).toStdString();
+
+    // the report dialog as it opens over the window
+    {
+        TvGlucosePrintDlg report(FWindow.get());
+        report.resize(FWindow->size() - QSize(20, 20));
+        report.show();
+        QApplication::processEvents();
+        SaveScreenshot(&report, QStringLiteral("report_dialog_large_text"));
+        EXPECT_TRUE(CutButtons(&report).isEmpty())
+            << CutButtons(&report).join(QLatin1Char('\n')).toStdString();
+    }
+
     QTest::mouseClick(FViews->UserGlucose->findChild<QAbstractButton*>(QStringLiteral("ButtonPrevious")),
                       Qt::LeftButton);
     QApplication::processEvents();
