@@ -302,9 +302,10 @@ private:
     }
 
     static QString PasswordFromFile(const QString& name) {
+        // the file is judged as it is open, so it cannot be swapped between the look and the read
+        QFile file(name);
         struct stat info {};
-        const QByteArray path = QFile::encodeName(name);
-        if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &info) != 0 || !S_ISREG(info.st_mode))
             throw TStop{TCommandLine::exLocked,
                         TCommandLine::tr("The password file %1 cannot be read.").arg(name)};
         if (info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
@@ -312,10 +313,6 @@ private:
                         TCommandLine::tr(
                             "The password file %1 may be read by others. Make it yours alone (chmod 600).")
                             .arg(name)};
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly))
-            throw TStop{TCommandLine::exLocked,
-                        TCommandLine::tr("The password file %1 cannot be read.").arg(name)};
         // the first line; its line end is not part of the password
         QByteArray line = file.readLine(4096);
         while (line.endsWith('\n') || line.endsWith('\r'))
