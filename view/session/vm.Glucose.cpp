@@ -219,9 +219,7 @@ float TvmGlucose::GlucoseMax() const {
 QString TvmGlucose::UserName() const {
     if (!FUser)
         return tr("Unknown");
-    if (FUser->FirstName.isEmpty() && FUser->LastName.isEmpty())
-        return {};
-    return FUser->FirstName + QLatin1Char(' ') + FUser->LastName;
+    return Ti18n::FullName(FUser->FirstName, FUser->LastName);
 }
 
 QString TvmGlucose::GlucoseStr(int AmgdL) const {
