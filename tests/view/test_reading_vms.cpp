@@ -232,7 +232,7 @@ TEST_F(ReadingVmTest, RangeFollowsTheSourceAndTheDefaultOnlyForMeterReadings) {
 
 TEST_F(ReadingVmTest, UserNameWithOneOrNoName) {
     PublishPatient(StorePatient({}, 70, 180, QString(), QStringLiteral("Berg")));
-    EXPECT_EQ(Base().UserName(), QStringLiteral(" Berg"));
+    EXPECT_EQ(Base().UserName(), QStringLiteral("Berg"));
     PublishPatient(StorePatient({}, 70, 180, QString(), QString()));
     EXPECT_EQ(Base().UserName(), QString());
 }
