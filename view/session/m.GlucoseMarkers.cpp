@@ -1,7 +1,8 @@
 #include "view/session/m.GlucoseMarkers.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,14 @@ qint64 CellOf(const QPointF& device, double size) {
     const qint64 col = qint64(std::floor(device.x() / size));
     const qint64 row = qint64(std::floor(device.y() / size));
     return (col << 32) ^ (row & 0xffffffff);
+}
+
+// In runs of a few hundred points: the stroke of one line of thousands (smoothed, or scaled for a
+// picture) costs far more than the same line in pieces.
+void DrawLine(QPainter& painter, const QPolygonF& points) {
+    constexpr qsizetype Run = 256;
+    for (qsizetype from = 0; from + 1 < points.size(); from += Run)
+        painter.drawPolyline(points.constData() + from, int(std::min(Run + 1, points.size() - from)));
 }
 
 } // namespace
@@ -94,10 +103,7 @@ void Draw(QPainter& painter, const QPolygonF& points, const std::function<int(in
     if (points.size() <= DenseFrom) {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(style.Line, 1));
-        // in runs of a few hundred points: one smoothed stroke of thousands costs far more
-        constexpr qsizetype Run = 256;
-        for (qsizetype from = 0; from + 1 < points.size(); from += Run)
-            painter.drawPolyline(points.constData() + from, int(std::min(Run + 1, points.size() - from)));
+        DrawLine(painter, points);
         painter.setPen(Qt::NoPen);
         for (qsizetype k = 0; k < points.size(); ++k) {
             painter.setBrush(colour(kindOf(int(k))));
@@ -110,18 +116,42 @@ void Draw(QPainter& painter, const QPolygonF& points, const std::function<int(in
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPolygonF line;
     std::vector<QPolygonF> markers;
-    Thin(painter.deviceTransform(), points, kindOf, style, &line, &markers);
-    painter.setPen(QPen(style.Line, 1));
-    painter.drawPolyline(line);
+    const QTransform toDevice = painter.deviceTransform();
+    Thin(toDevice, points, kindOf, style, &line, &markers);
+    QPen pen(style.Line, 1);
+    pen.setCosmetic(true); // one device pixel wide: no stroke outline to compute for a scaled picture
+    painter.setPen(pen);
+    DrawLine(painter, line);
     painter.setPen(Qt::NoPen);
+    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    const double scale = std::sqrt(std::abs(toDevice.determinant()));
     for (size_t kind = 0; kind < markers.size(); ++kind) {
         if (markers[kind].isEmpty())
             continue;
-        QPainterPath path;
-        path.setFillRule(Qt::WindingFill);
+        if (!raster) {
+            painter.setBrush(colour(int(kind)));
+            for (const QPointF& p : markers[kind])
+                painter.drawEllipse(p, style.Radius, style.Radius);
+            continue;
+        }
+        // on a picture or the screen each marker of a colour is the same few pixels: drawn once and
+        // copied, instead of a curve filled for every one of thousands
+        const double radius = style.Radius * (scale > 0 ? scale : 1.0);
+        const int side = int(std::ceil(2 * radius)) + 2;
+        QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+        sprite.fill(Qt::transparent);
+        {
+            QPainter dot(&sprite);
+            dot.setRenderHint(QPainter::Antialiasing, true);
+            dot.setPen(Qt::NoPen);
+            dot.setBrush(colour(int(kind)));
+            dot.drawEllipse(QPointF(side / 2.0, side / 2.0), radius, radius);
+        }
+        painter.save();
+        painter.resetTransform();
         for (const QPointF& p : markers[kind])
-            path.addEllipse(p, style.Radius, style.Radius);
-        painter.fillPath(path, colour(int(kind)));
+            painter.drawImage(toDevice.map(p) - QPointF(side / 2.0, side / 2.0), sprite);
+        painter.restore();
     }
     painter.restore();
 }

@@ -12,7 +12,7 @@ class QPainter;
 // chart on screen and its picture in the report. A page of a few thousand readings is drawn point by
 // point; a denser one draws only what can be told apart on the output: the line through at most
 // four points per pixel column (first, lowest, highest, last), and per colour one marker per cell of
-// half a marker, all markers of a colour filled as one path. Drawing then costs about what the
+// half a marker, drawn colour by colour. Drawing then costs about what the
 // plot's area allows, not what the number of readings asks.
 namespace GlucoseMarkers {
 
