@@ -8,6 +8,7 @@
 #include "core/base/mSingleInstance.h"
 #include "core/session/vm.Main.h"
 #include "data/m.DB.Backup.h"
+#include "data/m.DB.Migrate.h"
 #include "data/m.DB.Place.h"
 #include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "data/svc.DB.h"
@@ -87,6 +88,7 @@ const std::map<QString, QStringList>& CommandOptions() {
         {QStringLiteral("backup"), {QStringLiteral("out")}},
         {QStringLiteral("restore"), {}},
         {QStringLiteral("check"), {}},
+        {QStringLiteral("migrate"), {}},
     };
     return commands;
 }
@@ -233,7 +235,7 @@ private:
     // made only where a download is to be stored.
     void Open(bool makeMissing) {
         const TDatabasePlace place = Place();
-        if (!makeMissing && !QFileInfo::exists(place.File))
+        if (!makeMissing && !place.Exists())
             throw TStop{
                 TCommandLine::exStore,
                 TCommandLine::tr("There is no database at %1.").arg(QDir::toNativeSeparators(place.File))};
@@ -453,13 +455,15 @@ private:
             return Backup();
         if (FCommand == QLatin1String("restore"))
             return Restore();
+        if (FCommand == QLatin1String("migrate"))
+            return Migrate();
         return Download();
     }
 
     int Check() {
         NoPositional();
         const QString file = Place().File;
-        if (!QFileInfo::exists(file))
+        if (!Place().Exists())
             throw TStop{TCommandLine::exStore,
                         TCommandLine::tr("There is no database at %1.").arg(QDir::toNativeSeparators(file))};
         const TDatabaseCheck check = TDBBackups::Check(file);
@@ -763,6 +767,49 @@ private:
         return TCommandLine::exOk;
     }
 
+    // ---- moving a clinic's database file to its server
+
+    int Migrate() {
+        const QString file =
+            QFileInfo(Single(TCommandLine::tr("the database file to copy"))).absoluteFilePath();
+        const QString target = Place().File;
+        if (!QFileInfo(file).isFile())
+            throw TStop{TCommandLine::exFile,
+                        TCommandLine::tr("There is no database at %1.").arg(QDir::toNativeSeparators(file))};
+        TDatabaseTally tally;
+        try {
+            tally = TDBMigration::Run(file, target);
+        } catch (const EMigrationTargetNotEmpty&) {
+            throw TStop{TCommandLine::exStore,
+                        TCommandLine::tr("The database %1 already holds data: migrate copies a database file "
+                                         "only into an empty database. Nothing was changed.")
+                            .arg(target)};
+        } catch (const EDatabaseDamaged& e) {
+            throw TStop{TCommandLine::exDamaged,
+                        TCommandLine::tr("The database %1 is damaged:").arg(QDir::toNativeSeparators(file)) +
+                            QLatin1Char('\n') + e.Detail};
+        }
+        if (FJson) {
+            Out(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("database"), target},
+                                                            {QStringLiteral("from"), file},
+                                                            {QStringLiteral("patients"), tally.Patients},
+                                                            {QStringLiteral("meters"), tally.Meters},
+                                                            {QStringLiteral("readings"), tally.Readings},
+                                                            {QStringLiteral("checksum"), tally.Checksum}})
+                                      .toJson(QJsonDocument::Indented))
+                    .trimmed());
+        } else {
+            Out(TCommandLine::tr(
+                    "Copied %1 patients, %2 meters and %3 readings into %4; the counts per patient "
+                    "and per meter and the checksum of the readings agree with the file.")
+                    .arg(tally.Patients)
+                    .arg(tally.Meters)
+                    .arg(tally.Readings)
+                    .arg(target));
+        }
+        return TCommandLine::exOk;
+    }
+
     // ---- download
 
     int Download() {
@@ -1024,5 +1071,12 @@ QString TCommandLine::HelpText() {
               "     identity yet\n"
               "  8  the program's window is running and downloads the meter itself\n"
               "  9  the database, or the backup to restore, is damaged\n"
-              "  10 the meter went away before the end of its download (nothing stored)");
+              "  10 the meter went away before the end of its download (nothing stored)") +
+           QStringLiteral("\n\n") +
+           tr("A clinic's server: --database postgresql://HOST/DATABASE (a libpq address; the password\n"
+              "comes from ~/.pgpass, PGPASSFILE or a service file, never from the address).\n"
+              "  migrate FILE             copies the database file FILE into the empty database named by\n"
+              "                           --database and checks the copy (patients, meters and readings\n"
+              "                           counted, the readings' checksum); refuses a database that holds\n"
+              "                           data");
 }

@@ -229,6 +229,16 @@ QStringList QuickCheckProblems(TSqlConnection& db) {
 
 TDatabaseCheck TDBBackups::Check(const QString& file, int busyTimeoutMs) {
     TDatabaseCheck result;
+    if (TSqlConnection::IsServer(file)) {
+        // the server keeps its files whole: what counts is whether it answers
+        try {
+            TSqlConnection db(file, TSqlConnection::TOpenMode::ReadOnly, busyTimeoutMs);
+            result.Ok = true;
+        } catch (const ESqlError& e) {
+            result.Detail = e.Message();
+        }
+        return result;
+    }
     if (!QFileInfo(file).isFile()) {
         result.Detail = QStringLiteral("The file %1 does not exist.").arg(file);
         return result;

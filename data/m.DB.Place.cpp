@@ -20,6 +20,10 @@ QString TDatabasePlace::DefaultFile() {
     return QDir(folder).filePath(FileName());
 }
 
+bool TDatabasePlace::Exists() const {
+    return TSqlConnection::IsServer(File) || QFileInfo::exists(File);
+}
+
 TDatabasePlace TDatabasePlace::Resolve(const QString& named, const QString& workingFolder) {
     TDatabasePlace place;
     if (TSqlConnection::IsServer(named)) {

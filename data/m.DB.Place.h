@@ -18,6 +18,8 @@ struct TDatabasePlace {
     bool Named = false; // File was named by the user (--database)
 
     static QString FileName() { return QStringLiteral("db.s3db"); }
+    // The file exists, or File is a server's database (which the server says at the first connection).
+    bool Exists() const;
     // db.s3db in the program's data folder (made, the user's alone, when missing).
     static QString DefaultFile();
     // The place for a start: named (relative names are taken from the working folder; a

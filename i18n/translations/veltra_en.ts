@@ -2008,6 +2008,32 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>There is no database at %1.</translation>
         </message>
         <message>
+            <source>the database file to copy</source>
+            <translation>the database file to copy</translation>
+        </message>
+        <message>
+            <source>The database %1 already holds data: migrate copies a database file only into an empty database. Nothing was changed.</source>
+            <translation>The database %1 already holds data: migrate copies a database file only into an empty database. Nothing was changed.</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 meters and %3 readings into %4; the counts per patient and per meter and the checksum of the readings agree with the file.</source>
+            <translation>Copied %1 patients, %2 meters and %3 readings into %4; the counts per patient and per meter and the checksum of the readings agree with the file.</translation>
+        </message>
+        <message>
+            <source>A clinic&apos;s server: --database postgresql://HOST/DATABASE (a libpq address; the password
+comes from ~/.pgpass, PGPASSFILE or a service file, never from the address).
+  migrate FILE             copies the database file FILE into the empty database named by
+                           --database and checks the copy (patients, meters and readings
+                           counted, the readings&apos; checksum); refuses a database that holds
+                           data</source>
+            <translation>A clinic&apos;s server: --database postgresql://HOST/DATABASE (a libpq address; the password
+comes from ~/.pgpass, PGPASSFILE or a service file, never from the address).
+  migrate FILE             copies the database file FILE into the empty database named by
+                           --database and checks the copy (patients, meters and readings
+                           counted, the readings&apos; checksum); refuses a database that holds
+                           data</translation>
+        </message>
+        <message>
             <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
             <translation>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</translation>
         </message>

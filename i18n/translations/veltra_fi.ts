@@ -2008,6 +2008,32 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Kohteessa %1 ei ole tietokantaa.</translation>
         </message>
         <message>
+            <source>the database file to copy</source>
+            <translation>kopioitava tietokantatiedosto</translation>
+        </message>
+        <message>
+            <source>The database %1 already holds data: migrate copies a database file only into an empty database. Nothing was changed.</source>
+            <translation>Tietokannassa %1 on jo tietoja: migrate kopioi tietokantatiedoston vain tyhjään tietokantaan. Mitään ei muutettu.</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 meters and %3 readings into %4; the counts per patient and per meter and the checksum of the readings agree with the file.</source>
+            <translation>Kopioitiin %1 potilasta, %2 verensokerimittaria ja %3 mittausta kohteeseen %4; mittausten määrät potilaittain ja mittareittain sekä mittausten tarkistussumma vastaavat tiedostoa.</translation>
+        </message>
+        <message>
+            <source>A clinic&apos;s server: --database postgresql://HOST/DATABASE (a libpq address; the password
+comes from ~/.pgpass, PGPASSFILE or a service file, never from the address).
+  migrate FILE             copies the database file FILE into the empty database named by
+                           --database and checks the copy (patients, meters and readings
+                           counted, the readings&apos; checksum); refuses a database that holds
+                           data</source>
+            <translation>Klinikan palvelin: --database postgresql://PALVELIN/TIETOKANTA (libpq-osoite; salasana
+luetaan tiedostosta ~/.pgpass, PGPASSFILE-tiedostosta tai palvelutiedostosta, ei koskaan osoitteesta).
+  migrate TIEDOSTO         kopioi tietokantatiedoston TIEDOSTO --database-valitsimen nimeämään
+                           tyhjään tietokantaan ja tarkistaa kopion (potilaat, mittarit ja
+                           mittaukset laskettuina, mittausten tarkistussumma); kieltäytyy
+                           tietokannasta, jossa on jo tietoja</translation>
+        </message>
+        <message>
             <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
             <translation>Huomautus: työkansiossa on vanhempi tietokanta (%1); tämä komento käyttää datakansion tietokantaa. Käynnistä ikkuna kerran, niin voit siirtää sen sinne.</translation>
         </message>

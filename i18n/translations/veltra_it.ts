@@ -2008,6 +2008,32 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Nessun database in %1.</translation>
         </message>
         <message>
+            <source>the database file to copy</source>
+            <translation>il file di database da copiare</translation>
+        </message>
+        <message>
+            <source>The database %1 already holds data: migrate copies a database file only into an empty database. Nothing was changed.</source>
+            <translation>Il database %1 contiene già dati: migrate copia un file di database solo in un database vuoto. Non è stato modificato nulla.</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 meters and %3 readings into %4; the counts per patient and per meter and the checksum of the readings agree with the file.</source>
+            <translation>Copiati %1 pazienti, %2 glucometri e %3 misurazioni in %4; il numero di misurazioni per paziente e per glucometro e il checksum delle misurazioni corrispondono al file.</translation>
+        </message>
+        <message>
+            <source>A clinic&apos;s server: --database postgresql://HOST/DATABASE (a libpq address; the password
+comes from ~/.pgpass, PGPASSFILE or a service file, never from the address).
+  migrate FILE             copies the database file FILE into the empty database named by
+                           --database and checks the copy (patients, meters and readings
+                           counted, the readings&apos; checksum); refuses a database that holds
+                           data</source>
+            <translation>Server dell&apos;ambulatorio: --database postgresql://HOST/DATABASE (un indirizzo libpq; la password
+si legge da ~/.pgpass, da PGPASSFILE o da un file di servizio, mai dall&apos;indirizzo).
+  migrate FILE             copia il file di database FILE nel database vuoto indicato da
+                           --database e verifica la copia (pazienti, glucometri e misurazioni
+                           contati, checksum delle misurazioni); rifiuta un database che
+                           contiene già dati</translation>
+        </message>
+        <message>
             <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
             <translation>Nota: nella cartella di lavoro c&apos;è un database precedente (%1); questo comando usa quello della cartella dei dati. Avviare una volta la finestra per spostarlo lì.</translation>
         </message>

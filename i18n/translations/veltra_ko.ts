@@ -2006,6 +2006,32 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>%1에 데이터베이스가 없습니다.</translation>
         </message>
         <message>
+            <source>the database file to copy</source>
+            <translation>복사할 데이터베이스 파일</translation>
+        </message>
+        <message>
+            <source>The database %1 already holds data: migrate copies a database file only into an empty database. Nothing was changed.</source>
+            <translation>데이터베이스 %1에 이미 데이터가 있습니다. migrate는 데이터베이스 파일을 빈 데이터베이스에만 복사합니다. 아무것도 변경되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 meters and %3 readings into %4; the counts per patient and per meter and the checksum of the readings agree with the file.</source>
+            <translation>환자 %1명, 혈당측정기 %2대, 측정값 %3개를 %4에 복사했습니다. 환자별 및 혈당측정기별 측정값 수와 측정값의 체크섬이 파일과 일치합니다.</translation>
+        </message>
+        <message>
+            <source>A clinic&apos;s server: --database postgresql://HOST/DATABASE (a libpq address; the password
+comes from ~/.pgpass, PGPASSFILE or a service file, never from the address).
+  migrate FILE             copies the database file FILE into the empty database named by
+                           --database and checks the copy (patients, meters and readings
+                           counted, the readings&apos; checksum); refuses a database that holds
+                           data</source>
+            <translation>병원 서버: --database postgresql://호스트/데이터베이스 (libpq 주소. 비밀번호는
+~/.pgpass, PGPASSFILE 또는 서비스 파일에서 읽으며 주소에는 절대 넣지 않습니다.)
+  migrate 파일             데이터베이스 파일을 --database가 가리키는 빈 데이터베이스에
+                           복사하고 사본을 확인합니다(환자, 혈당측정기, 측정값 수와
+                           측정값의 체크섬). 데이터가 있는 데이터베이스에는 복사하지
+                           않습니다</translation>
+        </message>
+        <message>
             <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
             <translation>참고: 작업 폴더에 이전 데이터베이스(%1)가 있습니다. 이 명령은 데이터 폴더의 데이터베이스를 사용합니다. 창을 한 번 시작하면 데이터 폴더로 옮길 수 있습니다.</translation>
         </message>

@@ -2008,6 +2008,32 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Det finns ingen databas i %1.</translation>
         </message>
         <message>
+            <source>the database file to copy</source>
+            <translation>databasfilen som ska kopieras</translation>
+        </message>
+        <message>
+            <source>The database %1 already holds data: migrate copies a database file only into an empty database. Nothing was changed.</source>
+            <translation>Databasen %1 innehåller redan data: migrate kopierar en databasfil endast till en tom databas. Ingenting har ändrats.</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 meters and %3 readings into %4; the counts per patient and per meter and the checksum of the readings agree with the file.</source>
+            <translation>%1 patienter, %2 blodsockermätare och %3 mätvärden har kopierats till %4; antalet mätvärden per patient och per mätare samt mätvärdenas kontrollsumma stämmer med filen.</translation>
+        </message>
+        <message>
+            <source>A clinic&apos;s server: --database postgresql://HOST/DATABASE (a libpq address; the password
+comes from ~/.pgpass, PGPASSFILE or a service file, never from the address).
+  migrate FILE             copies the database file FILE into the empty database named by
+                           --database and checks the copy (patients, meters and readings
+                           counted, the readings&apos; checksum); refuses a database that holds
+                           data</source>
+            <translation>Klinikens server: --database postgresql://VÄRD/DATABAS (en libpq-adress; lösenordet
+hämtas från ~/.pgpass, PGPASSFILE eller en tjänstfil, aldrig från adressen).
+  migrate FIL              kopierar databasfilen FIL till den tomma databas som --database
+                           anger och kontrollerar kopian (patienter, mätare och mätvärden
+                           räknade, mätvärdenas kontrollsumma); vägrar en databas som
+                           redan innehåller data</translation>
+        </message>
+        <message>
             <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
             <translation>Obs: en äldre databas finns i arbetsmappen (%1); det här kommandot använder datamappens. Starta fönstret en gång för att flytta den dit.</translation>
         </message>

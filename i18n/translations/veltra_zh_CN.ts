@@ -2006,6 +2006,31 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>%1 处没有数据库。</translation>
         </message>
         <message>
+            <source>the database file to copy</source>
+            <translation>要复制的数据库文件</translation>
+        </message>
+        <message>
+            <source>The database %1 already holds data: migrate copies a database file only into an empty database. Nothing was changed.</source>
+            <translation>数据库 %1 中已有数据：migrate 只把数据库文件复制到空数据库中。未作任何更改。</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 meters and %3 readings into %4; the counts per patient and per meter and the checksum of the readings agree with the file.</source>
+            <translation>已将 %1 位患者、%2 台血糖仪和 %3 个测量值复制到 %4；按患者和按血糖仪统计的测量值数量以及测量值的校验和均与文件一致。</translation>
+        </message>
+        <message>
+            <source>A clinic&apos;s server: --database postgresql://HOST/DATABASE (a libpq address; the password
+comes from ~/.pgpass, PGPASSFILE or a service file, never from the address).
+  migrate FILE             copies the database file FILE into the empty database named by
+                           --database and checks the copy (patients, meters and readings
+                           counted, the readings&apos; checksum); refuses a database that holds
+                           data</source>
+            <translation>诊所服务器：--database postgresql://主机/数据库（libpq 地址；密码
+取自 ~/.pgpass、PGPASSFILE 或服务文件，绝不写在地址中）。
+  migrate 文件             把数据库文件复制到 --database 指定的空数据库中，
+                           并核对副本（统计患者、血糖仪和测量值数量，
+                           计算测量值的校验和）；拒绝已有数据的数据库</translation>
+        </message>
+        <message>
             <source>Note: an older database is in the working folder (%1); this command uses the data folder&apos;s. Start the window once to move it there.</source>
             <translation>注意：工作文件夹中有一个旧数据库（%1）；此命令使用数据文件夹中的数据库。启动一次窗口即可将其移到数据文件夹。</translation>
         </message>

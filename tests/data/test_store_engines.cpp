@@ -8,6 +8,7 @@
 #include "support/PgServer.h"
 #include "support/TestSupport.h"
 
+#include <QProcess>
 #include <optional>
 
 namespace {
@@ -269,6 +270,36 @@ TEST_P(StoreEngines, AnOlderLayoutIsUpgradedInOneTransactionOrNotAtAll) {
     EXPECT_EQ(anna->FirstName, QStringLiteral("Anna"));
     // the key the engine gives next follows the stored ones
     EXPECT_GT(NewPatient("Bo").ID, GetParam() == TEngine::File ? 7 : 0);
+}
+
+// Workstations storing downloads at the same moment: four processes the same long download of one
+// meter, two more the downloads of a second meter of the same patient. Each reading is stored once
+// and every download lands whole.
+TEST_P(StoreEngines, DownloadsStoredAtOnceByManyProcessesStoreEachReadingOnce) {
+    const TUser anna = NewPatient("Anna");
+    NewMeter(anna.ID, "A10042");
+    NewMeter(anna.ID, "B20001");
+    FDB.reset();
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const auto& [meter, readings] :
+         {std::pair("A10042", 1500), std::pair("A10042", 1500), std::pair("B20001", 1200),
+          std::pair("A10042", 1500), std::pair("B20001", 1200), std::pair("A10042", 1500)}) {
+        auto& p = writers.emplace_back(std::make_unique<QProcess>());
+        p->start(QStringLiteral(DMS_STORE_WRITER), {Name(), FWorkDir.filePath(QStringLiteral("logs")),
+                                                    QLatin1String(meter), QString::number(readings)});
+    }
+    int stored = 0;
+    for (auto& p : writers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        const QString out = QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        ASSERT_EQ(p->exitCode(), 0) << out.toStdString() << p->readAllStandardError().toStdString();
+        stored += out.toInt();
+    }
+    EXPECT_EQ(stored, 1500 + 1200);
+    EXPECT_EQ(Rows("glucoses"), 1500 + 1200);
+    EXPECT_EQ(Scalar(QStringLiteral(
+                  "SELECT COUNT(*) FROM (SELECT DISTINCT [deviceID], [date] FROM [glucoses]) AS once")),
+              1500 + 1200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StoreEngines, ::testing::Values(TEngine::File, TEngine::Server),
