@@ -365,6 +365,8 @@ TEST_F(CliTest, KoreanReportCarriesTheNameAndTheStatisticsWithEmbeddedFonts) {
                         QStringLiteral("ko"), QStringLiteral("--out"), pdf} +
             period);
     ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    EXPECT_EQ(ScalarOf(DbFile(), QStringLiteral("SELECT Language FROM option")), 1)
+        << "--language is for this report only";
     const QString text =
         Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("김민준"))) << text.toStdString();
