@@ -714,6 +714,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Patient not saved</source>
             <translation>Patient not saved</translation>
         </message>
+        <message>
+            <source>Required: the patient is saved with both names.</source>
+            <translation>Required: the patient is saved with both names.</translation>
+        </message>
     </context>
     <context>
         <name>TvUserGlucose</name>

@@ -714,6 +714,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Patient not saved</source>
             <translation>Potilasta ei tallennettu</translation>
         </message>
+        <message>
+            <source>Required: the patient is saved with both names.</source>
+            <translation>Pakollinen: potilas tallennetaan vasta, kun molemmat nimet on annettu.</translation>
+        </message>
     </context>
     <context>
         <name>TvUserGlucose</name>

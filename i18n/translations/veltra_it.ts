@@ -714,6 +714,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Patient not saved</source>
             <translation>Paziente non salvato</translation>
         </message>
+        <message>
+            <source>Required: the patient is saved with both names.</source>
+            <translation>Obbligatorio: il paziente viene salvato solo con nome e cognome.</translation>
+        </message>
     </context>
     <context>
         <name>TvUserGlucose</name>

@@ -714,6 +714,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Patient not saved</source>
             <translation>환자 정보 저장 실패</translation>
         </message>
+        <message>
+            <source>Required: the patient is saved with both names.</source>
+            <translation>필수 항목: 이름과 성을 모두 입력해야 환자가 저장됩니다.</translation>
+        </message>
     </context>
     <context>
         <name>TvUserGlucose</name>

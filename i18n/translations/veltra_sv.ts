@@ -714,6 +714,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Patient not saved</source>
             <translation>Patienten sparades inte</translation>
         </message>
+        <message>
+            <source>Required: the patient is saved with both names.</source>
+            <translation>Obligatoriskt: patienten sparas först när båda namnen är ifyllda.</translation>
+        </message>
     </context>
     <context>
         <name>TvUserGlucose</name>

@@ -714,6 +714,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Patient not saved</source>
             <translation>患者信息未保存</translation>
         </message>
+        <message>
+            <source>Required: the patient is saved with both names.</source>
+            <translation>必填：填写名和姓后才能保存患者。</translation>
+        </message>
     </context>
     <context>
         <name>TvUserGlucose</name>

@@ -280,6 +280,23 @@ TEST_F(AccessibleNamesTest, ListRowsAndThePatientsNameWorkFromTheKeyboard) {
     }
 }
 
+// The patient dialog's empty names: the picture beside them says "missing" to the eye, the
+// description says it to a screen reader, until the name is typed.
+TEST_F(AccessibleNamesTest, AnEmptyNameIsToldAsRequired) {
+    TvSimpleUserEditDlg dialog(FWindow.get());
+    dialog.show();
+    QApplication::processEvents();
+    auto* first = dialog.findChild<QLineEdit*>(QStringLiteral("EditFirstName"));
+    auto* last = dialog.findChild<QLineEdit*>(QStringLiteral("EditLastName"));
+    ASSERT_TRUE(first && last);
+    EXPECT_TRUE(first->accessibleDescription().startsWith(QStringLiteral("Required")));
+    QTest::keyClicks(first, QStringLiteral("Mirja"));
+    EXPECT_TRUE(first->accessibleDescription().isEmpty());
+    EXPECT_FALSE(last->accessibleDescription().isEmpty()) << "the last name is still missing";
+    QTest::keyClicks(last, QStringLiteral("  "));
+    EXPECT_FALSE(last->accessibleDescription().isEmpty()) << "blanks are no name";
+}
+
 // Names are in the interface language and change with it, drawn figures included.
 TEST_F(AccessibleNamesTest, NamesFollowTheInterfaceLanguage) {
     OpenPatient();

@@ -131,6 +131,11 @@ bool TvUserEditDlgBase::Validate() {
     // a name of blanks is no name
     C.ImgFirstName->SetValue(!C.FirstName->text().trimmed().isEmpty());
     C.ImgLastName->SetValue(!C.LastName->text().trimmed().isEmpty());
+    // what the pictures show the eye, a screen reader says with the field
+    for (QLineEdit* name : {C.FirstName, C.LastName})
+        name->setAccessibleDescription(name->text().trimmed().isEmpty()
+                                           ? tr("Required: the patient is saved with both names.")
+                                           : QString());
     for (TgImgEnable* img : C.ImgOthers)
         img->SetValue(true);
     bool valid = C.ImgFirstName->Value() && C.ImgLastName->Value();
