@@ -336,8 +336,9 @@ private:
         }
         termios silent = before;
         silent.c_lflag &= ~tcflag_t(ECHO);
-        Write(tty, TCommandLine::tr("Password: "));
+        // the echo goes before the prompt shows: nothing typed after the prompt is ever echoed
         ::tcsetattr(fd, TCSAFLUSH, &silent);
+        Write(tty, TCommandLine::tr("Password: "));
         QByteArray line;
         for (int c = std::fgetc(tty); c != EOF && c != '\n'; c = std::fgetc(tty))
             line.append(char(c));

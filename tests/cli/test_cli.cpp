@@ -210,7 +210,8 @@ TEST_F(CliTest, EveryFailureHasItsExitCodeAndMessage) {
     EXPECT_EQ(FileBytes(DbFile()).size(), before.size());
 }
 
-// A locked database opens only with the password from a file only its owner may read.
+// A locked database opens only with its password: from a file only its owner may read, or typed on
+// the terminal.
 TEST_F(CliTest, ALockedDatabaseOpensOnlyWithThePasswordFile) {
     StorePatient(Weeks(3), 70, 180, QStringLiteral("Anna"), QStringLiteral("Berg"));
     FDB->Option().SetPassword(QStringLiteral("Kestrel-42"));
@@ -258,6 +259,25 @@ TEST_F(CliTest, ALockedDatabaseOpensOnlyWithThePasswordFile) {
     EXPECT_EQ(patients[0][QStringLiteral("readings")].toInt(), 12);
     EXPECT_EQ(patients[0][QStringLiteral("first_reading")].toString(), QStringLiteral("2024-03-01 07:20"));
     EXPECT_EQ(patients[0][QStringLiteral("last_reading")].toString(), QStringLiteral("2024-03-03 19:15"));
+
+    // on a terminal (a pseudo-terminal of script(1)) the password is asked and typed without echo
+    QProcess terminal;
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    terminal.start(QStringLiteral("script"),
+                   {QStringLiteral("-qec"),
+                    QStringLiteral("%1 list --database %2").arg(QStringLiteral(DMS_CLI), DbFile()),
+                    QStringLiteral("/dev/null")});
+    QString seen;
+    while (!seen.contains(QLatin1String("Password: ")) && terminal.waitForReadyRead(30000))
+        seen += QString::fromUtf8(terminal.readAll());
+    ASSERT_TRUE(seen.contains(QLatin1String("Password: "))) << seen.toStdString();
+    terminal.write("Kestrel-42\n");
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    seen += QString::fromUtf8(terminal.readAll());
+    EXPECT_EQ(terminal.exitCode(), 0) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(QLatin1String("Anna Berg"))) << seen.toStdString();
+    EXPECT_FALSE(seen.contains(QLatin1String("Kestrel")))
+        << "the password was echoed: " << seen.toStdString();
 }
 
 // Cable downloads: a meter of no patient is refused without --patient and filed with it, into a
