@@ -329,6 +329,27 @@ TEST_F(CliTest, CableDownloadsFileOnceUnderTheRightPatient) {
         EXPECT_FALSE(Object(r)[QStringLiteral("new_patient")].toBool());
         EXPECT_EQ(Object(r)[QStringLiteral("stored")].toInt(), 5);
         EXPECT_EQ(Readings(known), 8 + 5);
+        EXPECT_FALSE(r.Err.contains(QLatin1String("Downloading"))) << "no progress line off a terminal";
+    }
+    {
+        // on a terminal (a pseudo-terminal of script(1)) a progress line follows the download
+        TPluggedMeter plugged(meter(QStringLiteral("0A0002"), 5), QStringLiteral("cli-meter-b"));
+        QProcess terminal;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELTRA_DMS_VIRTUAL_DEVICES"), QStringLiteral("1"));
+        terminal.setProcessEnvironment(env);
+        terminal.setProcessChannelMode(QProcess::MergedChannels);
+        terminal.start(
+            QStringLiteral("script"),
+            {QStringLiteral("-qec"),
+             QStringLiteral("%1 download --wait 20 --database %2").arg(QStringLiteral(DMS_CLI), DbFile()),
+             QStringLiteral("/dev/null")});
+        ASSERT_TRUE(terminal.waitForFinished(60000));
+        const QString seen = QString::fromUtf8(terminal.readAll());
+        EXPECT_EQ(terminal.exitCode(), 0) << seen.toStdString();
+        EXPECT_TRUE(seen.contains(QLatin1String("Downloading: 5 of 5 readings"))) << seen.toStdString();
+        EXPECT_TRUE(seen.contains(QLatin1String("0 new readings stored for Anna Berg")))
+            << seen.toStdString();
     }
     {
         TMeterOptions cut = meter(QStringLiteral("0A0002"), 20);
