@@ -363,10 +363,13 @@ private:
         const std::vector<TUserSummary> all = FDB->UserSummaries();
         bool number = false;
         const int id = text.toInt(&number);
-        if (number)
+        if (number) {
             for (const TUserSummary& s : all)
                 if (s.User.ID == id)
                     return TFound{id, NameOf(s.User)};
+            // a number is an ID, never the name of a new patient
+            throw TStop{TCommandLine::exPatient, TCommandLine::tr("No patient matches %1.").arg(text)};
+        }
         const QString wanted = text.simplified();
         std::vector<TFound> exact, holding;
         for (const TUserSummary& s : all) {

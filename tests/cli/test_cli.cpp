@@ -154,6 +154,10 @@ TEST_F(CliTest, EveryFailureHasItsExitCodeAndMessage) {
          2,
          "spreadsheet (.xls)"},
         {{QStringLiteral("show"), QStringLiteral("Nobody")}, 3, "No patient matches Nobody"},
+        // a number names an ID: no patient of that name is made for a download
+        {{QStringLiteral("download"), QStringLiteral("--patient"), QStringLiteral("4711")},
+         3,
+         "No patient matches 4711"},
         // two patients hold "Ann": both are named, with their IDs
         {{QStringLiteral("show"), QStringLiteral("ann")}, 3, "Annika Berg"},
         {{QStringLiteral("list"), QStringLiteral("--database"),
