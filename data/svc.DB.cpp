@@ -4,6 +4,7 @@
 #include "core/base/mParams.h"
 #include "core/base/mProgram.h"
 #include "data/m.DB.Schema.h"
+#include "data/m.DB.Workstation.h"
 #include "data/mSqlite.h"
 #include "glucose/mLanguage.h"
 
@@ -466,6 +467,11 @@ void TDB::LoadOptions() {
         FOption->ExportKind = 0;
         FOption->ExportJpegQuality = 90;
     }
+    if (TSqlConnection::IsServer(FSettings.FileName)) {
+        WorkstationChoices::Apply(*FOption);
+        // the server's login decides who opens the clinic's database: the program's lock is not asked
+        FOption->PasswordUse = 0;
+    }
     if (FOption->ExportJpegQuality == 0)
         FOption->ExportJpegQuality = 90;
     FOptionSaved = *FOption;
@@ -502,7 +508,19 @@ void TDB::Delete(TGlucose& glucose) {
 }
 void TDB::OptionUpdate() {
     try {
-        UpdateOne(*FOption, osDirty);
+        if (TSqlConnection::IsServer(FSettings.FileName)) {
+            // the clinic's row keeps the clinic's choices of the workstation's own; this
+            // workstation's go to its settings file
+            TOption row = *FOption;
+            if (const std::unique_ptr<TOption> stored = OptionByID(1))
+                WorkstationChoices::Take(row, *stored);
+            UpdateOne(row, osDirty);
+            WorkstationChoices::Keep(*FOption);
+            FOption->ID = row.ID;
+            FOption->ObjStatus = osClean;
+        } else {
+            UpdateOne(*FOption, osDirty);
+        }
     } catch (const EDmsError& e) {
         *FOption = FOptionSaved;
         throw EOptionNotSaved(QCoreApplication::translate("TDB",

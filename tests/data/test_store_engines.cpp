@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 
 #include <QProcess>
+#include <QSettings>
 #include <optional>
 
 namespace {
@@ -270,6 +271,39 @@ TEST_P(StoreEngines, AnOlderLayoutIsUpgradedInOneTransactionOrNotAtAll) {
     EXPECT_EQ(anna->FirstName, QStringLiteral("Anna"));
     // the key the engine gives next follows the stored ones
     EXPECT_GT(NewPatient("Bo").ID, GetParam() == TEngine::File ? 7 : 0);
+}
+
+// With a server the options row holds the clinic's defaults, and each workstation's own choices
+// stay in its settings file; the server's login is the lock. With a file the row holds all of it.
+TEST_P(StoreEngines, ClinicDefaultsAreSharedAndAWorkstationKeepsItsOwnChoices) {
+    const bool server = GetParam() == TEngine::Server;
+    const auto workstation = [this](const char* name) {
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, FWorkDir.filePath(QLatin1String(name)));
+    };
+    workstation("desk");
+    FDB->Option().Language = 3;
+    FDB->Option().PrinterName = QStringLiteral("Desk");
+    FDB->Option().Hypo = 65;
+    FDB->OptionUpdate();
+    FDB->Option().Language = 4;
+    FDB->Option().PrinterName = QStringLiteral("Desk laser");
+    FDB->Option().Hypo = 60;
+    FDB->Option().PasswordUse = 1;
+    FDB->Option().SetPassword(QStringLiteral("sala"));
+    FDB->OptionUpdate();
+
+    workstation("room");
+    Open();
+    EXPECT_EQ(FDB->Option().Hypo, 60);
+    EXPECT_EQ(std::tuple(FDB->Option().Language, FDB->Option().PrinterName),
+              server ? std::tuple(3, QStringLiteral("Desk")) : std::tuple(4, QStringLiteral("Desk laser")));
+    EXPECT_EQ(FDB->Option().PasswordUse, server ? 0 : 1);
+
+    workstation("desk");
+    Open();
+    EXPECT_EQ(std::tuple(FDB->Option().Language, FDB->Option().PrinterName, FDB->Option().Hypo),
+              std::tuple(4, QStringLiteral("Desk laser"), 60));
 }
 
 // Workstations storing downloads at the same moment: four processes the same long download of one
