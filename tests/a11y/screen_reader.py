@@ -211,7 +211,11 @@ def main():
         "VELTRA_DMS_LOG": os.path.join(scratch, "session.log"),
     })
     # a desktop's window manager gives each new window the keyboard, as a user's desktop does
-    wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # (a window that is mapped before it manages the screen is not activated: the program waits for it)
+    ready = os.path.join(scratch, "window-manager-ready")
+    wm = subprocess.Popen(["openbox", "--startup", "touch " + ready], env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    wait_for("the window manager", lambda: os.path.exists(ready), 30)
     log = open(os.path.join(scratch, "program.log"), "w")
     program = subprocess.Popen([args.program, "--database", os.path.join(scratch, "db.s3db")], env=env,
                                cwd=scratch, stdout=log, stderr=subprocess.STDOUT)
