@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -304,10 +305,14 @@ private:
     }
 
     static QString PasswordFromFile(const QString& name) {
-        // the file is judged as it is open, so it cannot be swapped between the look and the read
-        QFile file(name);
+        // the file is judged as it is open, so it cannot be swapped between the look and the read;
+        // opened without waiting, so a pipe or a device named here is refused instead of blocking
+        const int fd =
+            ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        QFile file;
         struct stat info {};
-        if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ||
+            ::fstat(file.handle(), &info) != 0 || !S_ISREG(info.st_mode))
             throw TStop{TCommandLine::exLocked,
                         TCommandLine::tr("The password file %1 cannot be read.").arg(name)};
         if (info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)

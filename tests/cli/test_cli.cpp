@@ -235,6 +235,9 @@ TEST_F(CliTest, ALockedDatabaseOpensOnlyWithThePasswordFile) {
     const QString wrong = file(QStringLiteral("wrong.pw"), "kestrel-42\n", owner);
     const QString open =
         file(QStringLiteral("open.pw"), "Kestrel-42\n", owner | QFile::ReadGroup | QFile::ReadOther);
+    // a pipe would keep a reader waiting for a writer that never comes
+    const QString pipe = FWorkDir.filePath(QStringLiteral("pipe.pw"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     struct TCase {
         QStringList Extra;
         int Code;
@@ -247,6 +250,7 @@ TEST_F(CliTest, ALockedDatabaseOpensOnlyWithThePasswordFile) {
         {{QStringLiteral("--password-file"), FWorkDir.filePath(QStringLiteral("none.pw"))},
          4,
          "cannot be read"},
+        {{QStringLiteral("--password-file"), pipe}, 4, "cannot be read"},
     };
     for (const TCase& c : cases) {
         const TCliResult r = Cli(QStringList{QStringLiteral("list")} + c.Extra);
