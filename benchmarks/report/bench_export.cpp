@@ -157,7 +157,8 @@ void PlainLoop(int readings) {
     const int perPatient = readings / Patients;
     for (int p = 1; p <= Patients; ++p)
         for (int i = 0; i < perPatient; ++i) {
-            // the fields by arithmetic: one an hour from 06:00 of the first day
+            // the fields by arithmetic: one an hour from 06:00 of the first day; the name as English
+            // writes it, given name first
             const QDate d = Start.date().addDays((6 + i) / 24);
             const int hour = (6 + i) % 24;
             const int value = ValueOf(i);
@@ -166,7 +167,7 @@ void PlainLoop(int readings) {
             const char* end = "</Data></Cell>\r\n";
             std::fprintf(
                 f,
-                "<Row>\r\n%s%d%s%sPatient%dFamily%s%sp%d@mail.kr%s%s010-0000%s%s%s%s"
+                "<Row>\r\n%s%d%s%sPatient%d Family%s%sp%d@mail.kr%s%s010-0000%s%s%s%s"
                 "%s1970-01-01 00:00:00.000%s%s%s%s170%s%s65%s%s%s%s%s2001-01-01 00:00:00.000%s"
                 "%s180%s%s70%s%s%04d/%02d/%02d%s%s%02d:00%s%s%s%s%s%d%s%s%d%s%s%d%s%s%d%s%sSN%d%s</Row>\r\n",
                 cell, number++, end, cell, p, end, cell, p, end, cell, end, cell, p % 2 == 0 ? "2" : "1", end,
