@@ -1,5 +1,6 @@
 #include "view/session/m.GlucoseChartPaint.h"
 
+#include "view/session/m.GlucoseMarkers.h"
 #include "view/session/vm.Glucose.Chart.h"
 
 #include <QFontMetricsF>
@@ -16,8 +17,6 @@ const QColor AxisColour(64, 64, 64);
 const QColor BandColour(191, 255, 223);
 const QColor PointColours[4] = {QColor(112, 112, 112), QColor(26, 108, 210), QColor(250, 85, 53),
                                 QColor(185, 181, 130)};
-// beyond this many points they overlap anyway, and smoothing each of them costs seconds
-constexpr size_t DenseItems = 5000;
 
 } // namespace
 
@@ -45,7 +44,7 @@ void Paint(QPainter& APainter, const QRectF& ARect, const TvmGlucoseChart& AVm) 
     top = std::ceil(top * 1.05 / step) * step;
 
     APainter.save();
-    APainter.setRenderHint(QPainter::Antialiasing, shown.size() <= DenseItems);
+    APainter.setRenderHint(QPainter::Antialiasing, true);
     QFont font = APainter.font();
     font.setPixelSize(std::max(8, int(ARect.height() / 22)));
     APainter.setFont(font);
@@ -95,16 +94,9 @@ void Paint(QPainter& APainter, const QRectF& ARect, const TvmGlucoseChart& AVm) 
     line.reserve(qsizetype(shown.size()));
     for (int index : shown)
         line << map(AVm.DayTimeOf(index), AVm.GetValueToChartX(index));
-    APainter.setPen(QPen(LineColour, 1));
-    constexpr qsizetype Run = 256;
-    for (qsizetype from = 0; from + 1 < line.size(); from += Run)
-        APainter.drawPolyline(line.constData() + from, int(std::min(Run + 1, line.size() - from)));
-    APainter.setPen(Qt::NoPen);
-    const double radius = std::max(1.5, ARect.height() / 120);
-    for (size_t k = 0; k < shown.size(); ++k) {
-        APainter.setBrush(PointColours[AVm.PointKindOf(shown[k])]);
-        APainter.drawEllipse(line[qsizetype(k)], radius, radius);
-    }
+    // a dense page draws only what can be told apart, as the window's chart does
+    GlucoseMarkers::Draw(APainter, line, [&](int k) { return AVm.PointKindOf(shown[size_t(k)]); },
+                         {LineColour, PointColours, 4, std::max(1.5, ARect.height() / 120), 1.0});
     APainter.restore();
 }
 
