@@ -37,16 +37,17 @@ bool CarriesPassword(const QString& address) {
 
 // The engine's result codes the store already tells apart, for the server's conditions.
 int CodeOf(const char* state, bool connectionLost) {
-    if (connectionLost)
-        return SQLITE_IOERR;
     const QByteArray s(state ? state : "");
+    // the server going down tells its sessions before it closes them
+    if (connectionLost || s.startsWith("57P") || s.startsWith("08"))
+        return SQLITE_IOERR;
     if (s == "55P03" || s == "40001" || s == "40P01" || s == "57014")
         return SQLITE_BUSY; // a lock not granted within the wait, or a conflict to try again
     if (s == "25006")
         return SQLITE_READONLY;
     if (s == "42501")
         return SQLITE_PERM;
-    if (s.startsWith("28") || s == "3D000" || s.startsWith("08"))
+    if (s.startsWith("28") || s == "3D000")
         return SQLITE_CANTOPEN;
     if (s == "23505")
         return SQLITE_CONSTRAINT;

@@ -8,9 +8,13 @@
 #include "support/PgServer.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -334,6 +338,91 @@ TEST_P(StoreEngines, DownloadsStoredAtOnceByManyProcessesStoreEachReadingOnce) {
     EXPECT_EQ(Scalar(QStringLiteral(
                   "SELECT COUNT(*) FROM (SELECT DISTINCT [deviceID], [date] FROM [glucoses]) AS once")),
               1500 + 1200);
+}
+
+// A server of this test alone, stopped hard in the middle of a download and started again: the
+// download fails as the store's failure and leaves nothing, the next one stores everything.
+TEST(ServerFaults, AServerKilledMidDownloadKeepsNothingOfItAndTheNextDownloadStoresAll) {
+    if (TestServerAddress().isEmpty())
+        GTEST_SKIP() << "no test server (VELTRA_DMS_TEST_PG): run through ctest";
+    const QString folder = QStringLiteral("/tmp/veltra-dms-pgkill-%1").arg(::getpid());
+    const auto server = [&folder](const char* what) {
+        QProcess p;
+        p.start(QStringLiteral(DMS_PG_SERVER_SCRIPT), {QLatin1String(what), folder});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << what << ": " << p.readAllStandardError().toStdString();
+    };
+    const auto pgctl = [&folder](const char* what) {
+        // the cluster's own pg_ctl, as the script runs it
+        QProcess p;
+        p.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("d=$(pg_config --bindir); [ -x \"$d/pg_ctl\" ] || d=$(ls -d "
+                                "/usr/lib/postgresql/*/bin | sort -V | tail -n 1); "
+                                "u=; [ $(id -u) -eq 0 ] && u='setpriv --reuid=nobody "
+                                "--regid=nogroup --clear-groups --'; "
+                                "$u \"$d/pg_ctl\" -D %1/data -l %1/server.log -w -m immediate "
+                                "-o \"-k %1 -c listen_addresses=\" %2")
+                     .arg(folder, QLatin1String(what))});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << what << ": " << p.readAllStandardError().toStdString();
+    };
+    server("start");
+    const QString address = QStringLiteral("postgresql:///postgres?host=%1&user=dms").arg(folder);
+    QTemporaryDir logs;
+    TDBSettings settings;
+    settings.FileName = address;
+    settings.LogFolder = logs.path();
+    settings.BusyTimeoutMs = 1000;
+    settings.SystemLanguageCode = QStringLiteral("en_US");
+    {
+        TDB db(settings);
+        TUser anna;
+        anna.FirstName = QStringLiteral("Anna");
+        anna.Devices.emplace_back().DeviceIDCode = QStringLiteral("A10042");
+        db.UserUpdate(anna);
+    }
+    // a long download from another process, the server stopped under it
+    QProcess writer;
+    writer.start(QStringLiteral(DMS_STORE_WRITER),
+                 {address, logs.path(), QStringLiteral("A10042"), QStringLiteral("20000")});
+    ASSERT_TRUE(writer.waitForStarted());
+    // stopped once the writer holds the writers' lock, inside its download's transaction
+    QElapsedTimer waited;
+    waited.start();
+    for (bool inside = false; !inside && waited.elapsed() < 60000; QThread::msleep(20)) {
+        TSqlConnection watch(address, TSqlConnection::TOpenMode::ReadOnly, 1000);
+        TSqlStatement q = watch.Prepare(
+            QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted"));
+        inside = q.Step() && q.Int(0) > 0;
+    }
+    QThread::msleep(200);
+    pgctl("stop");
+    ASSERT_TRUE(writer.waitForFinished(120000));
+    const QString said = QString::fromUtf8(writer.readAllStandardOutput());
+    EXPECT_EQ(writer.exitCode(), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("was lost"))) << said.toStdString();
+    // while it is down: the store's clear failure
+    try {
+        TDB db(settings);
+        ADD_FAILURE() << "opened without a server";
+    } catch (const EDmsError& e) {
+        EXPECT_TRUE(TStoreFailure::IsStoreError(e)) << e.what();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("cannot be reached"))) << e.what();
+    }
+    pgctl("start");
+    {
+        TDB db(settings);
+        EXPECT_EQ(db.UserReadings(1).Readings.size(), 0u) << "a part of the cut download was kept";
+        std::unique_ptr<TDevice> meter;
+        ASSERT_TRUE(db.DeviceExists(QStringLiteral("A10042"), meter));
+        EXPECT_TRUE(meter->SyncDate.isEmpty());
+    }
+    writer.start(QStringLiteral(DMS_STORE_WRITER),
+                 {address, logs.path(), QStringLiteral("A10042"), QStringLiteral("20000")});
+    ASSERT_TRUE(writer.waitForFinished(120000));
+    EXPECT_EQ(QString::fromUtf8(writer.readAllStandardOutput()).trimmed(), QStringLiteral("20000"));
+    server("stop");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StoreEngines, ::testing::Values(TEngine::File, TEngine::Server),
