@@ -99,6 +99,8 @@ TDBBackups::TDBBackups(const QString& databaseFile, int busyTimeoutMs)
       FBusyTimeoutMs(busyTimeoutMs) {}
 
 QString TDBBackups::Folder() const {
+    if (TSqlConnection::IsServer(FDatabase))
+        return {}; // the server's backups are made where it runs
     return QFileInfo(FDatabase).absoluteDir().filePath(QStringLiteral("backups"));
 }
 

@@ -6,11 +6,13 @@
 #include "data/session/m.Measurements.Glucose.Adapter.h"
 #include "device/decode/mPacket.Converter.h"
 #include "support/MeterLife.h"
+#include "support/PgServer.h"
 #include "support/TestSupport.h"
 #include "tools/vmeter/mMeterHistory.h"
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -276,11 +278,20 @@ QByteArray GlucoseFrame(const TMeterReading& r) {
 }
 
 // The store's side of a meter's life: each completed download goes through the real cable
-// decoder into DevicePacketSync at the download's moment.
-class StoreHistory : public DatabaseTest {
+// decoder into DevicePacketSync at the download's moment, into the file or a clinic's server.
+class StoreHistory : public DatabaseTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
+        if (GetParam()) {
+            if (TestServerAddress().isEmpty())
+                GTEST_SKIP() << "no test server (VELTRA_DMS_TEST_PG): run through ctest";
+            CloseDatabase();
+            FServer.emplace();
+            TDBSettings settings = ScratchDatabaseSettings(FWorkDir);
+            settings.FileName = FServer->Address();
+            FDB = std::make_unique<TDB>(settings);
+        }
         TUser patient;
         FDB->Update(patient);
         FMeter.UserID = patient.ID;
@@ -290,6 +301,12 @@ protected:
     void TearDown() override {
         TClock::SetSource({});
         DatabaseTest::TearDown();
+        FServer.reset();
+    }
+    void ForgetReadings() {
+        ExecSql(FDB->FileName(), QStringLiteral("DELETE FROM [glucoses]"));
+        FMeter.LastValues.clear();
+        FMeter.SyncDate.clear();
     }
 
     // Empty when every completed download left the meter's readings stored each once (and, with
@@ -334,6 +351,7 @@ protected:
     }
 
     TDevice FMeter;
+    std::optional<TScratchServerDatabase> FServer;
 };
 
 // The lives of the table tests in the session (through the cable) are checked here too, and
@@ -352,12 +370,10 @@ const char* const Lives[] = {
     "capacity 6; pair; download; measure 5; download; download",
 };
 
-TEST_F(StoreHistory, TableOfMeterLives) {
+TEST_P(StoreHistory, TableOfMeterLives) {
     for (const char* life : Lives)
         for (const char* order : {"oldest-first", "newest-first"}) {
-            ExecSql(DbFile(), QStringLiteral("DELETE FROM [glucoses]"));
-            FMeter.LastValues.clear();
-            FMeter.SyncDate.clear();
+            ForgetReadings();
             const QString script = QStringLiteral("%1; %2").arg(QLatin1String(order), QLatin1String(life));
             const QString outcome = Play(TMeterHistory::Parse(script), true);
             EXPECT_TRUE(outcome.isEmpty()) << script.toStdString() << "\n" << outcome.toStdString();
@@ -366,16 +382,14 @@ TEST_F(StoreHistory, TableOfMeterLives) {
 
 // Random lives: VELTRA_RANDOM_LIVES sets how many (the suite runs a fixed number), and
 // VELTRA_RANDOM_SEED the first seed.
-TEST_F(StoreHistory, RandomMeterLives) {
+TEST_P(StoreHistory, RandomMeterLives) {
     const int lives = qEnvironmentVariableIsSet("VELTRA_RANDOM_LIVES")
                           ? qEnvironmentVariableIntValue("VELTRA_RANDOM_LIVES")
                           : 15;
     const quint32 first = quint32(qEnvironmentVariableIntValue("VELTRA_RANDOM_SEED"));
     int failed = 0, downloads = 0;
     for (int i = 0; i < lives; ++i) {
-        ExecSql(DbFile(), QStringLiteral("DELETE FROM [glucoses]"));
-        FMeter.LastValues.clear();
-        FMeter.SyncDate.clear();
+        ForgetReadings();
         const QString script = TMeterHistory::RandomScript(first + quint32(i), 10);
         const TMeterHistory history = TMeterHistory::Parse(script);
         downloads += int(history.Downloads().size());
@@ -386,5 +400,10 @@ TEST_F(StoreHistory, RandomMeterLives) {
     std::printf("random meter lives in the store: %d lives, %d downloads, %d failed\n", lives, downloads,
                 failed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, StoreHistory, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Server") : std::string("File");
+                         });
 
 } // namespace
