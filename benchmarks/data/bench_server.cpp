@@ -1,6 +1,7 @@
 // The store on a clinic's PostgreSQL server (one of this run's own, started on a Unix socket and
 // stopped at the end): storing a 10,000-reading download against a bare libpq insert loop of the
-// same rows on the same server, and the migration of a database file against a bare insert of its
+// same rows on the same server, the patient list of 200 patients and 1,000,000 readings against
+// the bare aggregate query, and the migration of a database file against a bare insert of its
 // readings in one transaction (rows per second). Run: bench_server [--benchmark_filter=...]
 // DMS_BENCH_MIGRATE_READINGS sets the file's readings (200,000 unless set; 1,000,000 for the
 // clinic-sized figure).
@@ -166,6 +167,54 @@ void BM_BareMigrateInsert(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows.Records.size());
 }
 
+// The patient list over 200 patients with 1,000,000 readings (DMS_BENCH_LIST_READINGS) against
+// the bare aggregate query of the readings per patient on the same server.
+QString ListDatabase() {
+    static QString address;
+    if (!address.isEmpty())
+        return address;
+    address = NewDatabase();
+    QTemporaryDir logs;
+    TDB db(Settings(address, logs));
+    const int asked = qEnvironmentVariableIntValue("DMS_BENCH_LIST_READINGS");
+    const int patients = 200, each = (asked > 0 ? asked : 1'000'000) / patients;
+    PGconn* conn = PQconnectdb(address.toUtf8().constData());
+    const TPacketRecords rows = MakeDownload(each);
+    for (int p = 0; p < patients; ++p) {
+        TUser patient;
+        patient.FirstName = QStringLiteral("Patient %1").arg(p);
+        db.Update(patient);
+        TDevice meter;
+        meter.UserID = patient.ID;
+        meter.DeviceIDCode = QStringLiteral("L%1").arg(p);
+        meter.SyncDate = QStringLiteral("2024-05-01 10:00:00.000");
+        db.Update(meter);
+        BareInsert(conn, rows, patient.ID, meter.ID);
+    }
+    PQclear(PQexec(conn, "ANALYZE"));
+    PQfinish(conn);
+    return address;
+}
+
+void BM_ServerPatientList(benchmark::State& state) {
+    QTemporaryDir logs;
+    TDB db(Settings(ListDatabase(), logs));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.UserSummaries());
+}
+
+void BM_BareListAggregate(benchmark::State& state) {
+    PGconn* conn = PQconnectdb(ListDatabase().toUtf8().constData());
+    for (auto _ : state) {
+        PGresult* r = PQexec(conn, "SELECT \"userID\", COUNT(*) FROM glucoses GROUP BY \"userID\"");
+        benchmark::DoNotOptimize(PQntuples(r));
+        PQclear(r);
+    }
+    PQfinish(conn);
+}
+
+BENCHMARK(BM_ServerPatientList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareListAggregate)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ServerDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareInsertLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Migrate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
@@ -189,6 +238,8 @@ int main(int argc, char** argv) {
     reporter.Ratio("10,000-reading download on the server / bare inserts", "BM_ServerDownload",
                    "BM_BareInsertLoop");
     reporter.Ratio("migration / bare insert of its readings", "BM_Migrate", "BM_BareMigrateInsert");
+    reporter.Ratio("patient list on the server / bare aggregate", "BM_ServerPatientList",
+                   "BM_BareListAggregate");
     benchmark::Shutdown();
     Server("stop");
     return 0;
