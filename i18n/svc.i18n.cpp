@@ -206,10 +206,13 @@ QString Ti18n::FullName(const QString& first, const QString& last, int languageI
     const QString given = first.trimmed(), family = last.trimmed();
     if (given.isEmpty() || family.isEmpty())
         return given.isEmpty() ? family : given;
+    // a name written in Hangul or Han is written so in any language: nobody writes 민준 김
+    if (WrittenAsOneWord(family) && WrittenAsOneWord(given))
+        return family + given;
     if (languageIndex != TLanguage::Korean && languageIndex != TLanguage::Chinese)
         return given + u' ' + family;
     // a name in the Latin alphabet keeps its space in the family-first order ("Berg Anna")
-    return WrittenAsOneWord(family) && WrittenAsOneWord(given) ? family + given : family + u' ' + given;
+    return family + u' ' + given;
 }
 
 QString Ti18n::PDFExportFontName() {

@@ -156,9 +156,10 @@ TEST_F(I18nTest, FullNameFollowsTheLanguagesNameOrder) {
         {TLanguage::Korean, "Anna", "Berg", "Berg Anna"},  // the order is the language's, not the name's
         {TLanguage::Chinese, "Anna", "Berg", "Berg Anna"}, // and Latin letters keep their space
         {TLanguage::Korean, "민준", "Kim", "Kim 민준"},
-        {TLanguage::English, "민준", "김", "민준 김"},
-        {7, "Anna", "Berg", "Anna Berg"},           // an unknown language runs in English
-        {TLanguage::Finnish, "", "Lahti", "Lahti"}, // one name alone, without a stray space
+        {TLanguage::English, "민준", "김", "김민준"}, // but a name in Hangul or Han is one word in any
+        {TLanguage::Swedish, "小明", "王", "王小明"}, // language, family name first
+        {7, "Anna", "Berg", "Anna Berg"},             // an unknown language runs in English
+        {TLanguage::Finnish, "", "Lahti", "Lahti"},   // one name alone, without a stray space
         {TLanguage::Chinese, "小明", "", "小明"},
         {TLanguage::English, " Anna ", " Berg", "Anna Berg"},
         {TLanguage::English, "", "", ""},

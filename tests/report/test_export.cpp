@@ -384,20 +384,28 @@ std::vector<QStringList> ReadBack(const QString& xls, const QString& work) {
 
 // The name column writes a full name as the interface language does, as the screen and the report do.
 TEST_F(ExportTest, AllPatientsNameColumnFollowsTheLanguagesNameOrder) {
-    TUser user;
-    user.FirstName = QStringLiteral("민준");
-    user.LastName = QStringLiteral("김");
     TGlucose reading;
     reading.Date = QStringLiteral("2026-03-04 08:00:00.000");
     const TExcelExportWriter writer(FFmt);
-    // English last, as the other tests of this program expect it
-    for (const auto& [language, name] :
-         {std::pair{int(TLanguage::Korean), "김민준"}, std::pair{int(TLanguage::English), "민준 김"}}) {
-        TDB::Instance().Option().Language = language;
+    struct Case {
+        int Language;
+        const char *First, *Last, *Full;
+    } cases[] = {
+        {int(TLanguage::Korean), "Anna", "Berg", "Berg Anna"},
+        {int(TLanguage::Korean), "민준", "김", "김민준"},
+        {int(TLanguage::English), "민준", "김", "김민준"},
+        // English last, as the other tests of this program expect it
+        {int(TLanguage::English), "Anna", "Berg", "Anna Berg"},
+    };
+    for (const Case& c : cases) {
+        TUser user;
+        user.FirstName = QString::fromUtf8(c.First);
+        user.LastName = QString::fromUtf8(c.Last);
+        TDB::Instance().Option().Language = c.Language;
         const Ti18n i18n; // takes the stored language
         QString cells[TExcelExportWriter::ColumnCount];
         writer.RowTexts(0, user, QString(), reading, cells);
-        EXPECT_EQ(cells[1], QString::fromUtf8(name)) << language;
+        EXPECT_EQ(cells[1], QString::fromUtf8(c.Full)) << c.Language << " " << c.First;
     }
 }
 
