@@ -140,8 +140,12 @@ TConnection::~TConnection() {
 }
 
 void TConnection::Fail(pg_result* result, const char* during) const {
-    const bool lost = PQstatus(FConn) != CONNECTION_OK;
-    const int code = CodeOf(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr, lost);
+    // a server that goes away between two messages leaves a failed result without any SQLSTATE,
+    // sometimes before libpq marks the connection bad
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const bool lost = PQstatus(FConn) != CONNECTION_OK ||
+                      (result && PQresultStatus(result) == PGRES_FATAL_ERROR && (!state || !*state));
+    const int code = CodeOf(state, lost);
     const QString detail = Trimmed(result ? PQresultErrorMessage(result) : PQerrorMessage(FConn));
     PQclear(result);
     QString message;

@@ -3,6 +3,8 @@
 #include "core/base/mException.h"
 #include "core/base/mProgram.h"
 
+#include <QThread>
+
 TCP210xSocket::TCP210xSocket() {
     FBuffer.OnData = [this](TSimpleBuffer*, const char* data, qint64 length) {
         HandleFrame(TBytes(data, length));
@@ -150,7 +152,14 @@ void TCP210xComportSocket::Connect(const TNameValueList* infos) {
     if (FComPort.isOpen())
         Disconnect();
     FComPort.setPortName(infos->Value(QStringLiteral("Comport")));
-    if (!FComPort.open(QIODevice::ReadWrite))
+    bool opened = FComPort.open(QIODevice::ReadWrite);
+    if (!opened && FComPort.error() == QSerialPort::PermissionError) {
+        // a port name given again at once (a pseudo-terminal's number) may still carry the lock file
+        // of its last user for a moment after that user closed it
+        QThread::msleep(100);
+        opened = FComPort.open(QIODevice::ReadWrite);
+    }
+    if (!opened)
         throw EPortOpen(FComPort.portName(), FComPort.errorString(), int(FComPort.error()));
     FListen = true;
 }
