@@ -1,13 +1,32 @@
 #pragma once
 
+#include "data/m.db.h"
 #include "data/mSqlite.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// A meter's record as its download hands it over: the date text, the value, the event word.
+inline TPacketRecord Rec(const char* date, int value, int event = 0) {
+    return {QLatin1String(date), QString::number(value), QString::number(event)};
+}
+
+inline TPacketRecords Download(std::initializer_list<TPacketRecord> records) {
+    TPacketRecords list;
+    list.Records = records;
+    return list;
+}
+
+// A meter's first download: six readings of one morning, one of them before a meal.
+inline const TPacketRecords Stored =
+    Download({Rec("2020-03-05 07:00:00.000", 100), Rec("2020-03-05 08:00:00.000", 110),
+              Rec("2020-03-05 09:00:00.000", 120, 16), Rec("2020-03-05 10:00:00.000", 130),
+              Rec("2020-03-05 11:00:00.000", 140), Rec("2020-03-05 12:00:00.000", 150)});
 
 // Runs SQL text on a database file (creating it), outside the service.
 inline void ExecSql(const QString& fileName, const QString& sql) {

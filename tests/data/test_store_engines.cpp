@@ -18,21 +18,6 @@
 
 namespace {
 
-TPacketRecord Rec(const char* date, int value, int event = 0) {
-    return {QLatin1String(date), QString::number(value), QString::number(event)};
-}
-
-TPacketRecords Download(std::initializer_list<TPacketRecord> records) {
-    TPacketRecords list;
-    list.Records = records;
-    return list;
-}
-
-const TPacketRecords Stored =
-    Download({Rec("2020-03-05 07:00:00.000", 100), Rec("2020-03-05 08:00:00.000", 110),
-              Rec("2020-03-05 09:00:00.000", 120, 16), Rec("2020-03-05 10:00:00.000", 130),
-              Rec("2020-03-05 11:00:00.000", 140), Rec("2020-03-05 12:00:00.000", 150)});
-
 enum class TEngine { File, Server };
 
 class StoreEngines : public ProgramTest, public ::testing::WithParamInterface<TEngine> {
