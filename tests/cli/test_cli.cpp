@@ -1,6 +1,7 @@
 // The command line driven as a user drives it: its process, its output files and its exit codes,
 // over a database this test prepares, with the virtual cable meter, the simulated NFC reader,
 // poppler's tools and LibreOffice reading back what it wrote.
+#include "CliProcess.h"
 #include "core/base/mProgram.h"
 #include "core/base/mSingleInstance.h"
 #include "core/session/vm.Main.h"
@@ -28,12 +29,6 @@
 #include <cmath>
 
 namespace {
-
-struct TCliResult {
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
 
 QList<TMeterReading> MeterReadings(int count, const QDate& first) {
     QList<TMeterReading> readings;
@@ -68,29 +63,10 @@ protected:
         ReportTest::TearDown();
     }
 
-    TCliResult Cli(QStringList arguments, int timeoutMs = 60000) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), FWorkDir.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), FWorkDir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("VELTRA_DMS_VIRTUAL_DEVICES"), QStringLiteral("1"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(FWorkDir.path());
-        if (!arguments.contains(QStringLiteral("--database")))
-            arguments << QStringLiteral("--database") << DbFile();
-        p.start(QStringLiteral(DMS_CLI), arguments);
-        EXPECT_TRUE(p.waitForFinished(timeoutMs)) << arguments.join(u' ').toStdString();
-        TCliResult result;
-        result.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        result.Out = QString::fromUtf8(p.readAllStandardOutput());
-        result.Err = QString::fromUtf8(p.readAllStandardError());
-        return result;
+    TCliResult Cli(const QStringList& arguments, int timeoutMs = 60000) {
+        return FinishCli(*StartCli(FWorkDir.path(), arguments, DbFile()), timeoutMs);
     }
 
-    static QJsonObject Object(const TCliResult& r) {
-        return QJsonDocument::fromJson(r.Out.toUtf8()).object();
-    }
     static QJsonArray Array(const TCliResult& r) { return QJsonDocument::fromJson(r.Out.toUtf8()).array(); }
 
     // Three days of the fixture's readings a month later.
@@ -314,7 +290,7 @@ TEST_F(CliTest, CableDownloadsFileOnceUnderTheRightPatient) {
         const TCliResult r =
             Cli(download + QStringList{QStringLiteral("--patient"), QStringLiteral("Ola Nordmann")});
         ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-        const QJsonObject answer = Object(r);
+        const QJsonObject answer = JsonObject(r);
         EXPECT_TRUE(answer[QStringLiteral("new_patient")].toBool());
         EXPECT_EQ(answer[QStringLiteral("stored")].toInt(), 9);
         created = answer[QStringLiteral("patient")][QStringLiteral("id")].toInt();
@@ -326,16 +302,16 @@ TEST_F(CliTest, CableDownloadsFileOnceUnderTheRightPatient) {
         TPluggedMeter plugged(meter(QStringLiteral("0A0001"), 9), QStringLiteral("cli-meter-a"));
         const TCliResult r = Cli(download);
         ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-        EXPECT_EQ(Object(r)[QStringLiteral("stored")].toInt(), 0);
-        EXPECT_EQ(Object(r)[QStringLiteral("patient")][QStringLiteral("id")].toInt(), created);
+        EXPECT_EQ(JsonObject(r)[QStringLiteral("stored")].toInt(), 0);
+        EXPECT_EQ(JsonObject(r)[QStringLiteral("patient")][QStringLiteral("id")].toInt(), created);
         EXPECT_EQ(Readings(created), 9);
     }
     {
         TPluggedMeter plugged(meter(QStringLiteral("0A0002"), 5), QStringLiteral("cli-meter-b"));
         const TCliResult r = Cli(download + QStringList{QStringLiteral("--patient"), QString::number(known)});
         ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-        EXPECT_FALSE(Object(r)[QStringLiteral("new_patient")].toBool());
-        EXPECT_EQ(Object(r)[QStringLiteral("stored")].toInt(), 5);
+        EXPECT_FALSE(JsonObject(r)[QStringLiteral("new_patient")].toBool());
+        EXPECT_EQ(JsonObject(r)[QStringLiteral("stored")].toInt(), 5);
         EXPECT_EQ(Readings(known), 8 + 5);
         EXPECT_FALSE(r.Err.contains(QLatin1String("Downloading"))) << "no progress line off a terminal";
     }
@@ -387,11 +363,11 @@ TEST_F(CliTest, NfcDownloadFilesTheMeterOnce) {
     const TCliResult first =
         Cli(download + QStringList{QStringLiteral("--patient"), QStringLiteral("anna berg")});
     ASSERT_EQ(first.Code, 0) << first.Err.toStdString();
-    EXPECT_EQ(Object(first)[QStringLiteral("patient")][QStringLiteral("id")].toInt(), known);
-    EXPECT_EQ(Object(first)[QStringLiteral("stored")].toInt(), 12);
+    EXPECT_EQ(JsonObject(first)[QStringLiteral("patient")][QStringLiteral("id")].toInt(), known);
+    EXPECT_EQ(JsonObject(first)[QStringLiteral("stored")].toInt(), 12);
     const TCliResult second = Cli(download);
     ASSERT_EQ(second.Code, 0) << second.Err.toStdString();
-    EXPECT_EQ(Object(second)[QStringLiteral("stored")].toInt(), 0);
+    EXPECT_EQ(JsonObject(second)[QStringLiteral("stored")].toInt(), 0);
     EXPECT_EQ(Readings(known), 4 + 12);
     QFile::remove(TNfcSim::ControlFile());
 }
@@ -405,8 +381,9 @@ TEST_F(CliTest, KoreanReportCarriesTheNameAndTheStatisticsWithEmbeddedFonts) {
     const TCliResult shown =
         Cli(QStringList{QStringLiteral("show"), QStringLiteral("김민준"), QStringLiteral("--json")} + period);
     ASSERT_EQ(shown.Code, 0) << shown.Err.toStdString();
-    const QJsonObject total = Object(shown)[QStringLiteral("statistics")][QStringLiteral("total")].toObject();
-    EXPECT_EQ(Object(shown)[QStringLiteral("readings")].toArray().size(), 28 * 4);
+    const QJsonObject total =
+        JsonObject(shown)[QStringLiteral("statistics")][QStringLiteral("total")].toObject();
+    EXPECT_EQ(JsonObject(shown)[QStringLiteral("readings")].toArray().size(), 28 * 4);
 
     const QString pdf = FWorkDir.filePath(QStringLiteral("보고서.pdf"));
     const TCliResult r =
@@ -531,7 +508,7 @@ TEST_F(CliTest, BackupRestoreAndCheck) {
 
     r = Cli({QStringLiteral("check"), QStringLiteral("--json")});
     ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-    EXPECT_TRUE(Object(r)[QStringLiteral("ok")].toBool());
+    EXPECT_TRUE(JsonObject(r)[QStringLiteral("ok")].toBool());
 }
 
 } // namespace

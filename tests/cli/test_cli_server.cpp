@@ -1,6 +1,7 @@
 // The command line on a clinic's server (the test server of the test command): a database file
 // moved onto it with migrate reads back the same, and workstations downloading at once store
 // every reading once.
+#include "CliProcess.h"
 #include "data/DataTestHelpers.h"
 #include "data/m.DB.Migrate.h"
 #include "support/PgServer.h"
@@ -13,12 +14,6 @@
 #include <QProcess>
 
 namespace {
-
-struct TCliResult {
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
 
 QList<TMeterReading> MeterReadings(int count, const QDateTime& first) {
     QList<TMeterReading> readings;
@@ -65,34 +60,11 @@ protected:
         return runtime;
     }
 
-    std::unique_ptr<QProcess> Start(QStringList arguments, const QString& runtime = {}) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), FWorkDir.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), FWorkDir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"),
-                   runtime.isEmpty() ? qEnvironmentVariable("XDG_RUNTIME_DIR") : runtime);
-        env.insert(QStringLiteral("VELTRA_DMS_VIRTUAL_DEVICES"), QStringLiteral("1"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        p->setProcessEnvironment(env);
-        p->setWorkingDirectory(FWorkDir.path());
-        if (!arguments.contains(QStringLiteral("--database")))
-            arguments << QStringLiteral("--database") << FServer->Address();
-        p->start(QStringLiteral(DMS_CLI), arguments);
-        return p;
+    std::unique_ptr<QProcess> Start(const QStringList& arguments, const QString& runtime = {}) {
+        return StartCli(FWorkDir.path(), arguments, FServer->Address(), runtime);
     }
-    static TCliResult Finish(QProcess& p) {
-        EXPECT_TRUE(p.waitForFinished(120000)) << p.arguments().join(u' ').toStdString();
-        TCliResult result;
-        result.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        result.Out = QString::fromUtf8(p.readAllStandardOutput());
-        result.Err = QString::fromUtf8(p.readAllStandardError());
-        return result;
-    }
+    static TCliResult Finish(QProcess& p) { return FinishCli(p, 120000); }
     TCliResult Cli(const QStringList& arguments) { return Finish(*Start(arguments)); }
-    static QJsonObject Object(const TCliResult& r) {
-        return QJsonDocument::fromJson(r.Out.toUtf8()).object();
-    }
 
     qint64 ServerScalar(const QString& sql) {
         TSqlConnection db(FServer->Address(), TSqlConnection::TOpenMode::ReadOnly, 1000);
@@ -132,8 +104,8 @@ TEST_F(CliServer, MigrateCopiesTheFileOnceAndTheServerListsTheSame) {
 
     const TCliResult moved = Cli({QStringLiteral("migrate"), DbFile(), QStringLiteral("--json")});
     ASSERT_EQ(moved.Code, 0) << moved.Err.toStdString();
-    EXPECT_EQ(Object(moved)[QStringLiteral("readings")].toInt(), 300);
-    EXPECT_EQ(Object(moved)[QStringLiteral("checksum")].toString(), file.Checksum);
+    EXPECT_EQ(JsonObject(moved)[QStringLiteral("readings")].toInt(), 300);
+    EXPECT_EQ(JsonObject(moved)[QStringLiteral("checksum")].toString(), file.Checksum);
     EXPECT_EQ(TDBMigration::Tally(FServer->Address()), file);
 
     const TCliResult onFile =
@@ -156,7 +128,7 @@ TEST_F(CliServer, MigrateCopiesTheFileOnceAndTheServerListsTheSame) {
             Cli({QStringLiteral("download"), QStringLiteral("--json"), QStringLiteral("--wait"),
                  QStringLiteral("30"), QStringLiteral("--patient"), QStringLiteral("Ola Nordmann")});
         ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-        EXPECT_EQ(Object(r)[QStringLiteral("patient")][QStringLiteral("id")].toInt(), 4);
+        EXPECT_EQ(JsonObject(r)[QStringLiteral("patient")][QStringLiteral("id")].toInt(), 4);
     }
     EXPECT_EQ(ServerScalar(QStringLiteral("SELECT COUNT(*) FROM [users]")), 4);
 }
@@ -193,7 +165,7 @@ TEST_F(CliServer, WorkstationsDownloadingAtOnceStoreEveryReadingOnce) {
         const TCliResult r =
             Cli(download + QStringList{QStringLiteral("--patient"), QStringLiteral("Anna Berg")});
         ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-        patient = Object(r)[QStringLiteral("patient")][QStringLiteral("id")].toInt();
+        patient = JsonObject(r)[QStringLiteral("patient")][QStringLiteral("id")].toInt();
     }
     {
         TPluggedMeter b(Meter(QStringLiteral("0C0002"), 2), QStringLiteral("srv-b"));
@@ -220,7 +192,7 @@ TEST_F(CliServer, WorkstationsDownloadingAtOnceStoreEveryReadingOnce) {
     for (auto& run : runs) {
         const TCliResult r = Finish(*run);
         ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-        EXPECT_EQ(Object(r)[QStringLiteral("patient")][QStringLiteral("id")].toInt(), patient);
+        EXPECT_EQ(JsonObject(r)[QStringLiteral("patient")][QStringLiteral("id")].toInt(), patient);
     }
     meters.clear();
     EXPECT_EQ(ServerScalar(QStringLiteral("SELECT COUNT(*) FROM [glucoses]")), 40 + 30);
