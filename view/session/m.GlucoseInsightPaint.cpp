@@ -156,15 +156,10 @@ void DrawVerdict(QPainter& APainter, const QPointF& ACentre, double ASize, bool 
 } // namespace
 
 namespace GlucoseInsightPaint {
+namespace {
 
-void PaintRanges(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsight& AVm) {
-    APainter.save();
-    APainter.setRenderHint(QPainter::Antialiasing);
-    if (PaintedEmpty(APainter, ARect, AVm)) {
-        APainter.restore();
-        return;
-    }
-    const TGlucoseInsight& insight = AVm.Insight();
+void DrawRanges(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsight& AVm,
+                const TGlucoseInsight& insight) {
     const QString unit = UnitStr(AVm);
     const QString goalsHeading = QCoreApplication::translate("GlucoseInsightPaint", "Consensus goals");
     const QString note = QCoreApplication::translate(
@@ -319,17 +314,10 @@ void PaintRanges(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsigh
 
     DrawWrapped(APainter, QRectF(ARect.left(), ARect.bottom() - noteH, ARect.width(), noteH + 1), note, small,
                 Muted);
-    APainter.restore();
 }
 
-void PaintFigures(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsight& AVm) {
-    APainter.save();
-    APainter.setRenderHint(QPainter::Antialiasing);
-    if (PaintedEmpty(APainter, ARect, AVm)) {
-        APainter.restore();
-        return;
-    }
-    const TGlucoseInsight& insight = AVm.Insight();
+void DrawFigures(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsight& AVm,
+                 const TGlucoseInsight& insight) {
     const QString unit = UnitStr(AVm);
     const QString limit = QString::number(StableCvLimit) + QLatin1Char('%');
     const std::optional<double> cv = insight.CV();
@@ -425,17 +413,10 @@ void PaintFigures(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsig
         }
         y += rowH * 2.2;
     }
-    APainter.restore();
 }
 
-void PaintProfile(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsight& AVm) {
-    APainter.save();
-    APainter.setRenderHint(QPainter::Antialiasing);
-    if (PaintedEmpty(APainter, ARect, AVm)) {
-        APainter.restore();
-        return;
-    }
-    const TGlucoseInsight& insight = AVm.Insight();
+void DrawProfile(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsight& AVm,
+                 const TGlucoseInsight& insight) {
     const double size = std::max(5.0, std::min({ARect.height() / 22.0, 13.0, ARect.width() / 45.0}));
     const QFont plain = FontOf(APainter, size);
     const QFont bold = FontOf(APainter, size * 1.1, true);
@@ -644,7 +625,31 @@ void PaintProfile(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsig
     }
     DrawWrapped(APainter, QRectF(ARect.left(), ARect.bottom() - methodH, ARect.width(), methodH + 1), method,
                 small, Muted);
+}
+
+// Draws one part of the insight on a painter state of its own, or says in its box that the period
+// holds no reading.
+void PaintPart(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsight& AVm,
+               void (*ADraw)(QPainter&, const QRectF&, const TvmGlucoseInsight&, const TGlucoseInsight&)) {
+    APainter.save();
+    APainter.setRenderHint(QPainter::Antialiasing);
+    if (!PaintedEmpty(APainter, ARect, AVm))
+        ADraw(APainter, ARect, AVm, AVm.Insight());
     APainter.restore();
+}
+
+} // namespace
+
+void PaintRanges(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsight& AVm) {
+    PaintPart(APainter, ARect, AVm, DrawRanges);
+}
+
+void PaintFigures(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsight& AVm) {
+    PaintPart(APainter, ARect, AVm, DrawFigures);
+}
+
+void PaintProfile(QPainter& APainter, const QRectF& ARect, const TvmGlucoseInsight& AVm) {
+    PaintPart(APainter, ARect, AVm, DrawProfile);
 }
 
 } // namespace GlucoseInsightPaint
