@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <charconv>
 #include <unordered_map>
 
 namespace {
@@ -18,6 +19,27 @@ QString CannotWrite(const QString& fileName, const QString& reason) {
     return QCoreApplication::translate("TExportFile", "The file %1 could not be written: %2")
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
+
+// What a character becomes in XML character data: itself (null), an entity reference, or nothing
+// ("") for a character XML 1.0 cannot carry. U+FFFE and U+FFFF are no characters; a reader refuses
+// the whole file for one.
+const char* XmlReplacement(char16_t c) {
+    switch (c) {
+    case u'&':
+        return "&amp;";
+    case u'<':
+        return "&lt;";
+    case u'>':
+        return "&gt;";
+    default:
+        if ((c >= 0x20 && c < 0xFFFE) || c == u'\t' || c == u'\n' || c == u'\r')
+            return nullptr;
+        return "";
+    }
+}
+
+constexpr QByteArrayView CellOpen("<Cell><Data ss:Type=\"String\">");
+constexpr QByteArrayView CellClose("</Data></Cell>\r\n");
 
 } // namespace
 
@@ -70,29 +92,20 @@ void TExportFile::Write(QStringView text) {
 void TExportFile::WriteXmlText(QStringView text) {
     qsizetype run = 0; // start of the characters not written yet
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const char* entity = nullptr;
-        switch (c) {
-        case u'&':
-            entity = "&amp;";
-            break;
-        case u'<':
-            entity = "&lt;";
-            break;
-        case u'>':
-            entity = "&gt;";
-            break;
-        default:
-            // U+FFFE and U+FFFF are no characters; a reader refuses the whole file for one
-            if ((c >= 0x20 && c < 0xFFFE) || c == u'\t' || c == u'\n' || c == u'\r')
-                continue;
-            entity = ""; // not allowed in XML 1.0 at all
-        }
+        const char* replacement = XmlReplacement(text[i].unicode());
+        if (!replacement)
+            continue;
         Write(text.sliced(run, i - run));
-        Write(QByteArrayView(entity));
+        Write(QByteArrayView(replacement));
         run = i + 1;
     }
     Write(text.sliced(run));
+}
+
+void TExportFile::WriteNumber(qint64 value) {
+    constexpr qsizetype Digits = 24;
+    char* out = Reserve(Digits);
+    FUsed = std::to_chars(out, out + Digits, value).ptr - FBuffer.data();
 }
 
 void TExportFile::WriteCsvField(QStringView text) {
@@ -149,9 +162,22 @@ void TXmlSpreadsheetWriter::Cell(QStringView text) {
 }
 
 void TXmlSpreadsheetWriter::TitleCell(QStringView text) {
-    FFile.Write(QByteArrayView("<Cell><Data ss:Type=\"String\">"));
+    FFile.Write(CellOpen);
     FFile.WriteXmlText(text);
-    FFile.Write(QByteArrayView("</Data></Cell>\r\n"));
+    FFile.Write(CellClose);
+}
+
+QByteArray TXmlSpreadsheetWriter::CellBytes(QStringView text) {
+    QString data;
+    data.reserve(text.size());
+    for (QChar c : text)
+        if (const char* replacement = XmlReplacement(c.unicode()))
+            data += QLatin1String(replacement);
+        else
+            data += c;
+    QByteArray bytes("\t");
+    bytes.append(CellOpen).append(data.toUtf8()).append(CellClose);
+    return bytes;
 }
 
 void TXmlSpreadsheetWriter::EndRow() {
@@ -286,15 +312,8 @@ int TExcelExportWriter::CalcRange(int value, int hypo, int hyper) {
     return 0;
 }
 
-void TExcelExportWriter::RowTexts(int number, const TUser& user, const QString& serial,
-                                  const TGlucose& reading, QString (&cells)[ColumnCount]) const {
-    const std::optional<TReadingTime> at = TReadingTime::Parse(reading.Date);
-    const QDateTime moment = ShownMoment(at ? *at : TReadingTime::Of(QDateTime::currentDateTime()));
-    const int range = CalcRange(reading.Value, user.Hypo, user.Hyper);
-    const auto flag = [](bool on) {
-        return on ? QStringLiteral("1") : QStringLiteral("0");
-    };
-    cells[0] = QString::number(number);
+void TExcelExportWriter::PatientTexts(const TUser& user, const QString& serial,
+                                      QString (&cells)[ColumnCount]) {
     cells[1] = Ti18n::FullName(user.FirstName, user.LastName);
     cells[2] = user.Email;
     cells[3] = user.Phonenumber;
@@ -307,25 +326,121 @@ void TExcelExportWriter::RowTexts(int number, const TUser& user, const QString& 
     cells[10] = user.DiabeticSince;
     cells[11] = QString::number(user.Hyper);
     cells[12] = QString::number(user.Hypo);
+    cells[20] = serial;
+}
+
+namespace {
+// "1" for a flag that is set, "0" for one that is not.
+QString Flag(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The date and time of a reading whose stored text cannot be read is the moment of the export.
+TReadingTime ReadingTimeOf(const TGlucose& reading) {
+    const std::optional<TReadingTime> at = TReadingTime::Parse(reading.Date);
+    return at ? *at : TReadingTime::Of(QDateTime::currentDateTime());
+}
+} // namespace
+
+void TExcelExportWriter::RowTexts(int number, const TUser& user, const QString& serial,
+                                  const TGlucose& reading, QString (&cells)[ColumnCount]) const {
+    PatientTexts(user, serial, cells);
+    const QDateTime moment = ShownMoment(ReadingTimeOf(reading));
+    const int range = CalcRange(reading.Value, user.Hypo, user.Hyper);
+    cells[0] = QString::number(number);
     cells[13] = FFormat.DateText(moment);
     cells[14] = FFormat.TimeText(moment);
     cells[15] = ConvertEvent(reading.Event);
     cells[16] = QString::number(reading.Value);
-    cells[17] = flag(range == 1);
-    cells[18] = flag(range == 0);
-    cells[19] = flag(range == 2);
-    cells[20] = serial;
+    cells[17] = Flag(range == 1);
+    cells[18] = Flag(range == 0);
+    cells[19] = Flag(range == 2);
 }
+
+namespace {
+
+// The cells of the all-patients file that repeat from row to row, as the file's bytes, each made
+// once: a patient's own cells, the date of a day, a time of day, a marker, a range's flags. Only the
+// row number and the value are written for every reading.
+class TRepeatedCells {
+public:
+    explicit TRepeatedCells(const TExportFormat& format) : FFormat(format) {
+        for (int event : {0, 16, 32})
+            FEvents.push_back(TXmlSpreadsheetWriter::CellBytes(TExcelExportWriter::ConvertEvent(event)));
+        for (int range = 0; range < 3; ++range)
+            FRanges[range] = TXmlSpreadsheetWriter::CellBytes(Flag(range == 1)) +
+                             TXmlSpreadsheetWriter::CellBytes(Flag(range == 0)) +
+                             TXmlSpreadsheetWriter::CellBytes(Flag(range == 2));
+    }
+
+    // A patient's cells before the date (the name to the low target) and the meter's serial.
+    struct TPatient {
+        QByteArray Before;
+        QByteArray Serial;
+    };
+    static TPatient Patient(const TUser& user, const QString& serial) {
+        QString cells[TExcelExportWriter::ColumnCount];
+        TExcelExportWriter::PatientTexts(user, serial, cells);
+        TPatient patient;
+        for (int c = 1; c <= 12; ++c)
+            patient.Before += TXmlSpreadsheetWriter::CellBytes(cells[c]);
+        patient.Serial = TXmlSpreadsheetWriter::CellBytes(cells[20]);
+        return patient;
+    }
+
+    // Readings come patient by patient in stored order: the day changes seldom from one to the next.
+    const QByteArray& Date(const TReadingTime& at) {
+        // without a pattern the text is the whole date and time
+        const qint64 key = FFormat.DateFmt.isEmpty() ? at.Stamp() : at.Day;
+        if (!FDateKey || *FDateKey != key) {
+            FDate = TXmlSpreadsheetWriter::CellBytes(FFormat.DateText(ShownMoment(at)));
+            FDateKey = key;
+        }
+        return FDate;
+    }
+    // The times of day repeat from day to day; kept up to a bound, so that readings to the second
+    // over years do not make the memory grow.
+    const QByteArray& Time(const TReadingTime& at) {
+        constexpr size_t MaxTimes = 4096;
+        const qint64 key = FFormat.TimeFmt.isEmpty() ? at.Stamp() : at.MSecs;
+        if (FTimes.size() >= MaxTimes && !FTimes.contains(key))
+            FTimes.clear();
+        const auto [time, added] = FTimes.try_emplace(key);
+        if (added)
+            time->second = TXmlSpreadsheetWriter::CellBytes(FFormat.TimeText(ShownMoment(at)));
+        return time->second;
+    }
+    const QByteArray& Event(int event) const { return FEvents[event == 16 ? 1 : event == 32 ? 2 : 0]; }
+    const QByteArray& Range(int range) const { return FRanges[range]; }
+
+private:
+    const TExportFormat& FFormat;
+    std::vector<QByteArray> FEvents;
+    QByteArray FRanges[3];
+    std::optional<qint64> FDateKey;
+    QByteArray FDate;
+    std::unordered_map<qint64, QByteArray> FTimes;
+};
+
+} // namespace
 
 int TExcelExportWriter::Save(TDB& db, const QString& fileName) {
     // Patients and meters are few; readings are many and pass one at a time.
     const std::vector<TUser> users = db.Users(false);
-    std::unordered_map<int, const TUser*> byID;
-    for (const TUser& user : users)
-        byID.emplace(user.ID, &user);
     std::unordered_map<int, QString> serials; // of each patient's first meter (meters come by key)
     for (const TDevice& device : db.Devices(false))
         serials.try_emplace(device.UserID, device.SerialNo);
+    struct TPatient {
+        const TUser* User;
+        TRepeatedCells::TPatient Cells;
+    };
+    std::unordered_map<int, TPatient> byID;
+    for (const TUser& user : users) {
+        const auto serial = serials.find(user.ID);
+        byID.try_emplace(user.ID,
+                         TPatient{&user, TRepeatedCells::Patient(
+                                             user, serial == serials.end() ? QString() : serial->second)});
+    }
 
     TExportFile file(fileName);
     TXmlSpreadsheetWriter sheet(file, Author());
@@ -333,19 +448,36 @@ int TExcelExportWriter::Save(TDB& db, const QString& fileName) {
     for (int c = 0; c < ColumnCount; ++c)
         sheet.TitleCell(Title(c));
     sheet.EndRow();
+    TRepeatedCells repeated(FFormat);
     int number = 0;
-    QString cells[ColumnCount];
     db.EachUserGlucose([&](const TGlucose& reading) {
-        const auto user = byID.find(reading.UserID);
-        if (user == byID.end())
+        const auto found = byID.find(reading.UserID);
+        if (found == byID.end())
             return; // a reading whose patient is gone belongs to no one's rows
-        const auto serial = serials.find(reading.UserID);
-        RowTexts(number++, *user->second, serial == serials.end() ? QString() : serial->second, reading,
-                 cells);
-        sheet.BeginRow();
-        for (const QString& cell : cells)
-            sheet.Cell(cell);
-        sheet.EndRow();
+        const TPatient& patient = found->second;
+        // the cells in the order of the titles, as RowTexts makes them
+        file.Write(QByteArrayView("<Row>\r\n\t"));
+        file.Write(CellOpen);
+        file.WriteNumber(number++);
+        file.Write(CellClose);
+        file.Write(patient.Cells.Before);
+        const std::optional<TReadingTime> at = TReadingTime::Parse(reading.Date);
+        if (at) {
+            file.Write(repeated.Date(*at));
+            file.Write(repeated.Time(*at));
+        } else {
+            const QDateTime now = ShownMoment(ReadingTimeOf(reading));
+            file.Write(TXmlSpreadsheetWriter::CellBytes(FFormat.DateText(now)));
+            file.Write(TXmlSpreadsheetWriter::CellBytes(FFormat.TimeText(now)));
+        }
+        file.Write(repeated.Event(reading.Event));
+        file.Write(QByteArrayView("\t"));
+        file.Write(CellOpen);
+        file.WriteNumber(reading.Value);
+        file.Write(CellClose);
+        file.Write(repeated.Range(CalcRange(reading.Value, patient.User->Hypo, patient.User->Hyper)));
+        file.Write(patient.Cells.Serial);
+        file.Write(QByteArrayView("</Row>\r\n"));
     });
     sheet.Finish();
     return number;

@@ -42,6 +42,8 @@ public:
     void WriteXmlText(QStringView text);
     // A CSV field: enclosed in double quotes, inner double quotes doubled.
     void WriteCsvField(QStringView text);
+    // A whole number in decimal digits, as QString::number writes it.
+    void WriteNumber(qint64 value);
     // Writes what is buffered and puts the file in place of any older one; raises EExportError.
     void Commit();
 
@@ -75,6 +77,9 @@ public:
     void EndRow();
     // Closes the table and the document (no line end after the last line) and commits the file.
     void Finish();
+
+    // The bytes Cell writes for the text, for a cell that repeats row after row.
+    static QByteArray CellBytes(QStringView text);
 
     // A moment in XML Schema form with milliseconds and the local offset: 2020-05-18T14:25:01.000+09:00.
     static QString XmlDateTime(const QDateTime& moment);
@@ -139,6 +144,9 @@ public:
     // The 21 cell texts of one reading of a patient; serial is the patient's first meter's.
     void RowTexts(int number, const TUser& user, const QString& serial, const TGlucose& reading,
                   QString (&cells)[ColumnCount]) const;
+    // The cells that are the patient's own, the same in each of the patient's rows: the name to
+    // the low target (1 to 12) and the serial (20).
+    static void PatientTexts(const TUser& user, const QString& serial, QString (&cells)[ColumnCount]);
 
 private:
     TExportFormat FFormat;

@@ -409,6 +409,70 @@ TEST_F(ExportTest, AllPatientsNameColumnFollowsTheLanguagesNameOrder) {
     }
 }
 
+// The all-patients file writes the cells that repeat (a patient's own, a day's date, a time of day)
+// once made; each row must still read as the row's cells written one by one.
+TEST_F(ExportTest, AllPatientsRowsAreTheirCellsInEveryDateAndTimeFormat) {
+    TDB& db = TDB::Instance();
+    TUser odd;
+    odd.FirstName = QStringLiteral("A&nna\u0001");
+    odd.LastName = QStringLiteral("<Berg>");
+    odd.Hypo = 80;
+    odd.Hyper = 150;
+    TDevice meter;
+    meter.SerialNo = QStringLiteral("SN&1");
+    meter.DeviceIDCode = QStringLiteral("A1");
+    odd.Devices = {meter};
+    TUser kim;
+    kim.FirstName = QStringLiteral("민준");
+    kim.LastName = QStringLiteral("김");
+    // the same times on other days, two readings of a day, a day again after another
+    const char* dates[] = {"2026-03-04 08:00:00.000", "2026-03-04 08:00:30.500", "2026-03-05 08:00:00.000",
+                           "2026-03-04 23:59:59.999", "2024-02-29 00:00:00.000"};
+    for (TUser* user : {&odd, &kim})
+        for (const char* date : dates) {
+            TGlucose g;
+            g.Value = user == &odd ? 150 : 79;
+            g.Event = user == &odd ? 16 : 32;
+            g.Date = QLatin1String(date);
+            user->Glucoses.push_back(g);
+        }
+    db.UserUpdate(odd);
+    db.UserUpdate(kim);
+    struct TCase {
+        const char *Date, *Time;
+    } cases[] = {
+        {"yyyy/mm/dd", "HH:mm"}, {"dd.mm.yyyy", "h:mm:ss.zzz AP"}, {"'<'d'&'mm'>'", "'<'H'>'"}, {"", ""}};
+    for (const TCase& c : cases) {
+        TExportFormat fmt = FFmt;
+        fmt.DateFmt = QLatin1String(c.Date);
+        fmt.TimeFmt = QLatin1String(c.Time);
+        const QString file = Out(QStringLiteral("all.xls")), expected = Out(QStringLiteral("expected.xls"));
+        ASSERT_EQ(TExcelExportWriter(fmt).Save(db, file), 10) << c.Date;
+        {
+            TExportFile out(expected);
+            TXmlSpreadsheetWriter sheet(out, TExcelExportWriter::Author());
+            sheet.BeginRow();
+            for (int column = 0; column < TExcelExportWriter::ColumnCount; ++column)
+                sheet.TitleCell(TExcelExportWriter::Title(column));
+            sheet.EndRow();
+            int number = 0;
+            for (const TUser* user : {&odd, &kim})
+                for (const TGlucose& reading : user->Glucoses) {
+                    QString cells[TExcelExportWriter::ColumnCount];
+                    TExcelExportWriter(fmt).RowTexts(
+                        number++, *user, user->Devices.empty() ? QString() : user->Devices.front().SerialNo,
+                        reading, cells);
+                    sheet.BeginRow();
+                    for (const QString& cell : cells)
+                        sheet.Cell(cell);
+                    sheet.EndRow();
+                }
+            sheet.Finish();
+        }
+        EXPECT_EQ(FileBytes(file), FileBytes(expected)) << c.Date << " " << c.Time;
+    }
+}
+
 TEST_F(ExportTest, LibreOfficeReadsTheSpreadsheetsBackWithTheSameCells) {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: install libreoffice-calc-nogui to read the "
