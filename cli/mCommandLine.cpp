@@ -232,11 +232,16 @@ private:
             FSystemCatalog.reset();
     }
 
-    // Loads the program, opens the database and lets the user in; a file that does not exist is
-    // made only where a download is to be stored.
-    void Open(bool makeMissing) {
+    // What a command starts besides the store and the language: a download the meters and every
+    // view-model, a command that shows or paints readings the view-models without looking for a
+    // meter, any other the preferences and the password lock alone.
+    enum class TStart { stStore, stViews, stMeters };
+
+    // Loads what the command needs, opens the database and lets the user in; a file that does not
+    // exist is made only where a download is to be stored.
+    void Open(TStart start) {
         const TDatabasePlace place = Place();
-        if (!makeMissing && !place.Exists())
+        if (start != TStart::stMeters && !place.Exists())
             throw TStop{
                 TCommandLine::exStore,
                 TCommandLine::tr("There is no database at %1.").arg(QDir::toNativeSeparators(place.File))};
@@ -246,7 +251,10 @@ private:
                               "data folder's. Start the window once to move it there.")
                                   .arg(QDir::toNativeSeparators(place.OldFile)) +
                               QLatin1Char('\n'));
-        TProgram::Load(ProgramLoadOrder());
+        TProgram::Load(
+            start == TStart::stStore
+                ? StoreLoadOrder()
+                : ProgramLoadOrder(start == TStart::stMeters ? TMeterSearch::msOn : TMeterSearch::msOff));
         FLoaded = true;
         // no meter is opened unless the command downloads one
         vmOf<TvmMain>().HoldDevices(true);
@@ -493,7 +501,7 @@ private:
 
     int List() {
         NoPositional();
-        Open(false);
+        Open(TStart::stStore);
         QJsonArray patients;
         for (const TUserSummary& s : FDB->UserSummaries()) {
             const TUserReadings readings = FDB->UserReadings(s.User.ID);
@@ -539,7 +547,7 @@ private:
 
     int Show() {
         const QString who = Single(TCommandLine::tr("a patient"));
-        Open(false);
+        Open(TStart::stViews);
         const TFound patient = *Match(who, true);
         Select(patient.ID);
         const auto period = Period(0);
@@ -661,7 +669,7 @@ private:
                 Usage(TCommandLine::tr("Unknown language %1; the languages are ko, en, zh_CN, fi, sv and it.")
                           .arg(Option("language")));
         }
-        Open(false);
+        Open(TStart::stViews);
         const TFound patient = *Match(who, true);
         if (language >= 0) {
             // for this report only: the options row is not saved
@@ -714,7 +722,7 @@ private:
             Usage(TCommandLine::tr("The export of all patients holds every reading; it takes no period."));
         if (all && kind != QLatin1String("xls"))
             Usage(TCommandLine::tr("The export of all patients is a spreadsheet (.xls)."));
-        Open(false);
+        Open(TStart::stStore);
         const QString file = Option("out");
         try {
             if (all) {
@@ -742,7 +750,7 @@ private:
 
     int Backup() {
         NoPositional();
-        Open(false);
+        Open(TStart::stStore);
         QString made;
         try {
             if (IsSet("out")) {
@@ -770,7 +778,7 @@ private:
                 TCommandLine::exDamaged,
                 TCommandLine::tr("The backup %1 is damaged; the database was not changed.").arg(file) +
                     QLatin1Char('\n') + check.Detail};
-        Open(false);
+        Open(TStart::stStore);
         const QString kept = FDB->Backups().Restore(QFileInfo(file).absoluteFilePath());
         Out(TCommandLine::tr("Restored. The content before the restore is kept in %1.").arg(kept));
         return TCommandLine::exOk;
@@ -833,7 +841,7 @@ private:
                             "The program's window is running and downloads the meter itself. Close it, or "
                             "download in the window.")};
         }
-        Open(true);
+        Open(TStart::stMeters);
         std::optional<TFound> target;
         QString newName;
         if (IsSet("patient")) {

@@ -29,11 +29,25 @@
 #include "view/session/vm.UserList.Form.h"
 #include "view/session/vm.UserList.SelectDlg.h"
 
-TLoadOrder ProgramLoadOrder() {
-    return {[](TGenericClassList& models) {
-                models.Add(std::make_shared<TPreferencePDF>());
-                models.Add(std::make_shared<TPreferenceChart>());
-                models.Add(std::make_shared<TDeviceSocket>());
+namespace {
+
+void AddPreferences(TGenericClassList& models) {
+    models.Add(std::make_shared<TPreferencePDF>());
+    models.Add(std::make_shared<TPreferenceChart>());
+}
+
+// The meter link; one that looks for no meter asks no source, so no bus is searched or watched.
+std::shared_ptr<TDeviceSocket> MeterLink(TMeterSearch search) {
+    return search == TMeterSearch::msOn ? std::make_shared<TDeviceSocket>()
+                                        : std::make_shared<TDeviceSocket>(TDeviceSources{});
+}
+
+} // namespace
+
+TLoadOrder ProgramLoadOrder(TMeterSearch search) {
+    return {[search](TGenericClassList& models) {
+                AddPreferences(models);
+                models.Add(MeterLink(search));
             },
             [](TGenericClassList& vms) {
                 vms.Add(std::make_shared<TvmMain>());
@@ -63,5 +77,16 @@ TLoadOrder ProgramLoadOrder() {
                 vms.Add(std::make_shared<TvmDeviceDownloadMgrDlg>());
                 vms.Add(std::make_shared<TvmDeviceWriteInfoDlg>());
                 vms.Add(std::make_shared<TvmDeviceWriteDateDlg>());
+            }};
+}
+
+TLoadOrder StoreLoadOrder() {
+    return {[](TGenericClassList& models) {
+                AddPreferences(models);
+                models.Add(MeterLink(TMeterSearch::msOff));
+            },
+            // the password lock is the main view-model's
+            [](TGenericClassList& vms) {
+                vms.Add(std::make_shared<TvmMain>());
             }};
 }
