@@ -1,5 +1,6 @@
 // The all-patients spreadsheet of 10,000 and 1,000,000 readings (100 patients) against writing
-// the same bytes with a plain buffered loop, and the export's peak memory at three sizes.
+// the same bytes with a plain buffered loop, and the export's peak memory at three sizes; beside
+// them the stored rows read alone, the part of the export the loop does not do.
 // Run: bench_export [--benchmark_filter=...]; the files go to the temporary folder (about 1 GB each).
 #include "benchmarks/BenchMemory.h"
 #include "benchmarks/BenchRatio.h"
@@ -188,8 +189,22 @@ void BM_PlainBufferedLoop(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * QFile(LoopFile()).size());
 }
 
+// What bounds the export from below besides the writing: the rows read back from the store patient
+// by patient, as the export reads them, and nothing done with them.
+void BM_StoredRowsRead(benchmark::State& state) {
+    const int readings = int(state.range(0));
+    TDB& db = Store(readings);
+    for (auto _ : state) {
+        qint64 sum = 0;
+        db.EachUserGlucose([&](const TGlucose& reading) { sum += reading.Value + reading.Date.size(); });
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * readings);
+}
+
 BENCHMARK(BM_AllPatientsExport)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainBufferedLoop)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StoredRowsRead)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 bool SameBytes(const QString& a, const QString& b) {
     QFile fa(a), fb(b);
@@ -215,6 +230,9 @@ int main(int argc, char** argv) {
                    "BM_AllPatientsExport/1000000/iterations:3", "BM_PlainBufferedLoop/1000000/iterations:3");
     reporter.Ratio("all-patients export / plain buffered loop, 10,000",
                    "BM_AllPatientsExport/10000/iterations:3", "BM_PlainBufferedLoop/10000/iterations:3");
+    std::printf("what bounds it: reading the rows back from the store, without writing them\n");
+    reporter.Ratio("stored rows read alone / plain buffered loop, 1,000,000",
+                   "BM_StoredRowsRead/1000000/iterations:3", "BM_PlainBufferedLoop/1000000/iterations:3");
     if (QFile::exists(ExportFile()) && QFile::exists(LoopFile()))
         std::printf("the export and the loop wrote the same bytes: %s (%lld bytes)\n",
                     SameBytes(ExportFile(), LoopFile()) ? "yes" : "NO", QFile(ExportFile()).size());
