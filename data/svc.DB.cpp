@@ -5,6 +5,7 @@
 #include "core/base/mProgram.h"
 #include "data/m.DB.Schema.h"
 #include "data/m.DB.Workstation.h"
+#include "data/mPostgres.Listen.h"
 #include "data/mSqlite.h"
 #include "glucose/mLanguage.h"
 
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <set>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -193,6 +195,9 @@ public:
 
     void Commit() {
         FStatements.clear();
+        // the other workstations hear of it when, and only if, it is committed
+        if (!FChanged.empty() && FDb.Pg())
+            Postgres::Announce(*FDb.Pg(), FChanged);
         FTransaction.Commit();
         FCommitted = true;
     }
@@ -206,6 +211,18 @@ public:
     }
 
     void OnRollback(std::function<void()> undo) { FUndo.push_back(std::move(undo)); }
+
+    // A patient's row, meters or readings written: announced on a server at the commit.
+    void Changed(const char* table, int userID) {
+        if (FDb.Server())
+            FChanged.emplace(table, userID);
+    }
+    template <class T> void Changed(const T& e) {
+        if constexpr (std::is_same_v<T, TUser>)
+            Changed(TMap<T>::Table().Name, e.ID);
+        else if constexpr (!std::is_same_v<T, TOption>)
+            Changed(TMap<T>::Table().Name, e.UserID);
+    }
 
     template <class T> void Mark(T& e, TdormObjectStatus status) {
         Remember(e);
@@ -235,6 +252,7 @@ public:
             TSqlStatement& q = Statement(TSql<T>::Delete());
             q.Bind(1, e.ID);
             q.Execute();
+            Changed(e);
             if (trackChanges)
                 Remember(e);
             e.ID = 0;
@@ -257,6 +275,7 @@ public:
             e.ID = int(FDb.LastInsertRowId());
             e.ObjStatus = osClean;
         }
+        Changed(e);
     }
 
     // The patient, then its meters and readings with its ID; on delete the lists go first.
@@ -292,6 +311,7 @@ private:
     TSqlTransaction FTransaction;
     std::map<QString, TSqlStatement> FStatements;
     std::vector<std::function<void()>> FUndo;
+    std::set<Postgres::TChange> FChanged;
     bool FCommitted = false;
 };
 
@@ -559,6 +579,7 @@ void TDB::UserDelete(int userID) {
     TSqlStatement& q = session.Statement(QStringLiteral("DELETE FROM [users] WHERE [ID] = ?1"));
     q.Bind(1, userID);
     q.Execute();
+    session.Changed("users", userID);
     session.Commit();
 }
 

@@ -199,6 +199,8 @@ TvMain::~TvMain() {
         vm().OnOptionNotSaved = nullptr;
         vm().OnGlucoseLoaed = nullptr;
         vm().OnPlaceUserList = nullptr;
+        vm().OnHoldChanges = nullptr;
+        vm().OnOpenUserGone = nullptr;
     }
 }
 
@@ -230,6 +232,14 @@ void TvMain::FormCreate() {
     vm().OnPlaceUserList = [this] {
         PlaceUserList();
     };
+    // another workstation's changes wait while a dialog holds what the user is typing
+    vm().OnHoldChanges = [] {
+        return Busy();
+    };
+    vm().OnOpenUserGone = [this] {
+        if (auto* page = TvForm::GetFormsFromClass<TvUserGlucose>(); page && page->isVisible())
+            PlaceUserList();
+    };
     UpdateYoutubeButton();
     UpdateMeterStrip();
 }
@@ -248,6 +258,7 @@ void TvMain::FormShow() {
         vm().HoldDevices(false);
         vm().DeviceFind();
         PlaceUserList();
+        vm().WatchStore();
     } else {
         FLoginFailed = true;
         hide();

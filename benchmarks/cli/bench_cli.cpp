@@ -7,16 +7,11 @@
 //           process that starts a bare QCoreApplication and ends.
 // Each process is timed on the wall clock from its start to its end.
 // Run: QT_QPA_PLATFORM=offscreen bench_cli [--benchmark_filter=...]
-#include "../BenchPatient.h"
-#include "../BenchRatio.h"
+#include "../BenchReportViews.h"
 #include "data/m.DB.Backup.h"
 #include "report/session/m.ReportPage.h"
-#include "report/session/mBitmapHelper.h"
 #include "report/session/vm.BgImgDlg.h"
 #include "report/session/vm.Glucose.ReportDlg.h"
-#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
-#include "view/widgets/v.Glucose.Analyser.h"
-#include "view/widgets/v.Glucose.Chart.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,20 +24,12 @@ constexpr int Days = 60;
 constexpr int PageDays = 90;
 
 // The program with the patient of 100,000 readings on screen, its database closed to others.
-struct TPatientOpen : TBenchProgram {
-    std::unique_ptr<TvGlucoseChart> Chart;
-    std::unique_ptr<TvGlucoseAnalyser> Analyser;
-    std::unique_ptr<TvGlucoseReportDlgChart> Pies;
+struct TPatientOpen : TBenchReportViews {
     QString SmallDatabase;
 
-    TPatientOpen() {
-        BitmapHelper::SetProgramFolder(Dir.path());
-        DB->Option().GlucoseCntPerPeriod = PageDays;
+    TPatientOpen() : TBenchReportViews(PageDays) {
+        // the command line reads the page's days from the file
         DB->OptionUpdate();
-        Chart = std::make_unique<TvGlucoseChart>();
-        Chart->resize(900, 400);
-        Analyser = std::make_unique<TvGlucoseAnalyser>();
-        Pies = std::make_unique<TvGlucoseReportDlgChart>();
         // a clinic's small database: one patient, a week of readings (copied before the large one
         // joins her)
         TUser small;
@@ -58,12 +45,6 @@ struct TPatientOpen : TBenchProgram {
                                    {0x00, 0x10, 0x20, 0x10, 0x20, 0x00, 0x02}),
                     true);
         QApplication::processEvents();
-    }
-    ~TPatientOpen() {
-        Pies.reset();
-        Analyser.reset();
-        Chart.reset();
-        BitmapHelper::SetProgramFolder({});
     }
 };
 
@@ -154,16 +135,10 @@ BENCHMARK(BM_CliList)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTim
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    OffscreenUnlessSet();
     QApplication app(argc, argv);
-    std::vector<char*> args = WithRepetitions(argc, argv);
-    int count = int(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
     TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("TZ %s\nratios (wall clock; processor time is this process's alone):\n",
-                qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ").constData() : "unset");
+    RunBenchmarks(argc, argv, reporter, "ratios (wall clock; processor time is this process's alone):");
     reporter.Ratio("cli report / report dialog's page preparation", "BM_CliReport", "BM_DialogReport");
     // the window's chart view is far slower over so many readings: the same ratio turned round
     reporter.Ratio("report dialog's page preparation / cli report", "BM_DialogReport", "BM_CliReport");

@@ -8,16 +8,11 @@
 //   pdf:  the prepared page written as a PDF file.
 // Run with TZ unset, as on desktops: QT_QPA_PLATFORM=offscreen bench_report_page [--benchmark_filter=...]
 #include "../BenchMemory.h"
-#include "../BenchPatient.h"
-#include "../BenchRatio.h"
+#include "../BenchReportViews.h"
 #include "report/session/m.ReportPage.h"
-#include "report/session/mBitmapHelper.h"
 #include "report/session/vm.BgImgDlg.h"
 #include "report/session/vm.Glucose.ReportDlg.h"
-#include "report/widgets/v.Glucose.ReportDlg.Chart.h"
 #include "view/session/vm.Glucose.Analyser.h"
-#include "view/widgets/v.Glucose.Analyser.h"
-#include "view/widgets/v.Glucose.Chart.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -37,30 +32,14 @@ std::vector<TGlucose> SixtyDays() {
 }
 
 // The program with the patient's readings on screen and a report begun.
-struct TReportOpen : TBenchProgram {
-    std::unique_ptr<TvGlucoseChart> Chart;
-    std::unique_ptr<TvGlucoseAnalyser> Analyser;
-    std::unique_ptr<TvGlucoseReportDlgChart> Pies;
-
-    TReportOpen() {
-        BitmapHelper::SetProgramFolder(Dir.path());
-        DB->Option().GlucoseCntPerPeriod = PageDays;
-        Chart = std::make_unique<TvGlucoseChart>();
-        Chart->resize(900, 400);
-        Analyser = std::make_unique<TvGlucoseAnalyser>();
-        Pies = std::make_unique<TvGlucoseReportDlgChart>();
+struct TReportOpen : TBenchReportViews {
+    TReportOpen() : TBenchReportViews(PageDays) {
         ShowPatient(SixtyDays(), true);
         QApplication::processEvents();
         MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
         vmOf<TvmBgImgDlg>().HeadFootDataAssign(QStringLiteral("Orvane, Inc."));
     }
-    ~TReportOpen() {
-        MsgRouter().Notify(ev::enGlucoseReportDlgEnd);
-        Pies.reset();
-        Analyser.reset();
-        Chart.reset();
-        BitmapHelper::SetProgramFolder({});
-    }
+    ~TReportOpen() { MsgRouter().Notify(ev::enGlucoseReportDlgEnd); }
 };
 
 std::unique_ptr<TReportOpen> GReport;
@@ -142,16 +121,10 @@ BENCHMARK(BM_ReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    OffscreenUnlessSet();
     QApplication app(argc, argv);
-    std::vector<char*> args = WithRepetitions(argc, argv);
-    int count = int(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
     TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("TZ %s\nratios (goal for the page at most 3):\n",
-                qEnvironmentVariableIsSet("TZ") ? qgetenv("TZ").constData() : "unset");
+    RunBenchmarks(argc, argv, reporter, "ratios (goal for the page at most 3):");
     reporter.Ratio("report page / statistics pass", "BM_ReportPage", "BM_StatisticsPass");
     reporter.Ratio("report PDF / statistics pass", "BM_ReportPdf", "BM_StatisticsPass");
     std::printf("readings analysed (control tests apart): %d\n",

@@ -52,4 +52,6 @@ inline constexpr char enUserEditDlgOpen[] = "enUserEditDlgOpen";                
 inline constexpr char enUserEditDlgSimpleOpen[] = "enUserEditDlgSimpleOpen";       // request
 inline constexpr char enUserEditHypoHyperDlgOpen[] = "enUserEditHypoHyperDlgOpen"; // request
 inline constexpr char id_open_about_dlg[] = "id_open_about_dlg";                   // notification
+// another workstation changed patients, meters or readings; payload Postgres::TStoreChanges
+inline constexpr char enStoreChangedElsewhere[] = "enStoreChangedElsewhere"; // notification
 } // namespace ev

@@ -99,7 +99,12 @@ TvmMain::TvmMain() {
 
     auto& router = MsgRouter();
     router.On(std::vector<std::string>{ev::enGlucoseFromDevice, ev::enGlucoseFromUser},
-              MakeNotifyProc([this] { Raise(OnGlucoseLoaed); }));
+              MakeNotifyProc([this] {
+                  // another workstation's download leaves the user on the page they are on
+                  if (!FKeepingPlace)
+                      Raise(OnGlucoseLoaed);
+              }));
+    router.On(ev::enUserAssigned, [this] { FAssigned = MsgRouter().Value<int>(); });
     router.On(ev::enUserSelect, [this] { UserAssigned(MsgRouter().Value<int>()); });
     router.On(ev::enUserListFormOpen, [this] { Raise(OnPlaceUserList); });
     router.On(ev::enDeviceWriteIDDlgClose, [this] { ResetSequence(); });

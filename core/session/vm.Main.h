@@ -3,6 +3,7 @@
 #include "core/base/m.hcpSequence.h"
 #include "core/base/mRepeator.h"
 #include "core/session/vm.Common.h"
+#include "data/mPostgres.Listen.h"
 #include "device/mSocket.ISocket.h"
 
 #include <QObject>
@@ -75,6 +76,22 @@ public:
     static constexpr int OffThreadFrom = 20'000;
     TProgressInfo Progress() const { return FProgress; }
 
+    // On a clinic's server: from now on what other workstations store (downloads, patients added,
+    // edited or deleted) is shown within a second, keeping the user's place. Nothing on a file.
+    void WatchStore();
+    // Shows what other workstations changed: the open patient's new readings and data (a deleted
+    // open patient is closed), then "enStoreChangedElsewhere" for the patient list.
+    void ChangedElsewhere(const Postgres::TStoreChanges& changes);
+    // The views are being told of another workstation's change: they keep the page, the selected
+    // reading and the scroll instead of starting over.
+    static bool KeepingPlace() { return FKeepingPlace; }
+    // The listener has the server's ear now (a lost connection is made again quietly).
+    bool WatchingStore() const { return FListener && FListener->Listening(); }
+    // Whether changes from elsewhere wait (a dialog holds what the user types); asked again shortly.
+    std::function<bool()> OnHoldChanges;
+    // The open patient was deleted by another workstation; its views are empty now.
+    TProc OnOpenUserGone;
+
     TProc OnDeviceChange;
     TProc OnGlucoseLoaed;
     TProc OnPlaceUserList;
@@ -139,6 +156,14 @@ private:
 
     TSimpleRepeator<THcpSequence> FSequence;
     std::shared_ptr<IGlucoseAdater> FGlucoses;
+    // Other workstations' changes: the listener, those waiting for a dialog to close, and the
+    // patient last announced ("enUserAssigned"), whose details the views show.
+    void TakeChanges(const Postgres::TStoreChanges& changes);
+    std::unique_ptr<Postgres::TListener> FListener;
+    Postgres::TStoreChanges FHeldChanges;
+    QTimer FHeldRetry;
+    int FAssigned = 0;
+    static inline bool FKeepingPlace = false;
     void ShowUserReadings(std::shared_ptr<IGlucoseAdater> readings);
     // The worker that reads a long record, and which open it belongs to: a later open wins.
     std::thread FReader;

@@ -1,5 +1,7 @@
 #include "view/session/vm.UserList.h"
 
+#include "core/base/mEvents.h"
+#include "core/base/mProgram.h"
 #include "i18n/svc.i18n.h"
 
 namespace {
@@ -11,6 +13,18 @@ QString DateText(const QDateTime& value) {
 }
 
 } // namespace
+
+TvmUserList::TvmUserList() {
+    FChangedElsewhere = MsgRouter().On(ev::enStoreChangedElsewhere, [this] {
+        if (OnListChanged)
+            OnListChanged();
+    });
+}
+
+TvmUserList::~TvmUserList() {
+    if (TProgram::Loaded())
+        MsgRouter().RemoveHandler(ev::enStoreChangedElsewhere, FChangedElsewhere);
+}
 
 void TvmUserList::LoadList() {
     // replaced only when read: a failed reload keeps the list the view shows

@@ -12,7 +12,12 @@
 // The figures are counted by the database; the readings themselves are never loaded.
 class TvmUserList : public TvmHasOption {
 public:
-    TvmUserList() = default;
+    TvmUserList();
+    ~TvmUserList() override;
+
+    // Another workstation added, edited or deleted patients or stored a download: the list is to
+    // be loaded again, the user's place kept.
+    TProc OnListChanged;
 
     // Loads the list anew; when the store fails, the list stays as it was.
     void LoadList();
@@ -43,4 +48,5 @@ protected:
 
 private:
     std::vector<TUserSummary> FList;
+    TNotifyProc FChangedElsewhere;
 };

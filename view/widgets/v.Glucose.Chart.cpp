@@ -1,5 +1,6 @@
 #include "view/widgets/v.Glucose.Chart.h"
 
+#include "core/session/vm.Main.h"
 #include "glucose/m.Measurements.Glucose.Common.h"
 #include "i18n/svc.i18n.h"
 #include "view/session/m.GlucoseMarkers.h"
@@ -253,7 +254,10 @@ void TvGlucoseChart::FormCreate() {
 
     TvmGlucoseChart& m = vm();
     m.OnValueAssigned = [this] {
-        FullRedraw();
+        if (TvmMain::KeepingPlace())
+            RedrawInPlace();
+        else
+            FullRedraw();
     };
     m.OnUserUpdated = [this] {
         RefreshAxisBandLabels();
@@ -328,6 +332,22 @@ void TvGlucoseChart::FullRedraw() {
     ui->PanelChart->setVisible(count > 0);
     if (count == 0)
         Describe();
+}
+
+void TvGlucoseChart::RedrawInPlace() {
+    const TPageList& pages = Navigator()->List();
+    const bool newest = pages.Count() == 0 || pages.Index() == pages.Count() - 1;
+    const TPageItem* first = Navigator()->FirstPageItem();
+    const int kept = first ? first->Index : -1;
+    const bool explained = FAnnotation->isVisible();
+    const int annotation = vm().AnnotationIdx();
+    FullRedraw();
+    if (!newest && kept >= 0)
+        Navigator()->LoadPageFromIndex(kept);
+    if (explained && Navigator()->InRangeOf(annotation)) {
+        Explain(annotation, FBoxRight);
+        vm().SetAnnotationIdx(annotation);
+    }
 }
 
 void TvGlucoseChart::ShowPage() {

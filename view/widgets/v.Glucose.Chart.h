@@ -55,6 +55,9 @@ private:
     void FormCreate();
     void RefreshAxisBandLabels();
     void FullRedraw();
+    // The same after another workstation's download: the page stays (the newest page takes the new
+    // readings), and so does the explained reading.
+    void RedrawInPlace();
     void ShowPage();
     void SetTimeAxis(double from, double to);
     void SetValueAxisMax();

@@ -1,5 +1,6 @@
 #include "view/widgets/v.Glucose.Logbook.h"
 
+#include "core/session/vm.Main.h"
 #include "view/session/m.Glucose.LogbookModel.h"
 
 #include "ui_v.Glucose.Logbook.h"
@@ -103,7 +104,10 @@ void TvGlucoseLogbook::FormCreate() {
             });
 
     vm().OnValueAssigned = [this] {
-        FullRefill();
+        if (TvmMain::KeepingPlace())
+            RefillInPlace();
+        else
+            FullRefill();
     };
     vm().OnGlucoseUnitChanged = [this] {
         ValueRefill();
@@ -124,6 +128,26 @@ void TvGlucoseLogbook::FormCreate() {
 void TvGlucoseLogbook::FullRefill() {
     FModel->Refill();
     SortBy(TGlucoseLogbookModel::colDate, Qt::DescendingOrder);
+}
+
+void TvGlucoseLogbook::RefillInPlace() {
+    QTableView* grid = ui->printgrid;
+    const auto readingOf = [this](int row) {
+        return row >= 0 ? FModel->ReadingOfRow(row) : -1;
+    };
+    // a reading keeps its index when readings are added: they come after the stored ones
+    const int current = grid->currentIndex().isValid() ? readingOf(grid->currentIndex().row()) : -1;
+    const int top = FModel->rowCount() > 0 ? readingOf(grid->rowAt(0)) : -1;
+    const int column = FModel->SortColumn();
+    const Qt::SortOrder order = FModel->SortOrder();
+    FModel->Refill();
+    FModel->sort(column < 0 ? int(TGlucoseLogbookModel::colDate) : column, order);
+    FFollowingChart = true;
+    if (const int row = current >= 0 ? FModel->RowOfReading(current) : -1; row >= 0)
+        grid->setCurrentIndex(FModel->index(row, TGlucoseLogbookModel::colDate));
+    if (const int row = top >= 0 ? FModel->RowOfReading(top) : -1; row >= 0)
+        grid->scrollTo(FModel->index(row, TGlucoseLogbookModel::colDate), QAbstractItemView::PositionAtTop);
+    FFollowingChart = false;
 }
 
 void TvGlucoseLogbook::ValueRefill() {

@@ -29,6 +29,9 @@ private:
     void FormCreate();
     // Every row again (a new source).
     void FullRefill();
+    // The same after another workstation's download: the selected reading, the rows on screen and
+    // the order stay.
+    void RefillInPlace();
     // The same rows in the current unit and formats.
     void ValueRefill();
     void HeaderClick(int column);

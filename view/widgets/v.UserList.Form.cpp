@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <array>
@@ -104,6 +105,7 @@ TvUserListForm::TvUserListForm(QWidget* parent)
 TvUserListForm::~TvUserListForm() {
     // the view-models outlive their views
     vm().OnPreferencesChanged = nullptr;
+    vm().OnListChanged = nullptr;
     TvUserListSelectDlg::Uninstall();
 }
 
@@ -202,6 +204,9 @@ void TvUserListForm::FormCreate() {
     vm().OnPreferencesChanged = [this] {
         Load(false);
     };
+    vm().OnListChanged = [this] {
+        Reload();
+    };
     TvUserListSelectDlg::Install(this);
     Retranslate();
 }
@@ -277,6 +282,33 @@ void TvUserListForm::Load(bool AReload) {
         item->setChecked(item->data().toInt() == key);
     SortBy(key);
     grid->setUpdatesEnabled(true);
+}
+
+void TvUserListForm::Reload() {
+    QTableView* grid = ui->Grid_UserList;
+    const auto idOfRow = [this](int row) {
+        return row >= 0 ? vm().GetID(IdxOfRow(row)) : 0;
+    };
+    const QModelIndex current = grid->currentIndex();
+    const int selected = current.isValid() ? idOfRow(current.row()) : 0;
+    const int column = current.isValid() ? current.column() : int(colName);
+    const int top = idOfRow(grid->rowAt(0));
+    const int scrolled = grid->verticalScrollBar()->value();
+    Load(false);
+    const auto rowOf = [&](int id) {
+        for (int row = 0; id > 0 && row < FModel->rowCount(); ++row)
+            if (idOfRow(row) == id)
+                return row;
+        return -1;
+    };
+    if (const int row = rowOf(selected); row >= 0)
+        grid->selectionModel()->setCurrentIndex(
+            FModel->index(row, column), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // the rows the user was looking at stay where they were, even when one was added above them
+    if (const int row = rowOf(top); row >= 0)
+        grid->scrollTo(FModel->index(row, colName), QAbstractItemView::PositionAtTop);
+    else
+        grid->verticalScrollBar()->setValue(scrolled);
 }
 
 void TvUserListForm::SortBy(int AKey) {

@@ -33,6 +33,9 @@ public:
 
     // Loads the patients and fills the grid; AReload when the main window places the list.
     void Load(bool AReload);
+    // Loads them again after another workstation's change, keeping the selected patient (and the
+    // cell), the patient at the top of the grid and the order.
+    void Reload();
 
     QWidget* PanelUserInfo() const;
     QStandardItemModel* Model() const { return FModel; }
