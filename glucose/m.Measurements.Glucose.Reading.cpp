@@ -1,5 +1,7 @@
 #include "glucose/m.Measurements.Glucose.Reading.h"
 
+#include <cstring>
+
 namespace {
 
 template <class C> bool Digits(const C* text, int from, int count, int& value) {
@@ -13,15 +15,57 @@ template <class C> bool Digits(const C* text, int from, int count, int& value) {
     return true;
 }
 
-template <class C> std::optional<TReadingTime> ParseFields(const C* text, qsizetype size) {
-    int year, month, day, hour, minute, second, msec;
-    if (size < 23 || !Digits(text, 0, 4, year) || !Digits(text, 5, 2, month) || !Digits(text, 8, 2, day) ||
-        !Digits(text, 11, 2, hour) || !Digits(text, 14, 2, minute) || !Digits(text, 17, 2, second) ||
-        !Digits(text, 20, 3, msec) || !QDate::isValid(year, month, day) ||
-        !QTime::isValid(hour, minute, second, msec))
+// The Julian day number of a real Gregorian date (year 1 and later), by arithmetic alone: a load
+// reads 100,000 of them.
+std::optional<qint32> JulianDay(int year, int month, int day) {
+    static constexpr int Lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || month < 1 || month > 12 || day < 1)
         return std::nullopt;
-    return TReadingTime{qint32(QDate(year, month, day).toJulianDay()),
-                        ((hour * 60 + minute) * 60 + second) * 1000 + msec};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > Lengths[month - 1] + (month == 2 && leap ? 1 : 0))
+        return std::nullopt;
+    // days from 1 March of year 0, so the leap day ends its year
+    const int y = month <= 2 ? year - 1 : year;
+    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const qint64 days = qint64(y) * 365 + y / 4 - y / 100 + y / 400 + dayOfYear;
+    return qint32(days + 1721120); // the Julian day of 1 March of year 0
+}
+
+template <class C> std::optional<qint32> DayOfText(const C* text) {
+    int year, month, day;
+    if (!Digits(text, 0, 4, year) || !Digits(text, 5, 2, month) || !Digits(text, 8, 2, day))
+        return std::nullopt;
+    return JulianDay(year, month, day);
+}
+
+// The stored bytes of a load come day by day: a day read once is not worked out again.
+std::optional<qint32> DayOfText(const char* text) {
+    struct TLastDay {
+        char Text[10] = {};
+        qint32 Day = 0;
+        bool Valid = false;
+    };
+    thread_local TLastDay last;
+    if (last.Valid && std::memcmp(last.Text, text, sizeof last.Text) == 0)
+        return last.Day;
+    const std::optional<qint32> day = DayOfText<char>(text);
+    if (day) {
+        std::memcpy(last.Text, text, sizeof last.Text);
+        last.Day = *day;
+        last.Valid = true;
+    }
+    return day;
+}
+
+template <class C> std::optional<TReadingTime> ParseFields(const C* text, qsizetype size) {
+    int hour, minute, second, msec;
+    if (size < 23 || !Digits(text, 11, 2, hour) || !Digits(text, 14, 2, minute) ||
+        !Digits(text, 17, 2, second) || !Digits(text, 20, 3, msec) || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    const std::optional<qint32> julian = DayOfText(text);
+    if (!julian)
+        return std::nullopt;
+    return TReadingTime{*julian, ((hour * 60 + minute) * 60 + second) * 1000 + msec};
 }
 
 void Put(char16_t* out, int value, int width) {

@@ -96,8 +96,10 @@ struct TOpenPatient {
     // As a double click does, then until the readings are shown and the window has drawn.
     void Open(int id) {
         MsgRouter().Notify(ev::enUserSelect, id);
+        // asleep until the worker's list arrives (a wait with a time limit would poll and take a
+        // processor from the worker)
         while (vmOf<TvmMain>().ReadingsLoading())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Window->repaint();
         QApplication::processEvents();
     }

@@ -23,6 +23,9 @@ public:
     // The reading's moment as the fields of its date text, without a time-zone look-up (a text
     // that cannot be read: the fields of GetDateTime).
     virtual TReadingTime GetReadingTime(int index) const;
+    // The readings as one array of Count() compact rows when the source keeps them so (a patient's
+    // stored readings), for passes over all of them; else nothing, and the getters above answer.
+    virtual const TCompactReading* CompactReadings() const { return nullptr; }
 };
 using IGlucoseAdaterPtr = std::shared_ptr<IGlucoseAdater>;
 
@@ -65,6 +68,7 @@ public:
     QString GetDate(int index) const override;
     TReadingTime GetReadingTime(int index) const override { return Row(index).At; }
     const std::vector<TCompactReading>& Readings() const { return FList.Readings; }
+    const TCompactReading* CompactReadings() const override { return FList.Readings.data(); }
 
 private:
     const TCompactReading& Row(int index) const;

@@ -75,6 +75,27 @@ TEST(ReadingTime, TextsThatAreNoRealDateAndTimeAreRefused) {
     }
 }
 
+// The day number is the calendar's for every day of the years a meter can give, leap days and
+// century years included.
+TEST(ReadingTime, DayNumberIsTheCalendarsForEveryDay) {
+    for (QDate date(1600, 1, 1); date.year() < 2500; date = date.addDays(1)) {
+        const QString text = date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59.999");
+        const std::optional<TReadingTime> at = TReadingTime::Parse(text);
+        ASSERT_TRUE(at) << text.toStdString();
+        ASSERT_EQ(at->Day, date.toJulianDay()) << text.toStdString();
+        ASSERT_EQ(at->MSecs, 86'399'999) << text.toStdString();
+        // the stored bytes, as a load reads them, twice a day
+        const QByteArray bytes = text.toUtf8();
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(TReadingTime::Parse(std::string_view(bytes.constData(), size_t(bytes.size()))), at)
+                << text.toStdString();
+    }
+    for (const char* bad : {"1900-02-29 08:00:00.000", "2100-02-29 08:00:00.000", "0000-03-01 08:00:00.000",
+                            "2024-04-31 08:00:00.000", "2024-00-10 08:00:00.000", "2024-01-00 08:00:00.000"})
+        EXPECT_FALSE(TReadingTime::Parse(std::string_view(bad))) << bad;
+    EXPECT_TRUE(TReadingTime::Parse(std::string_view("2000-02-29 08:00:00.000")));
+}
+
 TEST(ReadingTime, OrderIsTimeOrderAcrossDaysAndYears) {
     const char* texts[] = {"1999-12-31 23:59:59.999", "2000-01-01 00:00:00.000", "2000-01-01 00:00:00.001",
                            "2000-01-02 00:00:00.000", "2026-03-29 02:30:00.000", "2026-03-29 03:10:00.000"};

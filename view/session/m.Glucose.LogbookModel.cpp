@@ -80,8 +80,25 @@ qint64 TGlucoseLogbookModel::DateKeyOfDay(qint64 day) const {
     bool ok = false;
     qint64 key = DigitsOf(DateKey(FVm.DateStr(date), FVm.DateFmt()), ok);
     if (!ok) // a pattern of the platform's own: the calendar order
-        key = qint64(date.year()) * 10000 + date.month() * 100 + date.day();
+        key = CalendarKey(date);
     return key;
+}
+
+qint64 TGlucoseLogbookModel::CalendarKey(const QDate& date) {
+    return qint64(date.year()) * 10000 + date.month() * 100 + date.day();
+}
+
+bool TGlucoseLogbookModel::DateKeysInCalendarOrder() const {
+    // A pattern writes its fields in the same places whatever the date: when days whose fields all
+    // differ, with two digits or one, give their calendar keys, every day does, and ten years of
+    // days need not be written out one by one.
+    for (const QDate probe :
+         {QDate(2034, 11, 22), QDate(2001, 2, 3), QDate(1987, 10, 6), QDate(2010, 5, 31)}) {
+        const qint64 day = probe.toJulianDay() - TDayTime::DayZero;
+        if (DateKeyOfDay(day) != CalendarKey(probe))
+            return false;
+    }
+    return true;
 }
 
 QVariant TGlucoseLogbookModel::data(const QModelIndex& index, int role) const {
@@ -145,8 +162,9 @@ void TGlucoseLogbookModel::Refill() {
     beginResetModel();
     const int count = FVm.Count();
     FRows.resize(size_t(count));
-    for (int i = 0; i < count; ++i)
-        FRows[size_t(i)] = TRow{FVm.GetDayTime(i), FVm.GetValue(i), FVm.GetEvent(i)};
+    FVm.ForEachReading([this](int i, const TCompactReading& r) {
+        FRows[size_t(i)] = TRow{TvmGlucose::DayTimeOf(r.At), r.Value, r.Event};
+    });
     FOrder.resize(size_t(count));
     std::iota(FOrder.begin(), FOrder.end(), 0);
     FRowOf = FOrder;
@@ -183,6 +201,7 @@ void TGlucoseLogbookModel::sort(int column, Qt::SortOrder order) {
     }
     // the date key of each calendar day, made once per day
     std::vector<qint64> dayKeys;
+    const bool calendar = (column == colDate || column == colDateKey) && DateKeysInCalendarOrder();
     if (column == colDate || column == colDateKey)
         dayKeys.resize(size_t(lastDay - firstDay + 1), -1);
     std::vector<TItem> items(FOrder.size());
@@ -199,7 +218,7 @@ void TGlucoseLogbookModel::sort(int column, Qt::SortOrder order) {
         case colDateKey: {
             qint64& dayKey = dayKeys[size_t(day - firstDay)];
             if (dayKey < 0)
-                dayKey = DateKeyOfDay(day);
+                dayKey = calendar ? CalendarKey(TDayTime::DateOf(double(day))) : DateKeyOfDay(day);
             key = dayKey * MSecsPerDay + msecs;
             break;
         }
@@ -220,10 +239,23 @@ void TGlucoseLogbookModel::sort(int column, Qt::SortOrder order) {
     const auto less = [](const TItem& a, const TItem& b) {
         return a.Key != b.Key ? a.Key < b.Key : a.Reading < b.Reading;
     };
+    const auto more = [&](const TItem& a, const TItem& b) {
+        return less(b, a);
+    };
+    const auto sortBy = [&](auto inOrder, auto reversed) {
+        // readings are mostly stored in time order: a list already in order, or in the reverse
+        // order, is not sorted again
+        if (std::is_sorted(items.begin(), items.end(), inOrder))
+            return;
+        if (std::is_sorted(items.begin(), items.end(), reversed))
+            std::reverse(items.begin(), items.end());
+        else
+            std::sort(items.begin(), items.end(), inOrder);
+    };
     if (order == Qt::AscendingOrder)
-        std::sort(items.begin(), items.end(), less);
+        sortBy(less, more);
     else
-        std::sort(items.begin(), items.end(), [&](const TItem& a, const TItem& b) { return less(b, a); });
+        sortBy(more, less);
 
     const QModelIndexList before = persistentIndexList();
     std::vector<int> readings(before.size());

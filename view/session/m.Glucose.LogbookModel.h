@@ -55,6 +55,9 @@ private:
     };
     // The sort key of a calendar day's date text, as a number.
     qint64 DateKeyOfDay(qint64 day) const;
+    static qint64 CalendarKey(const QDate& date);
+    // Whether the date column's keys of the language's pattern are the calendar's.
+    bool DateKeysInCalendarOrder() const;
     QString DateText(int reading) const;
 
     const TvmGlucose& FVm;

@@ -51,18 +51,14 @@ void TvmGlucoseAnalyser::Recalculate() {
     if (FFiguresOf && *FFiguresOf == key)
         return;
     FLogAnalysis.Clear(FHypo, FHyper);
-    const int count = Count();
-    const IGlucoseAdater& source = *Glucose();
     if (FPeriodType == awTotal) {
-        for (int i = 0; i < count; ++i)
-            FLogAnalysis.Add(source.GetValue(i), source.GetEvent(i), source.GetReadingTime(i));
+        ForEachReading([this](int, const TCompactReading& r) { FLogAnalysis.Add(r.Value, r.Event, r.At); });
     } else if (key.From != 0) {
         // From the start of the first day to the end of the last, by the readings' day fields.
-        for (int i = 0; i < count; ++i) {
-            const TReadingTime at = source.GetReadingTime(i);
-            if (key.From <= at.Day && at.Day <= key.To)
-                FLogAnalysis.Add(source.GetValue(i), source.GetEvent(i), at);
-        }
+        ForEachReading([&](int, const TCompactReading& r) {
+            if (key.From <= r.At.Day && r.At.Day <= key.To)
+                FLogAnalysis.Add(r.Value, r.Event, r.At);
+        });
     }
     FLogAnalysis.Calc();
     FFiguresOf = std::move(key);
@@ -203,14 +199,14 @@ QString TvmGlucoseAnalyser::GetPeriodOfType(int Index) const {
         const int count = Count();
         if (count == 0)
             return {};
-        double earliest = std::numeric_limits<double>::max(), latest = std::numeric_limits<double>::lowest();
-        for (int i = 0; i < count; ++i) {
-            const double at = GetDayTime(i);
-            earliest = std::min(earliest, at);
-            latest = std::max(latest, at);
-        }
-        first = TDayTime::ToDateTime(earliest);
-        last = TDayTime::ToDateTime(latest);
+        TReadingTime earliest{std::numeric_limits<qint32>::max(), 0},
+            latest{std::numeric_limits<qint32>::min(), 0};
+        ForEachReading([&](int, const TCompactReading& r) {
+            earliest = std::min(earliest, r.At);
+            latest = std::max(latest, r.At);
+        });
+        first = TDayTime::ToDateTime(DayTimeOf(earliest));
+        last = TDayTime::ToDateTime(DayTimeOf(latest));
     } else if (Index == awChart) {
         if (!FPeriod.Min.isValid() || !FPeriod.Max.isValid())
             return {};

@@ -119,10 +119,10 @@ void TvmGlucoseChart::EnsureTimeOrder() const {
     FTimeOrder.resize(size_t(count));
     std::iota(FTimeOrder.begin(), FTimeOrder.end(), 0);
     bool ascending = true;
-    for (int i = 0; i < count; ++i) {
-        FDayTimes[size_t(i)] = GetDayTime(i);
+    ForEachReading([&](int i, const TCompactReading& r) {
+        FDayTimes[size_t(i)] = TvmGlucose::DayTimeOf(r.At);
         ascending = ascending && (i == 0 || FDayTimes[size_t(i - 1)] <= FDayTimes[size_t(i)]);
-    }
+    });
     if (!ascending)
         std::stable_sort(FTimeOrder.begin(), FTimeOrder.end(),
                          [this](int a, int b) { return FDayTimes[size_t(a)] < FDayTimes[size_t(b)]; });

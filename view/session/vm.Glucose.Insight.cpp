@@ -56,19 +56,14 @@ void TvmGlucoseInsight::Recalculate() {
         FInsight.Calc();
         return;
     }
-    // day-time values read from the stored texts, as the statistics do: no time-zone look-up
-    const double from = chart ? TDayTime::FromFields(FFirstDay, QTime(0, 0)) : 0;
-    const double to = chart ? TDayTime::FromFields(FLastDay, QTime(23, 59, 59, 999)) : 0;
-    const int count = Count();
-    for (int i = 0; i < count; ++i) {
-        const double at = GetDayTime(i);
-        if (chart && (at < from || at > to))
-            continue;
-        const qint64 day = TDayTime::DayOf(at);
-        // the fraction of a day carries rounding: 22:00 must not come out as 21:59
-        const int minute = std::clamp(int(std::floor((at - double(day)) * 1440.0 + 1e-6)), 0, 1439);
-        FInsight.Add(GetValue(i), GetEvent(i), day, minute);
-    }
+    // the readings' date fields, as the statistics read them: no time-zone look-up
+    const qint64 from = chart ? FFirstDay.toJulianDay() : 0;
+    const qint64 to = chart ? FLastDay.toJulianDay() : 0;
+    ForEachReading([&](int, const TCompactReading& r) {
+        if (chart && (r.At.Day < from || r.At.Day > to))
+            return;
+        FInsight.Add(r.Value, r.Event, r.At.Day - TDayTime::DayZero, r.At.MinuteOfDay());
+    });
     FInsight.Calc();
     if (const auto span = FInsight.DaySpan(); !chart && span) {
         FFirstDay = TDayTime::ToDateTime(double(span->first)).date();

@@ -178,8 +178,15 @@ QString TvmGlucose::GetDateTimeStr(int Index) const {
 }
 
 double TvmGlucose::GetDayTime(int Index) const {
-    const TReadingTime at = FGlucose->GetReadingTime(Index);
-    return double(at.Day - TDayTime::DayZero) + at.MSecs / TDayTime::MSecsPerDay;
+    return DayTimeOf(FGlucose->GetReadingTime(Index));
+}
+
+const TCompactReading* TvmGlucose::CompactReadings() const {
+    return FGlucose ? FGlucose->CompactReadings() : nullptr;
+}
+
+TCompactReading TvmGlucose::ReadingAt(int Index) const {
+    return {FGlucose->GetReadingTime(Index), FGlucose->GetValue(Index), FGlucose->GetEvent(Index)};
 }
 
 QString TvmGlucose::DateStr(const QDateTime& value) const {

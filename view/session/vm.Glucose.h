@@ -76,6 +76,23 @@ public:
     // The reading's moment as a day-time value, read from the stored text without a time-zone look-up
     // (an unreadable text is the current moment, as GetDateTime gives it).
     double GetDayTime(int Index) const;
+    // The day-time value of a reading's fields.
+    static double DayTimeOf(const TReadingTime& at) {
+        return double(at.Day - TDayTime::DayZero) + at.MSecs / TDayTime::MSecsPerDay;
+    }
+    // Calls f(index, reading) for every reading in the source's order: straight over the shared
+    // compact list when the source keeps one (a pass over 100,000 readings without a call per
+    // field), else through the getters.
+    template <class F> void ForEachReading(F&& f) const {
+        const int count = Count();
+        if (const TCompactReading* rows = CompactReadings()) {
+            for (int i = 0; i < count; ++i)
+                f(i, rows[i]);
+        } else {
+            for (int i = 0; i < count; ++i)
+                f(i, ReadingAt(i));
+        }
+    }
 
     // A date-time in the language's short date and short time pattern.
     QString DateStr(const QDateTime& value) const;
@@ -96,6 +113,9 @@ public:
 
 protected:
     virtual void Recalculate() {}
+
+    const TCompactReading* CompactReadings() const;
+    TCompactReading ReadingAt(int Index) const;
 
     QString GlucoseStr(int AmgdL) const;
     QString GlucoseRangeStr(int AmgdL) const;
