@@ -53,7 +53,23 @@ TDatabaseTally TallyOf(TSqlConnection& db) {
     return tally;
 }
 
-void CopyTable(TSqlConnection& from, TSqlConnection& to, const TTableDef& table) {
+// The rows copied so far of all the rows to copy, told every few thousand rows.
+struct TCopied {
+    const TDBMigration::TProgress& Progress;
+    qint64 Total = 0;
+    qint64 Rows = 0;
+    void Add() {
+        if (++Rows % 2000 == 0 && Progress)
+            Progress(Rows, Total);
+    }
+};
+
+qint64 RowsOf(TSqlConnection& db, const TTableDef& table) {
+    TSqlStatement q = db.Prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Name(table.Name)));
+    return q.Step() ? q.Int64(0) : 0;
+}
+
+void CopyTable(TSqlConnection& from, TSqlConnection& to, const TTableDef& table, TCopied& copied) {
     QStringList names{QStringLiteral("[ID]")}, values{QStringLiteral("?1")};
     for (const TColumnDef& c : table.Columns) {
         names << Name(c.Name);
@@ -77,6 +93,7 @@ void CopyTable(TSqlConnection& from, TSqlConnection& to, const TTableDef& table)
                 write.Bind(column + 1, read.Text(column));
         }
         write.Execute();
+        copied.Add();
     }
     // the server numbers the next row after the copied ones
     if (to.Server()) {
@@ -97,7 +114,8 @@ TDatabaseTally TDBMigration::Tally(const QString& database, int busyTimeoutMs) {
     return TallyOf(db);
 }
 
-TDatabaseTally TDBMigration::Run(const QString& fromFile, const QString& to, int busyTimeoutMs) {
+TDatabaseTally TDBMigration::Run(const QString& fromFile, const QString& to, int busyTimeoutMs,
+                                 const TProgress& progress) {
     if (TSqlConnection::IsServer(fromFile) || !QFileInfo(fromFile).isFile())
         throw EDmsError(QStringLiteral("There is no database file %1.").arg(fromFile));
     if (const TDatabaseCheck check = TDBBackups::Check(fromFile, busyTimeoutMs); !check.Ok)
@@ -121,8 +139,15 @@ TDatabaseTally TDBMigration::Run(const QString& fromFile, const QString& to, int
             throw EMigrationTargetNotEmpty(to);
     }
     TSchema::Upgrade(target);
+    TCopied copied{progress};
     for (const TTableDef* table : TSchema::Tables())
-        CopyTable(source, target, *table);
+        copied.Total += RowsOf(source, *table);
+    if (progress)
+        progress(0, copied.Total);
+    for (const TTableDef* table : TSchema::Tables())
+        CopyTable(source, target, *table, copied);
+    if (progress)
+        progress(copied.Rows, copied.Total);
     const TDatabaseTally before = TallyOf(source);
     const TDatabaseTally after = TallyOf(target);
     if (!(before == after))

@@ -3,6 +3,7 @@
 #include "core/base/mException.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 
 // The target of a migration already holds patients, meters, readings or settings: nothing was
@@ -34,7 +35,11 @@ struct TDatabaseTally {
 class TDBMigration {
 public:
     // Raises EMigrationTargetNotEmpty, EDatabaseDamaged for a file the quick check refuses, and
-    // EDmsError (ESqlError) for anything else; returns the tally both sides agree on.
-    static TDatabaseTally Run(const QString& fromFile, const QString& to, int busyTimeoutMs = 2000);
+    // EDmsError (ESqlError) for anything else; returns the tally both sides agree on. Progress, when
+    // given, hears the rows copied so far of all the file's rows, on the caller's thread, now and
+    // then during the copy (the tally of both sides follows the last call).
+    using TProgress = std::function<void(qint64 copied, qint64 total)>;
+    static TDatabaseTally Run(const QString& fromFile, const QString& to, int busyTimeoutMs = 2000,
+                              const TProgress& progress = {});
     static TDatabaseTally Tally(const QString& database, int busyTimeoutMs = 2000);
 };

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <sys/stat.h>
 
@@ -18,6 +19,51 @@ QString TDatabasePlace::DefaultFile() {
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
     PrivateFiles::Narrow(folder);
     return QDir(folder).filePath(FileName());
+}
+
+namespace {
+
+// The settings file's key of the chosen server; absent for this computer's file.
+QString ServerKey() {
+    return QStringLiteral("Database/Server");
+}
+
+} // namespace
+
+QString TDatabasePlace::ChosenServer() {
+    const QString address = QSettings().value(ServerKey()).toString().trimmed();
+    if (address.isEmpty())
+        return {};
+    if (!TSqlConnection::IsServer(address)) {
+        // a hand-edited line that names no server: this computer's file, as without a choice
+        Log().Error(QStringLiteral("The settings file's %1 is not a server's address; it is ignored")
+                        .arg(ServerKey()));
+        return {};
+    }
+    return address;
+}
+
+void TDatabasePlace::ChooseServer(const QString& address) {
+    const QString chosen = address.trimmed();
+    if (!chosen.isEmpty() && !TSqlConnection::IsServer(chosen))
+        throw EDmsError(QStringLiteral("%1 is not a database server's address.").arg(chosen));
+    QString fileName;
+    {
+        QSettings settings;
+        fileName = settings.fileName();
+        if (chosen.isEmpty())
+            settings.remove(ServerKey());
+        else
+            settings.setValue(ServerKey(), chosen);
+    }
+    // QSettings answers from its memory whatever became of the write: the file itself is read
+    // back, and its line is there exactly when a server is chosen
+    QFile written(fileName);
+    const bool hasLine = written.open(QIODevice::ReadOnly) &&
+                         QString::fromUtf8(written.readAll()).contains(QStringLiteral("\nServer="));
+    if (hasLine == chosen.isEmpty())
+        throw EDmsError(QStringLiteral("The settings file %1 cannot be written.")
+                            .arg(QDir::toNativeSeparators(fileName)));
 }
 
 bool TDatabasePlace::Exists() const {
@@ -34,6 +80,11 @@ TDatabasePlace TDatabasePlace::Resolve(const QString& named, const QString& work
     if (!named.isEmpty()) {
         place.File = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(named));
         place.Named = true;
+        return place;
+    }
+    if (const QString chosen = ChosenServer(); !chosen.isEmpty()) {
+        place.File = chosen;
+        place.Chosen = true;
         return place;
     }
     place.File = DefaultFile();

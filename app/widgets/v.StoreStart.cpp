@@ -4,6 +4,7 @@
 #include "core/base/mPrivateFiles.h"
 #include "core/base/mProgram.h"
 #include "core/widgets/mvw.MessageDlg.h"
+#include "data/mSqlite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,6 +94,12 @@ QString TStoreStart::RestoredDamagedText(const QString& kept) {
     return tr("The backup was restored. The damaged file is kept as %1.").arg(Native(kept));
 }
 
+QString TStoreStart::ChosenServerText() {
+    return tr("This clinic server is the database chosen in Preferences. To open this computer's database "
+              "instead, start the program with --database \"%1\".")
+        .arg(Native(TDatabasePlace::DefaultFile()));
+}
+
 TDBSettings TStoreStart::Choose(const TDatabasePlace& place, TDBSettings settings) {
     settings.FileName = place.File;
     if (place.Old == TDatabasePlace::olNone)
@@ -154,12 +161,16 @@ std::unique_ptr<TDB> StartDataStore(const TDBSettings& settings) {
             }
         } catch (const EDmsError& e) {
             TSystemLanguage language;
-            TMessageDlg::Show(nullptr, QMessageBox::Critical, Caption(),
-                              QCoreApplication::translate("TvMain",
-                                                          "The program cannot start because its database "
-                                                          "cannot be used. The file was not changed.") +
-                                  QStringLiteral("\n\n") + e.Message(),
-                              QMessageBox::Ok, QMessageBox::Ok);
+            QString text =
+                QCoreApplication::translate("TvMain", "The program cannot start because its database "
+                                                      "cannot be used. The file was not changed.") +
+                QStringLiteral("\n\n") + e.Message();
+            // a server chosen in Preferences that does not answer must not lock the user out
+            if (TSqlConnection::IsServer(settings.FileName) &&
+                settings.FileName == TDatabasePlace::ChosenServer())
+                text += QStringLiteral("\n\n") + TStoreStart::ChosenServerText();
+            TMessageDlg::Show(nullptr, QMessageBox::Critical, Caption(), text, QMessageBox::Ok,
+                              QMessageBox::Ok);
             return nullptr;
         }
     }

@@ -22,6 +22,9 @@ public:
     static QString DamagedText(const QString& file, const TBackupInfo& backup);
     static QString DamagedWithoutBackupText(const QString& file);
     static QString RestoredDamagedText(const QString& kept);
+    // Said when the clinic's server chosen in Preferences cannot be opened: how to start on this
+    // computer's file meanwhile.
+    static QString ChosenServerText();
 };
 
 // Opens the database service for the main routine. A damaged file is offered its newest good

@@ -1236,6 +1236,106 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Backups...</source>
             <translation>Backups...</translation>
         </message>
+        <message>
+            <source>Database</source>
+            <translation>Database</translation>
+        </message>
+        <message>
+            <source>Database:</source>
+            <translation>Database:</translation>
+        </message>
+        <message>
+            <source>This computer</source>
+            <translation>This computer</translation>
+        </message>
+        <message>
+            <source>Clinic server</source>
+            <translation>Clinic server</translation>
+        </message>
+        <message>
+            <source>Server address:</source>
+            <translation>Server address:</translation>
+        </message>
+        <message>
+            <source>Test connection</source>
+            <translation>Test connection</translation>
+        </message>
+        <message>
+            <source>The program never keeps the server&apos;s password: it is read from ~/.pgpass, from the file PGPASSFILE names, or from a service file.</source>
+            <translation>The program never keeps the server&apos;s password: it is read from ~/.pgpass, from the file PGPASSFILE names, or from a service file.</translation>
+        </message>
+        <message>
+            <source>A change applies the next time the program starts.</source>
+            <translation>A change applies the next time the program starts.</translation>
+        </message>
+        <message>
+            <source>Copy this computer&apos;s database to the server...</source>
+            <translation>Copy this computer&apos;s database to the server...</translation>
+        </message>
+        <message>
+            <source>On the clinic server its login is the lock: the server decides who may open the database, so the program&apos;s own lock cannot be set here.</source>
+            <translation>On the clinic server its login is the lock: the server decides who may open the database, so the program&apos;s own lock cannot be set here.</translation>
+        </message>
+        <message>
+            <source>The server address begins with postgresql://, for example postgresql://server/database?sslmode=verify-full.</source>
+            <translation>The server address begins with postgresql://, for example postgresql://server/database?sslmode=verify-full.</translation>
+        </message>
+        <message>
+            <source>Connecting to the clinic server...</source>
+            <translation>Connecting to the clinic server...</translation>
+        </message>
+        <message>
+            <source>The clinic server cannot be used: %1</source>
+            <translation>The clinic server cannot be used: %1</translation>
+        </message>
+        <message>
+            <source>The clinic server answers: the connection works.</source>
+            <translation>The clinic server answers: the connection works.</translation>
+        </message>
+        <message>
+            <source>Copying this computer&apos;s database to the clinic server...</source>
+            <translation>Copying this computer&apos;s database to the clinic server...</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</translation>
+        </message>
+        <message>
+            <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>
+            <translation>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</translation>
+        </message>
+        <message>
+            <source>The database on the clinic server already holds data, so nothing was copied: this computer&apos;s database goes only into an empty one.</source>
+            <translation>The database on the clinic server already holds data, so nothing was copied: this computer&apos;s database goes only into an empty one.</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database was not copied to the clinic server; nothing was kept there.</source>
+            <translation>This computer&apos;s database was not copied to the clinic server; nothing was kept there.</translation>
+        </message>
+        <message>
+            <source>Copied to the clinic server.</source>
+            <translation>Copied to the clinic server.</translation>
+        </message>
+        <message>
+            <source>Not copied.</source>
+            <translation>Not copied.</translation>
+        </message>
+        <message>
+            <source>Nothing was saved.</source>
+            <translation>Nothing was saved.</translation>
+        </message>
+        <message>
+            <source>The database choice could not be kept, so the next start opens the same database as this one.</source>
+            <translation>The database choice could not be kept, so the next start opens the same database as this one.</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database is opened from the next start.</source>
+            <translation>This computer&apos;s database is opened from the next start.</translation>
+        </message>
+        <message>
+            <source>The clinic server is opened from the next start.</source>
+            <translation>The clinic server is opened from the next start.</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>
@@ -1939,6 +2039,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>The file could not be moved, so it is used where it is.</source>
             <translation>The file could not be moved, so it is used where it is.</translation>
+        </message>
+        <message>
+            <source>This clinic server is the database chosen in Preferences. To open this computer&apos;s database instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>This clinic server is the database chosen in Preferences. To open this computer&apos;s database instead, start the program with --database &quot;%1&quot;.</translation>
         </message>
     </context>
     <context>

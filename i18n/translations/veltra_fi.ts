@@ -1236,6 +1236,106 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>Backups...</source>
             <translation>Varmuuskopiot...</translation>
         </message>
+        <message>
+            <source>Database</source>
+            <translation>Tietokanta</translation>
+        </message>
+        <message>
+            <source>Database:</source>
+            <translation>Tietokanta:</translation>
+        </message>
+        <message>
+            <source>This computer</source>
+            <translation>Tämä tietokone</translation>
+        </message>
+        <message>
+            <source>Clinic server</source>
+            <translation>Klinikan palvelin</translation>
+        </message>
+        <message>
+            <source>Server address:</source>
+            <translation>Palvelimen osoite:</translation>
+        </message>
+        <message>
+            <source>Test connection</source>
+            <translation>Testaa yhteys</translation>
+        </message>
+        <message>
+            <source>The program never keeps the server&apos;s password: it is read from ~/.pgpass, from the file PGPASSFILE names, or from a service file.</source>
+            <translation>Ohjelma ei koskaan tallenna palvelimen salasanaa: se luetaan tiedostosta ~/.pgpass, PGPASSFILE-muuttujan nimeämästä tiedostosta tai palvelutiedostosta.</translation>
+        </message>
+        <message>
+            <source>A change applies the next time the program starts.</source>
+            <translation>Muutos tulee voimaan, kun ohjelma käynnistetään seuraavan kerran (käynnistettäessä annettu --database menee edelle).</translation>
+        </message>
+        <message>
+            <source>Copy this computer&apos;s database to the server...</source>
+            <translation>Kopioi tämän tietokoneen tietokanta palvelimelle...</translation>
+        </message>
+        <message>
+            <source>On the clinic server its login is the lock: the server decides who may open the database, so the program&apos;s own lock cannot be set here.</source>
+            <translation>Klinikan palvelimella lukituksena toimii palvelimen kirjautuminen: palvelin päättää, kuka voi avata tietokannan, joten ohjelman omaa lukitusta ei voi asettaa tässä.</translation>
+        </message>
+        <message>
+            <source>The server address begins with postgresql://, for example postgresql://server/database?sslmode=verify-full.</source>
+            <translation>Palvelimen osoite alkaa postgresql://, esimerkiksi postgresql://server/database?sslmode=verify-full.</translation>
+        </message>
+        <message>
+            <source>Connecting to the clinic server...</source>
+            <translation>Yhdistetään klinikan palvelimeen...</translation>
+        </message>
+        <message>
+            <source>The clinic server cannot be used: %1</source>
+            <translation>Klinikan palvelinta ei voi käyttää: %1</translation>
+        </message>
+        <message>
+            <source>The clinic server answers: the connection works.</source>
+            <translation>Klinikan palvelin vastaa: yhteys toimii.</translation>
+        </message>
+        <message>
+            <source>Copying this computer&apos;s database to the clinic server...</source>
+            <translation>Kopioidaan tämän tietokoneen tietokantaa klinikan palvelimelle...</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>Klinikan palvelimelle kopioitiin %1 potilasta, %2 verensokerimittaria ja %3 mittausta. Mittausten määrät potilaittain ja mittareittain sekä niiden tarkistussumma täsmäävät tämän tietokoneen tietokantaan, joka säilyy ennallaan.</translation>
+        </message>
+        <message>
+            <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>
+            <translation>Paina OK, niin klinikan palvelinta käytetään seuraavasta käynnistyksestä alkaen. Tällä tietokoneella sitä ennen ladatut mittaukset eivät ole palvelimella.</translation>
+        </message>
+        <message>
+            <source>The database on the clinic server already holds data, so nothing was copied: this computer&apos;s database goes only into an empty one.</source>
+            <translation>Klinikan palvelimen tietokannassa on jo tietoja, joten mitään ei kopioitu: tämän tietokoneen tietokannan voi kopioida vain tyhjään tietokantaan.</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database was not copied to the clinic server; nothing was kept there.</source>
+            <translation>Tämän tietokoneen tietokantaa ei kopioitu klinikan palvelimelle; palvelimelle ei jäänyt mitään.</translation>
+        </message>
+        <message>
+            <source>Copied to the clinic server.</source>
+            <translation>Kopioitu klinikan palvelimelle.</translation>
+        </message>
+        <message>
+            <source>Not copied.</source>
+            <translation>Ei kopioitu.</translation>
+        </message>
+        <message>
+            <source>Nothing was saved.</source>
+            <translation>Mitään ei tallennettu.</translation>
+        </message>
+        <message>
+            <source>The database choice could not be kept, so the next start opens the same database as this one.</source>
+            <translation>Tietokantavalintaa ei voitu tallentaa, joten seuraava käynnistys avaa saman tietokannan kuin tämä.</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database is opened from the next start.</source>
+            <translation>Tämän tietokoneen tietokanta avataan seuraavasta käynnistyksestä alkaen.</translation>
+        </message>
+        <message>
+            <source>The clinic server is opened from the next start.</source>
+            <translation>Klinikan palvelin avataan seuraavasta käynnistyksestä alkaen.</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>
@@ -1939,6 +2039,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         <message>
             <source>The file could not be moved, so it is used where it is.</source>
             <translation>Tiedostoa ei voitu siirtää, joten sitä käytetään nykyisessä paikassaan.</translation>
+        </message>
+        <message>
+            <source>This clinic server is the database chosen in Preferences. To open this computer&apos;s database instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>Tämä klinikan palvelin on asetuksissa valittu tietokanta. Voit avata tämän tietokoneen tietokannan käynnistämällä ohjelman valinnalla --database &quot;%1&quot;.</translation>
         </message>
     </context>
     <context>

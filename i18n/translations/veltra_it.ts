@@ -1236,6 +1236,106 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>Backups...</source>
             <translation>Backup...</translation>
         </message>
+        <message>
+            <source>Database</source>
+            <translation>Database</translation>
+        </message>
+        <message>
+            <source>Database:</source>
+            <translation>Database:</translation>
+        </message>
+        <message>
+            <source>This computer</source>
+            <translation>Questo computer</translation>
+        </message>
+        <message>
+            <source>Clinic server</source>
+            <translation>Server della clinica</translation>
+        </message>
+        <message>
+            <source>Server address:</source>
+            <translation>Indirizzo del server:</translation>
+        </message>
+        <message>
+            <source>Test connection</source>
+            <translation>Verifica connessione</translation>
+        </message>
+        <message>
+            <source>The program never keeps the server&apos;s password: it is read from ~/.pgpass, from the file PGPASSFILE names, or from a service file.</source>
+            <translation>Il programma non conserva mai la password del server: viene letta da ~/.pgpass, dal file indicato da PGPASSFILE o da un file di servizio.</translation>
+        </message>
+        <message>
+            <source>A change applies the next time the program starts.</source>
+            <translation>Una modifica ha effetto al prossimo avvio del programma (un --database indicato all&apos;avvio ha la precedenza).</translation>
+        </message>
+        <message>
+            <source>Copy this computer&apos;s database to the server...</source>
+            <translation>Copia il database di questo computer sul server...</translation>
+        </message>
+        <message>
+            <source>On the clinic server its login is the lock: the server decides who may open the database, so the program&apos;s own lock cannot be set here.</source>
+            <translation>Sul server della clinica il blocco è l&apos;accesso al server: è il server a decidere chi può aprire il database, quindi il blocco del programma non si può impostare qui.</translation>
+        </message>
+        <message>
+            <source>The server address begins with postgresql://, for example postgresql://server/database?sslmode=verify-full.</source>
+            <translation>L&apos;indirizzo del server inizia con postgresql://, per esempio postgresql://server/database?sslmode=verify-full.</translation>
+        </message>
+        <message>
+            <source>Connecting to the clinic server...</source>
+            <translation>Connessione al server della clinica...</translation>
+        </message>
+        <message>
+            <source>The clinic server cannot be used: %1</source>
+            <translation>Impossibile usare il server della clinica: %1</translation>
+        </message>
+        <message>
+            <source>The clinic server answers: the connection works.</source>
+            <translation>Il server della clinica risponde: la connessione funziona.</translation>
+        </message>
+        <message>
+            <source>Copying this computer&apos;s database to the clinic server...</source>
+            <translation>Copia del database di questo computer sul server della clinica...</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>Copiati sul server della clinica %1 pazienti, %2 glucometri e %3 misurazioni. Il numero di misurazioni per paziente e per glucometro e il loro checksum corrispondono al database di questo computer, che resta invariato.</translation>
+        </message>
+        <message>
+            <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>
+            <translation>Premere OK per usare il server della clinica dal prossimo avvio. Le misurazioni scaricate su questo computer prima di allora non sono sul server.</translation>
+        </message>
+        <message>
+            <source>The database on the clinic server already holds data, so nothing was copied: this computer&apos;s database goes only into an empty one.</source>
+            <translation>Il database sul server della clinica contiene già dati, quindi non è stato copiato nulla: il database di questo computer va solo in un database vuoto.</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database was not copied to the clinic server; nothing was kept there.</source>
+            <translation>Il database di questo computer non è stato copiato sul server della clinica; lì non è stato conservato nulla.</translation>
+        </message>
+        <message>
+            <source>Copied to the clinic server.</source>
+            <translation>Copiato sul server della clinica.</translation>
+        </message>
+        <message>
+            <source>Not copied.</source>
+            <translation>Non copiato.</translation>
+        </message>
+        <message>
+            <source>Nothing was saved.</source>
+            <translation>Non è stato salvato nulla.</translation>
+        </message>
+        <message>
+            <source>The database choice could not be kept, so the next start opens the same database as this one.</source>
+            <translation>Impossibile conservare la scelta del database: il prossimo avvio apre lo stesso database di questo.</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database is opened from the next start.</source>
+            <translation>Dal prossimo avvio si apre il database di questo computer.</translation>
+        </message>
+        <message>
+            <source>The clinic server is opened from the next start.</source>
+            <translation>Dal prossimo avvio si apre il server della clinica.</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>
@@ -1939,6 +2039,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         <message>
             <source>The file could not be moved, so it is used where it is.</source>
             <translation>Impossibile spostare il file, quindi viene usato dove si trova.</translation>
+        </message>
+        <message>
+            <source>This clinic server is the database chosen in Preferences. To open this computer&apos;s database instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>Questo server della clinica è il database scelto nelle Preferenze. Per aprire invece il database di questo computer, avviare il programma con --database &quot;%1&quot;.</translation>
         </message>
     </context>
     <context>

@@ -1236,6 +1236,106 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Backups...</source>
             <translation>백업...</translation>
         </message>
+        <message>
+            <source>Database</source>
+            <translation>데이터베이스</translation>
+        </message>
+        <message>
+            <source>Database:</source>
+            <translation>데이터베이스:</translation>
+        </message>
+        <message>
+            <source>This computer</source>
+            <translation>이 컴퓨터</translation>
+        </message>
+        <message>
+            <source>Clinic server</source>
+            <translation>병원 서버</translation>
+        </message>
+        <message>
+            <source>Server address:</source>
+            <translation>서버 주소:</translation>
+        </message>
+        <message>
+            <source>Test connection</source>
+            <translation>연결 테스트</translation>
+        </message>
+        <message>
+            <source>The program never keeps the server&apos;s password: it is read from ~/.pgpass, from the file PGPASSFILE names, or from a service file.</source>
+            <translation>프로그램은 서버의 비밀번호를 보관하지 않습니다. 비밀번호는 ~/.pgpass, PGPASSFILE이 가리키는 파일 또는 서비스 파일에서 읽습니다.</translation>
+        </message>
+        <message>
+            <source>A change applies the next time the program starts.</source>
+            <translation>변경 사항은 프로그램을 다음에 시작할 때 적용됩니다(시작할 때 --database를 지정하면 그것이 우선합니다).</translation>
+        </message>
+        <message>
+            <source>Copy this computer&apos;s database to the server...</source>
+            <translation>이 컴퓨터의 데이터베이스를 서버로 복사...</translation>
+        </message>
+        <message>
+            <source>On the clinic server its login is the lock: the server decides who may open the database, so the program&apos;s own lock cannot be set here.</source>
+            <translation>병원 서버에서는 서버 로그인이 잠금입니다. 데이터베이스를 열 수 있는 사람은 서버가 정하므로 여기서 프로그램 잠금을 설정할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The server address begins with postgresql://, for example postgresql://server/database?sslmode=verify-full.</source>
+            <translation>서버 주소는 postgresql://로 시작합니다(예: postgresql://server/database?sslmode=verify-full).</translation>
+        </message>
+        <message>
+            <source>Connecting to the clinic server...</source>
+            <translation>병원 서버에 연결하는 중...</translation>
+        </message>
+        <message>
+            <source>The clinic server cannot be used: %1</source>
+            <translation>병원 서버를 사용할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>The clinic server answers: the connection works.</source>
+            <translation>병원 서버가 응답합니다. 연결이 정상입니다.</translation>
+        </message>
+        <message>
+            <source>Copying this computer&apos;s database to the clinic server...</source>
+            <translation>이 컴퓨터의 데이터베이스를 병원 서버로 복사하는 중...</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>환자 %1명, 혈당측정기 %2대, 측정값 %3개를 병원 서버로 복사했습니다. 환자별·혈당측정기별 측정값 수와 체크섬이 이 컴퓨터의 데이터베이스와 일치하며, 이 컴퓨터의 데이터베이스는 그대로 유지됩니다.</translation>
+        </message>
+        <message>
+            <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>
+            <translation>다음 시작부터 병원 서버를 사용하려면 확인을 누르십시오. 그 전에 이 컴퓨터에서 다운로드한 측정값은 서버에 없습니다.</translation>
+        </message>
+        <message>
+            <source>The database on the clinic server already holds data, so nothing was copied: this computer&apos;s database goes only into an empty one.</source>
+            <translation>병원 서버의 데이터베이스에 이미 데이터가 있어 아무것도 복사하지 않았습니다. 이 컴퓨터의 데이터베이스는 빈 데이터베이스로만 복사할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database was not copied to the clinic server; nothing was kept there.</source>
+            <translation>이 컴퓨터의 데이터베이스를 병원 서버로 복사하지 못했습니다. 서버에는 아무것도 남지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Copied to the clinic server.</source>
+            <translation>병원 서버로 복사했습니다.</translation>
+        </message>
+        <message>
+            <source>Not copied.</source>
+            <translation>복사하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Nothing was saved.</source>
+            <translation>아무것도 저장하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>The database choice could not be kept, so the next start opens the same database as this one.</source>
+            <translation>데이터베이스 선택을 저장할 수 없어 다음 시작 때도 지금과 같은 데이터베이스를 엽니다.</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database is opened from the next start.</source>
+            <translation>다음 시작부터 이 컴퓨터의 데이터베이스를 엽니다.</translation>
+        </message>
+        <message>
+            <source>The clinic server is opened from the next start.</source>
+            <translation>다음 시작부터 병원 서버를 엽니다.</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>
@@ -1939,6 +2039,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>The file could not be moved, so it is used where it is.</source>
             <translation>파일을 옮길 수 없어 현재 위치에서 사용합니다.</translation>
+        </message>
+        <message>
+            <source>This clinic server is the database chosen in Preferences. To open this computer&apos;s database instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>이 병원 서버는 환경설정에서 선택한 데이터베이스입니다. 대신 이 컴퓨터의 데이터베이스를 열려면 --database &quot;%1&quot; 옵션으로 프로그램을 시작하십시오.</translation>
         </message>
     </context>
     <context>

@@ -1236,6 +1236,106 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>Backups...</source>
             <translation>Säkerhetskopior...</translation>
         </message>
+        <message>
+            <source>Database</source>
+            <translation>Databas</translation>
+        </message>
+        <message>
+            <source>Database:</source>
+            <translation>Databas:</translation>
+        </message>
+        <message>
+            <source>This computer</source>
+            <translation>Den här datorn</translation>
+        </message>
+        <message>
+            <source>Clinic server</source>
+            <translation>Klinikens server</translation>
+        </message>
+        <message>
+            <source>Server address:</source>
+            <translation>Serveradress:</translation>
+        </message>
+        <message>
+            <source>Test connection</source>
+            <translation>Testa anslutningen</translation>
+        </message>
+        <message>
+            <source>The program never keeps the server&apos;s password: it is read from ~/.pgpass, from the file PGPASSFILE names, or from a service file.</source>
+            <translation>Programmet sparar aldrig serverns lösenord: det läses från ~/.pgpass, från filen som PGPASSFILE anger eller från en tjänstfil.</translation>
+        </message>
+        <message>
+            <source>A change applies the next time the program starts.</source>
+            <translation>En ändring gäller från nästa gång programmet startas (en --database som anges vid starten går före).</translation>
+        </message>
+        <message>
+            <source>Copy this computer&apos;s database to the server...</source>
+            <translation>Kopiera den här datorns databas till servern...</translation>
+        </message>
+        <message>
+            <source>On the clinic server its login is the lock: the server decides who may open the database, so the program&apos;s own lock cannot be set here.</source>
+            <translation>På klinikens server är serverns inloggning låset: servern avgör vem som får öppna databasen, så programmets eget lås kan inte ställas in här.</translation>
+        </message>
+        <message>
+            <source>The server address begins with postgresql://, for example postgresql://server/database?sslmode=verify-full.</source>
+            <translation>Serveradressen börjar med postgresql://, till exempel postgresql://server/database?sslmode=verify-full.</translation>
+        </message>
+        <message>
+            <source>Connecting to the clinic server...</source>
+            <translation>Ansluter till klinikens server...</translation>
+        </message>
+        <message>
+            <source>The clinic server cannot be used: %1</source>
+            <translation>Klinikens server kan inte användas: %1</translation>
+        </message>
+        <message>
+            <source>The clinic server answers: the connection works.</source>
+            <translation>Klinikens server svarar: anslutningen fungerar.</translation>
+        </message>
+        <message>
+            <source>Copying this computer&apos;s database to the clinic server...</source>
+            <translation>Kopierar den här datorns databas till klinikens server...</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>%1 patienter, %2 blodsockermätare och %3 mätvärden kopierades till klinikens server. Antalet mätvärden per patient och per blodsockermätare och deras kontrollsumma stämmer med den här datorns databas, som behålls som den är.</translation>
+        </message>
+        <message>
+            <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>
+            <translation>Tryck på OK för att använda klinikens server från nästa start. Mätvärden som hämtas på den här datorn innan dess finns inte på servern.</translation>
+        </message>
+        <message>
+            <source>The database on the clinic server already holds data, so nothing was copied: this computer&apos;s database goes only into an empty one.</source>
+            <translation>Databasen på klinikens server innehåller redan data, så inget kopierades: den här datorns databas kan bara kopieras till en tom databas.</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database was not copied to the clinic server; nothing was kept there.</source>
+            <translation>Den här datorns databas kopierades inte till klinikens server; inget behölls där.</translation>
+        </message>
+        <message>
+            <source>Copied to the clinic server.</source>
+            <translation>Kopierad till klinikens server.</translation>
+        </message>
+        <message>
+            <source>Not copied.</source>
+            <translation>Inte kopierad.</translation>
+        </message>
+        <message>
+            <source>Nothing was saved.</source>
+            <translation>Inget sparades.</translation>
+        </message>
+        <message>
+            <source>The database choice could not be kept, so the next start opens the same database as this one.</source>
+            <translation>Databasvalet kunde inte sparas, så nästa start öppnar samma databas som den här.</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database is opened from the next start.</source>
+            <translation>Den här datorns databas öppnas från nästa start.</translation>
+        </message>
+        <message>
+            <source>The clinic server is opened from the next start.</source>
+            <translation>Klinikens server öppnas från nästa start.</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>
@@ -1939,6 +2039,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         <message>
             <source>The file could not be moved, so it is used where it is.</source>
             <translation>Filen kunde inte flyttas, så den används där den är.</translation>
+        </message>
+        <message>
+            <source>This clinic server is the database chosen in Preferences. To open this computer&apos;s database instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>Den här klinikservern är databasen som valts i Inställningar. Starta programmet med --database &quot;%1&quot; för att öppna den här datorns databas i stället.</translation>
         </message>
     </context>
     <context>

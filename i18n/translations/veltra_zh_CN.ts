@@ -1236,6 +1236,106 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>Backups...</source>
             <translation>备份...</translation>
         </message>
+        <message>
+            <source>Database</source>
+            <translation>数据库</translation>
+        </message>
+        <message>
+            <source>Database:</source>
+            <translation>数据库：</translation>
+        </message>
+        <message>
+            <source>This computer</source>
+            <translation>本机</translation>
+        </message>
+        <message>
+            <source>Clinic server</source>
+            <translation>诊所服务器</translation>
+        </message>
+        <message>
+            <source>Server address:</source>
+            <translation>服务器地址：</translation>
+        </message>
+        <message>
+            <source>Test connection</source>
+            <translation>测试连接</translation>
+        </message>
+        <message>
+            <source>The program never keeps the server&apos;s password: it is read from ~/.pgpass, from the file PGPASSFILE names, or from a service file.</source>
+            <translation>本程序从不保存服务器的密码：密码从 ~/.pgpass、PGPASSFILE 指定的文件或服务文件中读取。</translation>
+        </message>
+        <message>
+            <source>A change applies the next time the program starts.</source>
+            <translation>更改在程序下次启动时生效（启动时指定的 --database 优先）。</translation>
+        </message>
+        <message>
+            <source>Copy this computer&apos;s database to the server...</source>
+            <translation>将本机数据库复制到服务器...</translation>
+        </message>
+        <message>
+            <source>On the clinic server its login is the lock: the server decides who may open the database, so the program&apos;s own lock cannot be set here.</source>
+            <translation>在诊所服务器上，服务器的登录即是锁定：由服务器决定谁可以打开数据库，因此无法在此设置本程序自身的锁定。</translation>
+        </message>
+        <message>
+            <source>The server address begins with postgresql://, for example postgresql://server/database?sslmode=verify-full.</source>
+            <translation>服务器地址以 postgresql:// 开头，例如 postgresql://server/database?sslmode=verify-full。</translation>
+        </message>
+        <message>
+            <source>Connecting to the clinic server...</source>
+            <translation>正在连接诊所服务器...</translation>
+        </message>
+        <message>
+            <source>The clinic server cannot be used: %1</source>
+            <translation>无法使用诊所服务器：%1</translation>
+        </message>
+        <message>
+            <source>The clinic server answers: the connection works.</source>
+            <translation>诊所服务器已应答：连接正常。</translation>
+        </message>
+        <message>
+            <source>Copying this computer&apos;s database to the clinic server...</source>
+            <translation>正在将本机数据库复制到诊所服务器...</translation>
+        </message>
+        <message>
+            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>已将 %1 名患者、%2 台血糖仪和 %3 条测量值复制到诊所服务器。每名患者和每台血糖仪的测量值数量及其校验和与本机数据库一致，本机数据库保持不变。</translation>
+        </message>
+        <message>
+            <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>
+            <translation>按“确定”即可从下次启动起使用诊所服务器。在此之前本机下载的测量值不在服务器上。</translation>
+        </message>
+        <message>
+            <source>The database on the clinic server already holds data, so nothing was copied: this computer&apos;s database goes only into an empty one.</source>
+            <translation>诊所服务器上的数据库已有数据，因此未复制任何内容：本机数据库只能复制到空数据库中。</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database was not copied to the clinic server; nothing was kept there.</source>
+            <translation>本机数据库未复制到诊所服务器，服务器上未保留任何内容。</translation>
+        </message>
+        <message>
+            <source>Copied to the clinic server.</source>
+            <translation>已复制到诊所服务器。</translation>
+        </message>
+        <message>
+            <source>Not copied.</source>
+            <translation>未复制。</translation>
+        </message>
+        <message>
+            <source>Nothing was saved.</source>
+            <translation>未保存任何内容。</translation>
+        </message>
+        <message>
+            <source>The database choice could not be kept, so the next start opens the same database as this one.</source>
+            <translation>无法保存数据库选择，下次启动仍将打开与本次相同的数据库。</translation>
+        </message>
+        <message>
+            <source>This computer&apos;s database is opened from the next start.</source>
+            <translation>从下次启动起打开本机数据库。</translation>
+        </message>
+        <message>
+            <source>The clinic server is opened from the next start.</source>
+            <translation>从下次启动起打开诊所服务器。</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>
@@ -1939,6 +2039,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         <message>
             <source>The file could not be moved, so it is used where it is.</source>
             <translation>无法移动该文件，因此在原位置使用。</translation>
+        </message>
+        <message>
+            <source>This clinic server is the database chosen in Preferences. To open this computer&apos;s database instead, start the program with --database &quot;%1&quot;.</source>
+            <translation>此诊所服务器是在设置中选择的数据库。如要改为打开本机数据库，请使用 --database &quot;%1&quot; 启动程序。</translation>
         </message>
     </context>
     <context>

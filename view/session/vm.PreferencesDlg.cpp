@@ -2,6 +2,8 @@
 
 #include "core/base/mEvents.h"
 #include "core/base/mProgram.h"
+#include "data/m.DB.Place.h"
+#include "data/mSqlite.h"
 #include "data/svc.DB.h"
 #include "i18n/svc.i18n.h"
 
@@ -59,4 +61,42 @@ void TvmPreferencesDlg::SetHyper(int mgdL) {
 }
 int TvmPreferencesDlg::LanguageIndex() const {
     return Options().Language;
+}
+
+bool TvmPreferencesDlg::OnServer() const {
+    return TDB::Exists() && TSqlConnection::IsServer(TDB::Instance().FileName());
+}
+
+QString TvmPreferencesDlg::OpenDatabase() const {
+    return TDB::Exists() ? TDB::Instance().FileName() : QString();
+}
+
+int TvmPreferencesDlg::BusyTimeoutMs() const {
+    return TDB::Exists() ? TDB::Instance().BusyTimeoutMs() : 2000;
+}
+
+QString TvmPreferencesDlg::ChosenServer() {
+    return TDatabasePlace::ChosenServer();
+}
+
+void TvmPreferencesDlg::ChooseServer(const QString& address) {
+    TDatabasePlace::ChooseServer(address);
+    Log().Msg(address.isEmpty() ? QStringLiteral("This computer's database file chosen for the next start")
+                                : QStringLiteral("The clinic's server chosen for the next start"));
+}
+
+QString TvmPreferencesDlg::ServerProblem(const QString& address, int busyTimeoutMs) {
+    if (!TSqlConnection::IsServer(address))
+        return QStringLiteral("The address does not begin with postgresql://.");
+    try {
+        TSqlConnection db(address, TSqlConnection::TOpenMode::ReadOnly, busyTimeoutMs);
+        return {};
+    } catch (const EDmsError& e) {
+        return e.Message().simplified(); // libpq's reason comes on indented lines
+    }
+}
+
+TDatabaseTally TvmPreferencesDlg::MoveToServer(const QString& file, const QString& address, int busyTimeoutMs,
+                                               const TDBMigration::TProgress& progress) {
+    return TDBMigration::Run(file, address, busyTimeoutMs, progress);
 }

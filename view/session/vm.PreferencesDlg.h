@@ -2,6 +2,7 @@
 
 #include "core/base/mMsgRouter.h"
 #include "core/session/vm.Common.h"
+#include "data/m.DB.Migrate.h"
 
 #include <functional>
 
@@ -38,6 +39,27 @@ public:
     int LangIdxBak() const { return FLangIdxBak; }
     int GlucoseUnitBak() const { return FGlucoseUnitBak; }
     int DateFmtBak() const { return FDateFmtBak; }
+
+    // ---- the database: this computer's file or the clinic's server
+
+    // Whether the open database is a clinic's server: its login is then the lock.
+    bool OnServer() const;
+    // The open database's file or server address.
+    QString OpenDatabase() const;
+    int BusyTimeoutMs() const;
+    // The clinic's server opened at the next start without --database; empty: this computer's file.
+    static QString ChosenServer();
+    // Keeps the choice for the next start (empty: this computer's file). Raises EDmsError.
+    static void ChooseServer(const QString& address);
+    // Connects to the server's database as a start would, and closes again: empty when it
+    // answers, else why not, in the store's words (libpq's reason; an address that carries a
+    // password is refused before any connection). Touches nothing of the program, so a worker
+    // thread may run it.
+    static QString ServerProblem(const QString& address, int busyTimeoutMs);
+    // Copies the database file into the server's empty database and compares both sides (see
+    // TDBMigration::Run, whose errors it raises). The file is only read; also for a worker.
+    static TDatabaseTally MoveToServer(const QString& file, const QString& address, int busyTimeoutMs,
+                                       const TDBMigration::TProgress& progress);
 
 private:
     bool Open(bool focusHypo);

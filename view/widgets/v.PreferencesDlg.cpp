@@ -1,5 +1,6 @@
 #include "view/widgets/v.PreferencesDlg.h"
 
+#include "core/widgets/mvw.MessageDlg.h"
 #include "glucose/m.Measurements.Glucose.Common.h"
 #include "glucose/mLanguage.h"
 #include "i18n/svc.i18n.h"
@@ -9,9 +10,16 @@
 #include "ui_v.PreferencesDlg.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QProgressDialog>
 #include <QRegularExpression>
+#include <QTimer>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 namespace {
 
@@ -86,7 +94,8 @@ void TvPreferencesDlg::FormCreate() {
     const int shown = Ti18n::Instance() ? Ti18n::Instance()->Culture() : m.LanguageIndex();
     *FOldFmt = Ti18n::FormatSettingsOf(shown, m.DateFmt());
 
-    // 1.
+    // 1. every page's tab in sight: the dialog is as wide as its tabs
+    ui->PageControl->setUsesScrollButtons(false);
     ui->PageControl->setCurrentWidget(ui->TabSheetGlucose);
     // 2. the bounds in the stored unit
     ui->ComboBoxGlucoseUnit->addItems({TGlucoseUnitHelper::Text(guMgdL), TGlucoseUnitHelper::Text(guMmolL)});
@@ -114,6 +123,17 @@ void TvPreferencesDlg::FormCreate() {
     FHasPassword = m.PasswordUse() && m.HasPassword();
     ui->EditPw->setEnabled(m.PasswordUse());
     ui->EditPwRe->setEnabled(m.PasswordUse());
+    // on a clinic's server its login is the lock: the program's own is shown off and cannot be set
+    FOnServer = m.OnServer();
+    if (FOnServer) {
+        ui->CheckBoxPass->setChecked(false);
+        FHasPassword = false;
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelOption, ui->CheckBoxPass, ui->LabelPw,
+                                                          ui->EditPw, ui->LabelPwRe, ui->EditPwRe})
+            w->setEnabled(false);
+        ui->LabelLockNote->hide();
+        ui->LabelLockServer->show();
+    }
     // 7.
     ui->CheckBoxChartXAutoRange->setChecked(m.XAxisAutorange());
     (m.ChartLayout() == clTab ? ui->RadioButtonTabView : ui->RadioButtonSingleView)->setChecked(true);
@@ -121,6 +141,9 @@ void TvPreferencesDlg::FormCreate() {
     ui->ImageSingleView->setPixmap(
         QIcon(QStringLiteral(":/icons/layout-single.svg")).pixmap(QSize(64, 48), ratio));
     ui->ImageTabView->setPixmap(QIcon(QStringLiteral(":/icons/layout-tab.svg")).pixmap(QSize(64, 48), ratio));
+
+    // 6.
+    DatabaseCreate();
 
     // the picker: every catalog language by its own name
     for (int index : {TLanguage::Korean, TLanguage::English, TLanguage::Chinese, TLanguage::Finnish,
@@ -210,7 +233,7 @@ bool TvPreferencesDlg::Validate(bool AShowTab) {
         LimitValid(FUnit, ui->EditHyper->text(), s) && LimitValid(FUnit, ui->EditHypo->text(), s);
     ui->LabelPwNotValid->setVisible(!passwordValid);
     ui->LabelTargetGlucoseInvaild->setVisible(!limitValid);
-    ui->ButtonOk->setEnabled(passwordValid && limitValid);
+    ui->ButtonOk->setEnabled(passwordValid && limitValid && !FBusy);
     if (AShowTab) {
         if (!passwordValid)
             ui->PageControl->setCurrentWidget(ui->TabSheetAccount);
@@ -301,10 +324,164 @@ void TvPreferencesDlg::AutoRangeClick() {
         ui->CheckBoxChartXAutoRange->setChecked(!on);
 }
 
+void TvPreferencesDlg::DatabaseCreate() {
+    FChosenServer = TvmPreferencesDlg::ChosenServer();
+    (FChosenServer.isEmpty() ? ui->RadioButtonThisComputer : ui->RadioButtonClinicServer)->setChecked(true);
+    ui->EditServerAddress->setText(FChosenServer);
+    ui->LabelServerStatus->hide();
+    connect(ui->RadioButtonClinicServer, &QRadioButton::toggled, this, [this] { DatabaseStates(); });
+    connect(ui->EditServerAddress, &QLineEdit::textChanged, this, [this] {
+        ui->LabelServerStatus->hide();
+        DatabaseStates();
+    });
+    connect(ui->ButtonTestConnection, &QPushButton::clicked, this, [this] { TestServer(); });
+    connect(ui->ButtonMoveToServer, &QPushButton::clicked, this, [this] { MoveToServerClick(); });
+    DatabaseStates();
+}
+
+void TvPreferencesDlg::DatabaseStates() {
+    const bool server = ui->RadioButtonClinicServer->isChecked();
+    const bool address = !ui->EditServerAddress->text().trimmed().isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelServerAddress, ui->EditServerAddress})
+        w->setEnabled(server && !FBusy);
+    ui->ButtonTestConnection->setEnabled(server && address && !FBusy);
+    // what is copied is the open file: nothing to copy while a server's database is open
+    ui->ButtonMoveToServer->setEnabled(server && address && !FOnServer && !FBusy);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->RadioButtonThisComputer, ui->RadioButtonClinicServer, ui->Button1, ui->ButtonBackups})
+        w->setEnabled(!FBusy);
+    Validate(false);
+}
+
+QString TvPreferencesDlg::PickedServer() const {
+    return ui->RadioButtonClinicServer->isChecked() ? ui->EditServerAddress->text().trimmed() : QString();
+}
+
+void TvPreferencesDlg::Aside(const QString& what, const std::function<void()>& work,
+                             const std::function<std::pair<qint64, qint64>()>& progress) {
+    FBusy = true;
+    DatabaseStates();
+    QProgressDialog box(what, QString(), 0, 0, this);
+    box.setObjectName(QStringLiteral("ProgressDatabase"));
+    box.setWindowTitle(windowTitle());
+    box.setWindowModality(Qt::WindowModal);
+    box.setMinimumDuration(300);
+    box.setAutoReset(false);
+    box.setAutoClose(false);
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (progress) {
+            const auto [copied, total] = progress();
+            if (total > 0) {
+                box.setMaximum(int(std::min<qint64>(total, 1 << 30)));
+                box.setValue(int(std::min<qint64>(copied, box.maximum())));
+            }
+        }
+        if (done)
+            loop.quit();
+    });
+    poll.start(30);
+    loop.exec();
+    worker.join();
+    box.close();
+    FBusy = false;
+    DatabaseStates();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QString TvPreferencesDlg::TestServer() {
+    const QString address = ui->EditServerAddress->text().trimmed();
+    QString problem;
+    if (!address.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) &&
+        !address.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)) {
+        problem = tr("The server address begins with postgresql://, for example "
+                     "postgresql://server/database?sslmode=verify-full.");
+    } else {
+        QString reason;
+        Aside(tr("Connecting to the clinic server..."), [&, timeout = vm().BusyTimeoutMs()] {
+            reason = TvmPreferencesDlg::ServerProblem(address, timeout);
+        });
+        if (!reason.isEmpty())
+            problem = tr("The clinic server cannot be used: %1").arg(reason);
+    }
+    ui->LabelServerStatus->setText(problem.isEmpty() ? tr("The clinic server answers: the connection works.")
+                                                     : problem);
+    ui->LabelServerStatus->setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("color: #d00000;"));
+    ui->LabelServerStatus->show();
+    FitSize();
+    return problem;
+}
+
+void TvPreferencesDlg::MoveToServerClick() {
+    if (!TestServer().isEmpty())
+        return;
+    const QString file = vm().OpenDatabase();
+    const QString address = ui->EditServerAddress->text().trimmed();
+    std::atomic<qint64> copied{0}, total{0};
+    TDatabaseTally tally;
+    QString message;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    try {
+        Aside(
+            tr("Copying this computer's database to the clinic server..."),
+            [&, timeout = vm().BusyTimeoutMs()] {
+                tally = TvmPreferencesDlg::MoveToServer(file, address, timeout, [&](qint64 done, qint64 all) {
+                    copied = done;
+                    total = all;
+                });
+            },
+            [&] { return std::pair<qint64, qint64>(copied, total); });
+        icon = QMessageBox::Information;
+        message = tr("Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The "
+                     "readings per patient and per meter and their checksum agree with this computer's "
+                     "database, which is kept as it is.")
+                      .arg(tally.Patients)
+                      .arg(tally.Meters)
+                      .arg(tally.Readings) +
+                  QStringLiteral("\n\n") +
+                  tr("Press OK to use the clinic server from the next start. Readings downloaded on this "
+                     "computer before then are not on the server.");
+    } catch (const EMigrationTargetNotEmpty&) {
+        message = tr("The database on the clinic server already holds data, so nothing was copied: this "
+                     "computer's database goes only into an empty one.");
+    } catch (const EDmsError& e) {
+        message =
+            tr("This computer's database was not copied to the clinic server; nothing was kept there.") +
+            QStringLiteral("\n\n") + e.Message();
+    }
+    ui->LabelServerStatus->setText(icon == QMessageBox::Information ? tr("Copied to the clinic server.")
+                                                                    : tr("Not copied."));
+    TMessageDlg::Show(this, icon, windowTitle(), message, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 void TvPreferencesDlg::OkClick() {
-    if (!Validate())
+    if (FBusy || !Validate())
         return;
     TvmPreferencesDlg& m = vm();
+    // a new database choice is tested before anything is saved; one that cannot be used saves nothing
+    const QString server = PickedServer();
+    const bool databaseChanged = server != FChosenServer;
+    if (databaseChanged && ui->RadioButtonClinicServer->isChecked()) {
+        if (const QString problem = TestServer(); !problem.isEmpty()) {
+            ui->PageControl->setCurrentWidget(ui->TabSheetDatabase);
+            TMessageDlg::Show(this, QMessageBox::Warning, windowTitle(),
+                              tr("Nothing was saved.") + QStringLiteral("\n\n") + problem, QMessageBox::Ok,
+                              QMessageBox::Ok);
+            return;
+        }
+    }
     // a refused save was told to the user and keeps the stored values; the dialog stays open
     if (!m.SetLanguage(TLanguage::IdentifierOf(PickedLanguage())))
         return;
@@ -325,19 +502,40 @@ void TvPreferencesDlg::OkClick() {
             (m.*set)(TmgdL::Value(text));
         }
     }
-    m.SetPasswordUse(ui->CheckBoxPass->isChecked());
-    if (!ui->CheckBoxPass->isChecked())
-        m.SetPassword(QString());
-    else if (!ui->EditPw->text().isEmpty())
-        m.SetPassword(ui->EditPw->text());
+    // on a server the lock is its login: the clinic's row keeps what it holds
+    if (!FOnServer) {
+        m.SetPasswordUse(ui->CheckBoxPass->isChecked());
+        if (!ui->CheckBoxPass->isChecked())
+            m.SetPassword(QString());
+        else if (!ui->EditPw->text().isEmpty())
+            m.SetPassword(ui->EditPw->text());
+    }
     if (!m.SetChartLayout(ui->RadioButtonSingleView->isChecked() ? clSingle : clTab))
         return;
     if (!m.Update())
         return;
+    if (databaseChanged) {
+        try {
+            TvmPreferencesDlg::ChooseServer(server);
+        } catch (const EDmsError& e) {
+            TMessageDlg::Show(this, QMessageBox::Warning, windowTitle(),
+                              tr("The database choice could not be kept, so the next start opens the same "
+                                 "database as this one.") +
+                                  QStringLiteral("\n\n") + e.Message(),
+                              QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
+        TMessageDlg::Show(this, QMessageBox::Information, windowTitle(),
+                          server.isEmpty() ? tr("This computer's database is opened from the next start.")
+                                           : tr("The clinic server is opened from the next start."),
+                          QMessageBox::Ok, QMessageBox::Ok);
+    }
     accept();
 }
 
 void TvPreferencesDlg::reject() {
+    if (FBusy)
+        return; // the worker's end closes nothing
     // nothing was stored: the interface goes back to the stored language
     if (Ti18n* i18n = Ti18n::Instance())
         i18n->SetCulture(vm().LanguageIndex());
@@ -347,7 +545,21 @@ void TvPreferencesDlg::reject() {
 void TvPreferencesDlg::FitSize() {
     // the designed size, grown where a language needs more room
     layout()->activate();
-    setFixedSize(QSize(369, 283).expandedTo(layout()->totalMinimumSize()));
+    QSize size = QSize(369, 283).expandedTo(layout()->totalMinimumSize());
+    setFixedSize(size);
+    // wrapped texts (the notes, a connection's reason) need the height they take at the page's
+    // width: the page that needs most sets the dialog's height (every page takes the shown one's
+    // place; a page not shown keeps an old size until it is)
+    layout()->activate();
+    const QSize place = ui->PageControl->currentWidget()->size();
+    int more = 0;
+    for (int i = 0; i < ui->PageControl->count(); ++i) {
+        QWidget* page = ui->PageControl->widget(i);
+        if (page->layout() && page->layout()->hasHeightForWidth())
+            more = std::max(more, page->layout()->totalHeightForWidth(place.width()) - place.height());
+    }
+    if (more > 0)
+        setFixedSize(size + QSize(0, more));
 }
 
 bool TvPreferencesDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -367,9 +579,16 @@ bool TvPreferencesDlg::eventFilter(QObject* watched, QEvent* event) {
     return TvDlg<TvmPreferencesDlg>::eventFilter(watched, event);
 }
 
+void TvPreferencesDlg::showEvent(QShowEvent* event) {
+    TvDlg<TvmPreferencesDlg>::showEvent(event);
+    // the wrapped texts measure with the style's fonts, which a shown dialog has
+    FitSize();
+}
+
 void TvPreferencesDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && ui->PageControl) {
         ui->retranslateUi(this);
+        ui->LabelServerStatus->hide(); // told in the language of its test
         FillDateFormats();
         FitSize();
     }

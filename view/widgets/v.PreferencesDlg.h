@@ -4,6 +4,7 @@
 #include "glucose/m.i18n.Common.h"
 #include "view/session/vm.PreferencesDlg.h"
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -12,8 +13,9 @@ class TvPreferencesDlg;
 }
 
 // The preferences: glucose unit and default target range, language and date format, the
-// password lock, and the chart layout. The language picker switches the interface at once;
-// Ok stores and saves the rest, Cancel puts the stored language back.
+// password lock, the chart layout, and the database (this computer's file or the clinic's
+// server, with the copy of the file to the server). The language picker switches the interface
+// at once; Ok stores and saves the rest, Cancel puts the stored language back.
 class TvPreferencesDlg : public TvDlg<TvmPreferencesDlg> {
     Q_OBJECT
 public:
@@ -42,6 +44,7 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,6 +68,20 @@ private:
     void PassClick();
     void AutoRangeClick();
     void OkClick();
+    // The database page: the choice kept for the next start, the address field and its test, the
+    // copy of this computer's file to the server.
+    void DatabaseCreate();
+    void DatabaseStates();
+    // The address the page chooses: empty for this computer.
+    QString PickedServer() const;
+    // Tests the address on a worker (the window answers meanwhile); shows and returns why it
+    // cannot be used, empty when it answers.
+    QString TestServer();
+    void MoveToServerClick();
+    // Runs work on a worker thread under a progress box, the dialog's events going on; what the
+    // work raised is raised here. Progress, when given, is read now and then (done, total).
+    void Aside(const QString& what, const std::function<void()>& work,
+               const std::function<std::pair<qint64, qint64>()>& progress = {});
     void FitSize();
     int PickedLanguage() const;
     QString Normalized(const QString& text) const;
@@ -77,4 +94,7 @@ private:
     bool FFocusHypo = false;
     bool FFilling = false;
     bool FHasPassword = false; // the lock is on with a password set: empty fields keep it
+    bool FOnServer = false;    // the open database is a clinic's server: its login is the lock
+    QString FChosenServer;     // the database choice kept in the settings file at opening
+    bool FBusy = false;        // a worker runs: Ok, Cancel and Esc wait
 };
