@@ -97,7 +97,8 @@ QString TStoreStart::RestoredDamagedText(const QString& kept) {
 QString TStoreStart::ChosenServerText() {
     return tr("This clinic server is the database chosen in Preferences. To open this computer's database "
               "instead, start the program with --database \"%1\".")
-        .arg(Native(TDatabasePlace::DefaultFile()));
+        .arg(Native(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                        .filePath(TDatabasePlace::FileName())));
 }
 
 TDBSettings TStoreStart::Choose(const TDatabasePlace& place, TDBSettings settings) {

@@ -1297,8 +1297,8 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>Copying this computer&apos;s database to the clinic server...</translation>
         </message>
         <message>
-            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
-            <translation>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</translation>
+            <source>Copied to the clinic server – patients: %1, blood glucose meters: %2, readings: %3. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>Copied to the clinic server – patients: %1, blood glucose meters: %2, readings: %3. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</translation>
         </message>
         <message>
             <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>

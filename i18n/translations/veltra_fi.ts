@@ -1297,8 +1297,8 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <translation>Kopioidaan tämän tietokoneen tietokantaa klinikan palvelimelle...</translation>
         </message>
         <message>
-            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
-            <translation>Klinikan palvelimelle kopioitiin %1 potilasta, %2 verensokerimittaria ja %3 mittausta. Mittausten määrät potilaittain ja mittareittain sekä niiden tarkistussumma täsmäävät tämän tietokoneen tietokantaan, joka säilyy ennallaan.</translation>
+            <source>Copied to the clinic server – patients: %1, blood glucose meters: %2, readings: %3. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>Kopioitu klinikan palvelimelle – potilaat: %1, verensokerimittarit: %2, mittaukset: %3. Mittausten määrät potilaittain ja mittareittain sekä niiden tarkistussumma täsmäävät tämän tietokoneen tietokantaan, joka säilyy ennallaan.</translation>
         </message>
         <message>
             <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>

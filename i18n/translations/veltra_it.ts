@@ -1297,8 +1297,8 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <translation>Copia del database di questo computer sul server della clinica...</translation>
         </message>
         <message>
-            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
-            <translation>Copiati sul server della clinica %1 pazienti, %2 glucometri e %3 misurazioni. Il numero di misurazioni per paziente e per glucometro e il loro checksum corrispondono al database di questo computer, che resta invariato.</translation>
+            <source>Copied to the clinic server – patients: %1, blood glucose meters: %2, readings: %3. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>Copiati sul server della clinica – pazienti: %1, glucometri: %2, misurazioni: %3. Il numero di misurazioni per paziente e per glucometro e il loro checksum corrispondono al database di questo computer, che resta invariato.</translation>
         </message>
         <message>
             <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>

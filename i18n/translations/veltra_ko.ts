@@ -1297,8 +1297,8 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>이 컴퓨터의 데이터베이스를 병원 서버로 복사하는 중...</translation>
         </message>
         <message>
-            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
-            <translation>환자 %1명, 혈당측정기 %2대, 측정값 %3개를 병원 서버로 복사했습니다. 환자별·혈당측정기별 측정값 수와 체크섬이 이 컴퓨터의 데이터베이스와 일치하며, 이 컴퓨터의 데이터베이스는 그대로 유지됩니다.</translation>
+            <source>Copied to the clinic server – patients: %1, blood glucose meters: %2, readings: %3. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>병원 서버로 복사했습니다. 환자: %1, 혈당측정기: %2, 측정값: %3. 환자별·혈당측정기별 측정값 수와 체크섬이 이 컴퓨터의 데이터베이스와 일치하며, 이 컴퓨터의 데이터베이스는 그대로 유지됩니다.</translation>
         </message>
         <message>
             <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>

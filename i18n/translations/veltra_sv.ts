@@ -1297,8 +1297,8 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <translation>Kopierar den här datorns databas till klinikens server...</translation>
         </message>
         <message>
-            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
-            <translation>%1 patienter, %2 blodsockermätare och %3 mätvärden kopierades till klinikens server. Antalet mätvärden per patient och per blodsockermätare och deras kontrollsumma stämmer med den här datorns databas, som behålls som den är.</translation>
+            <source>Copied to the clinic server – patients: %1, blood glucose meters: %2, readings: %3. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>Kopierat till klinikens server – patienter: %1, blodsockermätare: %2, mätvärden: %3. Antalet mätvärden per patient och per blodsockermätare och deras kontrollsumma stämmer med den här datorns databas, som behålls som den är.</translation>
         </message>
         <message>
             <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>

@@ -1297,8 +1297,8 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <translation>正在将本机数据库复制到诊所服务器...</translation>
         </message>
         <message>
-            <source>Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
-            <translation>已将 %1 名患者、%2 台血糖仪和 %3 条测量值复制到诊所服务器。每名患者和每台血糖仪的测量值数量及其校验和与本机数据库一致，本机数据库保持不变。</translation>
+            <source>Copied to the clinic server – patients: %1, blood glucose meters: %2, readings: %3. The readings per patient and per meter and their checksum agree with this computer&apos;s database, which is kept as it is.</source>
+            <translation>已复制到诊所服务器。患者：%1，血糖仪：%2，测量值：%3。每名患者和每台血糖仪的测量值数量及其校验和与本机数据库一致，本机数据库保持不变。</translation>
         </message>
         <message>
             <source>Press OK to use the clinic server from the next start. Readings downloaded on this computer before then are not on the server.</source>

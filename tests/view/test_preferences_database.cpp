@@ -204,7 +204,7 @@ TEST_F(DatabasePageTest, ThisComputersFileIsCopiedIntoAnEmptyServerDatabaseOnlyA
     QStringList boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(
-        QStringLiteral("Copied 2 patients, 1 blood glucose meters and 6 readings to the clinic server.")))
+        QStringLiteral(u"Copied to the clinic server – patients: 2, blood glucose meters: 1, readings: 6.")))
         << boxes[0].toStdString();
     EXPECT_EQ(Status(), QStringLiteral("Copied to the clinic server."));
     const TDatabaseTally onServer = TDBMigration::Tally(FServer->Address());
@@ -228,6 +228,31 @@ TEST_F(DatabasePageTest, ThisComputersFileIsCopiedIntoAnEmptyServerDatabaseOnlyA
     W<QPushButton>("ButtonOk")->click();
     EXPECT_EQ(FDialog->result(), QDialog::Accepted);
     EXPECT_EQ(TDatabasePlace::ChosenServer(), FServer->Address());
+}
+
+TEST_F(DatabasePageTest, AChosenServerThatDoesNotAnswerAtAStartTellsTheWayBackToThisComputersFile) {
+    const QString silent = QStringLiteral("postgresql://127.0.0.1:1/veltra?connect_timeout=5");
+    TDatabasePlace::ChooseServer(silent);
+    FI18n.reset();
+    CloseDatabase();
+    TMessageDlg::AnswerWith();
+    const TDatabasePlace place = TDatabasePlace::Resolve({}, QDir::currentPath());
+    ASSERT_EQ(place.File, silent);
+    EXPECT_FALSE(StartDataStore(TStoreStart::Choose(place, ScratchDatabaseSettings(FWorkDir))));
+    QStringList boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("cannot be reached"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].endsWith(TStoreStart::ChosenServerText())) << boxes[0].toStdString();
+    EXPECT_TRUE(TStoreStart::ChosenServerText().contains(QStringLiteral("--database \"/")))
+        << "the file's path";
+
+    // a server named at the start was not chosen here: no word about Preferences
+    TDBSettings named = ScratchDatabaseSettings(FWorkDir);
+    named.FileName = QStringLiteral("postgresql://127.0.0.1:1/other?connect_timeout=5");
+    EXPECT_FALSE(StartDataStore(named));
+    boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes[0].contains(QStringLiteral("Preferences"))) << boxes[0].toStdString();
 }
 
 TEST_F(DatabasePageTest, ScreenshotsOfTheDatabasePageInEnglishAndFinnish) {

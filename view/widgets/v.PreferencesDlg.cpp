@@ -444,15 +444,16 @@ void TvPreferencesDlg::MoveToServerClick() {
             },
             [&] { return std::pair<qint64, qint64>(copied, total); });
         icon = QMessageBox::Information;
-        message = tr("Copied %1 patients, %2 blood glucose meters and %3 readings to the clinic server. The "
-                     "readings per patient and per meter and their checksum agree with this computer's "
-                     "database, which is kept as it is.")
-                      .arg(tally.Patients)
-                      .arg(tally.Meters)
-                      .arg(tally.Readings) +
-                  QStringLiteral("\n\n") +
-                  tr("Press OK to use the clinic server from the next start. Readings downloaded on this "
-                     "computer before then are not on the server.");
+        message =
+            tr("Copied to the clinic server – patients: %1, blood glucose meters: %2, readings: %3. The "
+               "readings per patient and per meter and their checksum agree with this computer's "
+               "database, which is kept as it is.")
+                .arg(tally.Patients)
+                .arg(tally.Meters)
+                .arg(tally.Readings) +
+            QStringLiteral("\n\n") +
+            tr("Press OK to use the clinic server from the next start. Readings downloaded on this "
+               "computer before then are not on the server.");
     } catch (const EMigrationTargetNotEmpty&) {
         message = tr("The database on the clinic server already holds data, so nothing was copied: this "
                      "computer's database goes only into an empty one.");
