@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
     options.addVersionOption();
     const QCommandLineOption database(
         QStringLiteral("database"),
-        QStringLiteral("The database file to open (default: db.s3db in the program's data folder)."),
+        QStringLiteral("The database file or clinic server address to open (default: the server chosen in "
+                       "Preferences, else db.s3db in the program's data folder)."),
         QStringLiteral("FILE"));
     options.addOption(database);
     options.process(app);
