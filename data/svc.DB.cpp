@@ -822,11 +822,11 @@ TUserReadings TDB::ReadUserReadings(const QString& fileName, int busyTimeoutMs, 
     return list;
 }
 
-int TDB::UserReadingCount(int userID) {
+int TDB::UserReadingCount(int userID, int upTo) {
     TSession session(*this, false);
-    TSqlStatement& q =
-        session.Statement(QStringLiteral("SELECT count(*) FROM [glucoses] WHERE [userID] = ?1"));
-    q.Bind(1, userID);
+    TSqlStatement& q = session.Statement(QStringLiteral(
+        "SELECT count(*) FROM (SELECT 1 FROM [glucoses] WHERE [userID] = ?1 LIMIT ?2) AS [r]"));
+    q.Bind(1, userID).Bind(2, upTo);
     return q.Step() ? q.Int(0) : 0;
 }
 

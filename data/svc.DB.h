@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -154,7 +155,9 @@ public:
     // those stored after the list given (a download added to the open patient), appended to it.
     TUserReadings UserReadings(int userID);
     void UserReadingsAfter(int userID, TUserReadings& list);
-    int UserReadingCount(int userID);
+    // The patient's readings, counted up to upTo at most: whether a record is long is told without
+    // walking all of it.
+    int UserReadingCount(int userID, int upTo = std::numeric_limits<int>::max());
     // The same on a connection of the caller's own (a worker thread reading a long record while
     // the window goes on); needs no open database service.
     static TUserReadings ReadUserReadings(const QString& fileName, int busyTimeoutMs, int userID);

@@ -52,6 +52,10 @@ inline constexpr char enUserEditDlgOpen[] = "enUserEditDlgOpen";                
 inline constexpr char enUserEditDlgSimpleOpen[] = "enUserEditDlgSimpleOpen";       // request
 inline constexpr char enUserEditHypoHyperDlgOpen[] = "enUserEditHypoHyperDlgOpen"; // request
 inline constexpr char id_open_about_dlg[] = "id_open_about_dlg";                   // notification
+// a long record is being read off the window's thread (payload bool true), or no longer (false)
+inline constexpr char enGlucoseLoading[] = "enGlucoseLoading"; // notification
+// a long record could not be read; payload std::exception_ptr, the store's error
+inline constexpr char enGlucoseReadFailed[] = "enGlucoseReadFailed"; // notification
 // another workstation changed patients, meters or readings; payload Postgres::TStoreChanges
 inline constexpr char enStoreChangedElsewhere[] = "enStoreChangedElsewhere"; // notification
 } // namespace ev

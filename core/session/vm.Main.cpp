@@ -520,7 +520,10 @@ void TvmMain::UserAssigned(int userID, bool added) {
     const int open = ++FOpenCount;
     if (FReader.joinable())
         FReader.join(); // an earlier long record still being read: its list is not shown
-    FLoading = false;
+    if (FLoading) {
+        FLoading = false;
+        MsgRouter().Notify(ev::enGlucoseLoading, false);
+    }
     // a download stored for the patient on screen: only its readings are read and appended
     const auto* shown = dynamic_cast<const TGlucoseDbAdater*>(FGlucoses.get());
     if (added && shown && shown->UserID() == userID) {
@@ -528,33 +531,40 @@ void TvmMain::UserAssigned(int userID, bool added) {
         return;
     }
     TDB& db = TDB::Instance();
-    if (db.UserReadingCount(userID) < OffThreadFrom) {
+    if (db.UserReadingCount(userID, OffThreadFrom) < OffThreadFrom) {
         ShowUserReadings(std::make_shared<TGlucoseDbAdater>(userID));
         return;
     }
-    // a long record is read on a worker with a connection of its own; the window answers meanwhile
-    // and shows the readings once read
+    // a long record is read on a worker with a connection of its own; the window answers meanwhile,
+    // showing the patient's page at once with no readings and a busy strip, and shows the readings
+    // once read. No view keeps another patient's readings under this one's name meanwhile.
     FLoading = true;
+    MsgRouter().Notify(ev::enGlucoseLoading, true);
+    ShowUserReadings(std::make_shared<TGlucoseDbAdater>(TUserReadings(), userID));
     FReader = std::thread([this, open, userID, file = db.FileName(), timeout = db.BusyTimeoutMs()] {
         std::shared_ptr<TGlucoseDbAdater> readings;
-        QString failure;
+        std::exception_ptr failure;
+        QString why;
         try {
             readings =
                 std::make_shared<TGlucoseDbAdater>(TDB::ReadUserReadings(file, timeout, userID), userID);
         } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
+            failure = std::current_exception();
+            why = QString::fromUtf8(e.what());
         }
         QMetaObject::invokeMethod(
             &FLater,
-            [this, open, userID, readings, failure] {
+            [this, open, userID, readings, failure, why] {
                 if (open != FOpenCount)
                     return; // another patient was opened meanwhile
                 if (FReader.joinable())
                     FReader.join();
                 FLoading = false;
+                MsgRouter().Notify(ev::enGlucoseLoading, false);
                 if (!readings) {
-                    Log().Error(QStringLiteral("Readings of patient %d not shown: %s"),
-                                FmtArgs(userID, failure));
+                    // nothing of the record is shown: the page says why, as any store failure
+                    Log().Error(QStringLiteral("Readings of patient %d not shown: %s"), FmtArgs(userID, why));
+                    MsgRouter().Notify(ev::enGlucoseReadFailed, failure);
                     return;
                 }
                 ShowUserReadings(readings);

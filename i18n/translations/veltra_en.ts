@@ -722,6 +722,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
     <context>
         <name>TvUserGlucose</name>
         <message>
+            <source>Reading the patient&apos;s readings…</source>
+            <translation>Reading the patient&apos;s readings…</translation>
+        </message>
+        <message>
             <source>Create New User</source>
             <translation>Create New User</translation>
         </message>

@@ -722,6 +722,10 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
     <context>
         <name>TvUserGlucose</name>
         <message>
+            <source>Reading the patient&apos;s readings…</source>
+            <translation>Potilaan mittauksia luetaan…</translation>
+        </message>
+        <message>
             <source>Create New User</source>
             <translation>Uusi potilas</translation>
         </message>

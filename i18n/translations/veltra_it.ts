@@ -722,6 +722,10 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
     <context>
         <name>TvUserGlucose</name>
         <message>
+            <source>Reading the patient&apos;s readings…</source>
+            <translation>Lettura delle misurazioni del paziente in corso…</translation>
+        </message>
+        <message>
             <source>Create New User</source>
             <translation>Crea nuovo paziente</translation>
         </message>

@@ -722,6 +722,10 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
     <context>
         <name>TvUserGlucose</name>
         <message>
+            <source>Reading the patient&apos;s readings…</source>
+            <translation>환자의 측정값을 읽는 중입니다…</translation>
+        </message>
+        <message>
             <source>Create New User</source>
             <translation>새 환자 만들기</translation>
         </message>

@@ -722,6 +722,10 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
     <context>
         <name>TvUserGlucose</name>
         <message>
+            <source>Reading the patient&apos;s readings…</source>
+            <translation>Patientens mätvärden läses…</translation>
+        </message>
+        <message>
             <source>Create New User</source>
             <translation>Ny patient</translation>
         </message>

@@ -148,8 +148,9 @@ TEST_F(ReadingVmTest, OpenReadsTheReadingsOnceIntoOneSharedList) {
     MsgRouter().RemoveHandler(ev::enGlucoseFromUser, countSources);
 }
 
-// A long record is read on a worker thread: the open returns at once, the readings come when read,
-// and a patient opened meanwhile is not replaced by the slower one.
+// A long record is read on a worker thread: the open returns at once with the patient and none of
+// its readings (nobody else's either), the readings come when read, and a patient opened meanwhile is
+// not replaced by the slower one.
 TEST_F(ReadingVmTest, ALongRecordIsReadOffTheWindowsThread) {
     std::vector<TReading> many;
     const QDateTime start(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
@@ -161,11 +162,21 @@ TEST_F(ReadingVmTest, ALongRecordIsReadOffTheWindowsThread) {
     int shown = 0;
     const TNotifyProc countShown = MsgRouter().On(ev::enGlucoseTimeLineDraw, [&] { ++shown; });
 
+    PublishPatient(bo);
+    shown = 0;
+    std::vector<bool> loading;
+    const TNotifyProc countLoading =
+        MsgRouter().On(ev::enGlucoseLoading, [&] { loading.push_back(MsgRouter().Value<bool>()); });
     MsgRouter().Notify(ev::enUserSelect, anna);
     EXPECT_TRUE(main.ReadingsLoading());
-    EXPECT_EQ(shown, 0) << "nothing announced before the readings are read";
+    EXPECT_EQ(loading, std::vector<bool>{true});
+    EXPECT_EQ(shown, 1) << "the patient at once, without readings";
+    EXPECT_EQ(Base().Count(), 0) << "Bo's reading is not shown under Anna";
+    ASSERT_TRUE(Base().User());
+    EXPECT_EQ(Base().User()->ID, anna);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !main.ReadingsLoading(); }, 30000));
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(loading, (std::vector<bool>{true, false}));
     ASSERT_TRUE(Base().Glucose());
     EXPECT_EQ(Base().Count(), TvmMain::OffThreadFrom);
     EXPECT_EQ(Base().GetDateTimeStr(TvmMain::OffThreadFrom - 1), StoredTime::Text(many.back().When));
@@ -177,8 +188,10 @@ TEST_F(ReadingVmTest, ALongRecordIsReadOffTheWindowsThread) {
     EXPECT_FALSE(main.ReadingsLoading());
     StayQuiet(300, "a worker's list would be shown within the next turns of the event loop");
     EXPECT_EQ(Base().Count(), 1);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(shown, 4) << "Anna without readings, then Bo";
+    EXPECT_EQ(loading, (std::vector<bool>{true, false, true, false}));
     MsgRouter().RemoveHandler(ev::enGlucoseTimeLineDraw, countShown);
+    MsgRouter().RemoveHandler(ev::enGlucoseLoading, countLoading);
 }
 
 TEST_F(ReadingVmTest, RangeFollowsTheSourceAndTheDefaultOnlyForMeterReadings) {

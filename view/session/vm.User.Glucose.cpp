@@ -24,6 +24,21 @@ TvmUserGlucose::TvmUserGlucose() {
         Raise();
     });
     on(ev::enPreferencesChanged, [this] { Raise(); });
+    on(ev::enGlucoseLoading, [this] {
+        FLoading = MsgRouter().Value<bool>();
+        if (OnLoadingChange)
+            OnLoadingChange();
+    });
+    on(ev::enGlucoseReadFailed, [this] {
+        const auto failure = MsgRouter().Value<std::exception_ptr>();
+        if (!OnReadFailed || !failure)
+            return;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            OnReadFailed(e);
+        }
+    });
     on(ev::enChartLayoutChanged, [this] {
         if (OnChartLayoutChanged)
             OnChartLayoutChanged(Layout());

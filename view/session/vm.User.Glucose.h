@@ -2,6 +2,7 @@
 
 #include "view/session/vm.User.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,13 @@ public:
 
     // A download is shown that is not filed under a patient.
     bool DownloadShown() const { return !FUser && FDownload != nullptr; }
+
+    // The patient's long record is being read off the window's thread; the page is shown
+    // meanwhile, without readings.
+    bool ReadingsLoading() const { return FLoading; }
+    TProc OnLoadingChange;
+    // The record could not be read: nothing of it is shown, and the store's error says why.
+    std::function<void(const std::exception& error)> OnReadFailed;
 
     // A new patient with the options' target range, filed with the full or the short patient
     // dialog. True when the dialog was confirmed (the patient and its meter are saved, and the
@@ -44,6 +52,7 @@ private:
     void Load(int userID);
     void Raise();
 
+    bool FLoading = false;
     std::unique_ptr<TUser> FOwned;
     std::shared_ptr<TGlucosePacketAdater> FDownload;
     std::vector<std::pair<std::string, TNotifyProc>> FHandlers;

@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -58,6 +59,7 @@ TvUserGlucose::TvUserGlucose(QWidget* parent) : Tv<TvmUserGlucose>(parent) {
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(PanelControl);
+    page->addWidget(BuildLoadingStrip());
     page->addWidget(TabPages, 1);
     ConnectButtons();
     BindModel();
@@ -78,6 +80,26 @@ void TvUserGlucose::BuildControlPanel() {
     top->addWidget(BuildUserLabels(), 1);
     top->addStretch();
     BuildToolBars(top);
+}
+
+// A busy bar and its text under the patient's name while a long record is read: the page is there
+// at once, the readings follow. Not focusable: the keyboard stays where it was.
+QWidget* TvUserGlucose::BuildLoadingStrip() {
+    PanelLoading = new QFrame(this);
+    PanelLoading->setObjectName(QStringLiteral("PanelLoading"));
+    auto* strip = new QHBoxLayout(PanelLoading);
+    strip->setContentsMargins(8, 2, 8, 2);
+    ProgressReadings = new QProgressBar(PanelLoading);
+    ProgressReadings->setObjectName(QStringLiteral("ProgressReadings"));
+    ProgressReadings->setRange(0, 0); // busy: the read gives no count of its progress
+    ProgressReadings->setTextVisible(false);
+    ProgressReadings->setMaximumWidth(240);
+    LabelReadingsLoading = new QLabel(PanelLoading);
+    LabelReadingsLoading->setObjectName(QStringLiteral("LabelReadingsLoading"));
+    strip->addWidget(ProgressReadings);
+    strip->addWidget(LabelReadingsLoading, 1);
+    PanelLoading->hide();
+    return PanelLoading;
 }
 
 QWidget* TvUserGlucose::BuildNewDeviceButtons() {
@@ -179,6 +201,12 @@ void TvUserGlucose::BindModel() {
     vm().OnChartLayoutChanged = [this](TChartLayout layout) {
         PlaceLayout(layout);
     };
+    vm().OnLoadingChange = [this] {
+        RefreshLoading();
+    };
+    vm().OnReadFailed = [this](const std::exception& error) {
+        ReadFailed(error);
+    };
     FOnPlaceOn = [this] {
         PlaceViews();
         Refresh();
@@ -188,6 +216,19 @@ void TvUserGlucose::BindModel() {
 TvUserGlucose::~TvUserGlucose() {
     vm().OnUserChange = nullptr;
     vm().OnChartLayoutChanged = nullptr;
+    vm().OnLoadingChange = nullptr;
+    vm().OnReadFailed = nullptr;
+}
+
+void TvUserGlucose::RefreshLoading() {
+    PanelLoading->setVisible(vm().ReadingsLoading());
+}
+
+// The patient was not opened: the store failure box says why, and the user is back at the patient
+// list, where the patient can be opened again.
+void TvUserGlucose::ReadFailed(const std::exception& error) {
+    TStoreGuard::Show(this, TStoreGuard::saPatientOpen, error);
+    vm().LoadUserListForm();
 }
 
 QString TvUserGlucose::DeleteDataQuestion() {
@@ -292,6 +333,8 @@ void TvUserGlucose::Retranslate() {
     ButtonDeleteData->setAccessibleName(tr("Discard these readings"));
     ButtonPrevious->setAccessibleName(tr("Returned to User List"));
     LabelUserName->setAccessibleDescription(tr("Enter edits the patient's details."));
+    LabelReadingsLoading->setText(tr("Reading the patient's readings…"));
+    ProgressReadings->setAccessibleName(LabelReadingsLoading->text());
     TabPages->setTabText(tbLogbook, tr("Logbook and chart"));
     TabPages->setTabText(tbInsight, tr("Ranges and profile"));
     if (vm().UserAssgiend())

@@ -6,6 +6,7 @@
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -39,6 +40,7 @@ protected:
 
 private:
     void BuildControlPanel();
+    QWidget* BuildLoadingStrip();
     QWidget* BuildNewDeviceButtons();
     QWidget* BuildUserLabels();
     void BuildToolBars(QHBoxLayout* top);
@@ -50,6 +52,9 @@ private:
     void PlaceLayout(TChartLayout layout);
     void DeleteData();
     void FitLogBook();
+    // The busy strip while a long record is read; the store failure box when it could not be.
+    void RefreshLoading();
+    void ReadFailed(const std::exception& error);
 
     QFrame* PanelControl = nullptr;
     QWidget* ButtonGroupNewDevice = nullptr;
@@ -66,6 +71,9 @@ private:
     QToolButton* ButtonDeleteData = nullptr;
     QToolBar* ToolBarUserList = nullptr;
     QToolButton* ButtonPrevious = nullptr;
+    QFrame* PanelLoading = nullptr;
+    QProgressBar* ProgressReadings = nullptr;
+    QLabel* LabelReadingsLoading = nullptr;
     QTabWidget* TabPages = nullptr;
     QWidget* PanelInsight = nullptr;
     QSplitter* Splitter = nullptr;
