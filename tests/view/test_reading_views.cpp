@@ -355,19 +355,26 @@ TEST_F(ReadingViewTest, ADensePageKeepsEveryRareReadingInItsColour) {
     ASSERT_GT(FChart->Navigator()->PageItems().size(), 50'000u) << "one page holds the year";
     auto& chart = vmOf<TvmGlucoseChart>();
     chart.ExportRect = QSize(900, 320);
-    const QImage image = chart.OnChartBmp();
-    int band = 0, blue = 0, red = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            band += c == QColor(191, 255, 223);
-            blue += c.blue() > c.red() + 60 && c.blue() > c.green();
-            red += c.red() > c.blue() + 80 && c.red() > c.green() + 60;
-        }
-    EXPECT_GT(band, 1000) << "the target band";
-    EXPECT_GE(blue, 3 * 4) << "the three lows, each a marker of several pixels";
-    EXPECT_GE(red, 4) << "the one high";
-    image.save(QStringLiteral(DMS_SCREENSHOT_DIR "/chart_dense_year.png"));
+    // on screen, and at the report's density (three pixels to the unit), counted on every third pixel
+    for (const int scale : {0, 3}) {
+        chart.ExportScale = scale;
+        const QImage image = chart.OnChartBmp();
+        const int step = std::max(scale, 1);
+        int band = 0, blue = 0, red = 0;
+        for (int y = 0; y < image.height(); y += step)
+            for (int x = 0; x < image.width(); x += step) {
+                const QColor c = image.pixelColor(x, y);
+                band += c == QColor(191, 255, 223);
+                blue += c.blue() > c.red() + 60 && c.blue() > c.green();
+                red += c.red() > c.blue() + 80 && c.red() > c.green() + 60;
+            }
+        EXPECT_GT(band, 1000) << "the target band, scale " << scale;
+        EXPECT_GE(blue, 3 * 4) << "the three lows, each a marker of several pixels, scale " << scale;
+        EXPECT_GE(red, 4) << "the one high, scale " << scale;
+        image.save(QStringLiteral(DMS_SCREENSHOT_DIR "/chart_dense_year%1.png")
+                       .arg(scale > 0 ? QStringLiteral("_x%1").arg(scale) : QString()));
+    }
+    chart.ExportScale = 0;
 
     // what is drawn: one line point per pixel it passes, markers bounded by the plot, every rare one kept
     QPolygonF points;

@@ -7,18 +7,50 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace GlucoseMarkers {
 
 namespace {
 
-// A cell of the output as one number: column and row packed.
-qint64 CellOf(const QPointF& device, double size) {
-    const qint64 col = qint64(std::floor(device.x() / size));
-    const qint64 row = qint64(std::floor(device.y() / size));
-    return (col << 32) ^ (row & 0xffffffff);
-}
+// The cells of half a marker on the output where a marker of a colour is already drawn: a byte per
+// cell of the points' extent, or, for an extent too large for that (points far outside the
+// output), a set of the cells' numbers.
+class TTakenCells {
+public:
+    TTakenCells(const std::vector<qint64>& cols, const std::vector<qint64>& rows, size_t kinds)
+        : FKinds(kinds) {
+        if (cols.empty())
+            return;
+        const auto [col0, col1] = std::minmax_element(cols.begin(), cols.end());
+        const auto [row0, row1] = std::minmax_element(rows.begin(), rows.end());
+        FCol0 = *col0;
+        FRow0 = *row0;
+        constexpr qint64 MaxCells = qint64(1) << 22;
+        const qint64 width = *col1 - *col0 + 1, height = *row1 - *row0 + 1;
+        if (width > 0 && height > 0 && width <= MaxCells / height) {
+            FWidth = width;
+            FGrid.assign(size_t(width * height) * kinds, 0);
+        } else {
+            FSets.resize(kinds);
+        }
+    }
+    // True when the cell was free for the colour, and takes it.
+    bool Take(size_t kind, qint64 col, qint64 row) {
+        if (FSets.empty()) {
+            quint8& cell = FGrid[size_t((row - FRow0) * FWidth + (col - FCol0)) * FKinds + kind];
+            return !std::exchange(cell, quint8(1));
+        }
+        return FSets[kind].insert((col << 32) ^ (row & 0xffffffff)).second;
+    }
+
+private:
+    size_t FKinds;
+    qint64 FCol0 = 0, FRow0 = 0, FWidth = 0;
+    std::vector<quint8> FGrid;
+    std::vector<std::unordered_set<qint64>> FSets;
+};
 
 // In runs of a few hundred points: the stroke of one line of thousands (smoothed, or scaled for a
 // picture) costs far more than the same line in pieces.
@@ -39,7 +71,14 @@ TDrawn Thin(const QTransform& toDevice, const QPolygonF& points, const std::func
     // a marker closer than half a marker to one of its colour already drawn adds nothing visible
     const double scale = std::sqrt(std::abs(toDevice.determinant()));
     const double cell = std::max(1.0, style.Radius * (scale > 0 ? scale : 1.0) / 2.0);
-    std::vector<std::unordered_set<qint64>> seen(drawn.Markers.size());
+    std::vector<QPointF> device(size_t(points.size()));
+    std::vector<qint64> cols(device.size()), rows(device.size());
+    for (size_t k = 0; k < device.size(); ++k) {
+        device[k] = toDevice.map(points[qsizetype(k)]);
+        cols[k] = qint64(std::floor(device[k].x() / cell));
+        rows[k] = qint64(std::floor(device[k].y() / cell));
+    }
+    TTakenCells taken(cols, rows, drawn.Markers.size());
     // the line keeps, of the points in one pixel column, the first, the lowest, the highest and the
     // last, in their order: the stroke covers the same pixels
     qsizetype group[4] = {-1, -1, -1, -1}; // first, lowest, highest, last of the current column
@@ -59,28 +98,28 @@ TDrawn Thin(const QTransform& toDevice, const QPolygonF& points, const std::func
             }
     };
     for (qsizetype k = 0; k < points.size(); ++k) {
-        const QPointF device = toDevice.map(points[k]);
-        const qint64 x = qint64(std::floor(device.x()));
+        const double deviceX = device[size_t(k)].x(), deviceY = device[size_t(k)].y();
+        const qint64 x = qint64(std::floor(deviceX));
         if (group[0] < 0 || x != column) {
             flush();
             group[0] = group[1] = group[2] = group[3] = k;
             column = x;
-            low = high = device.y();
+            low = high = deviceY;
         } else {
-            if (device.y() < low) {
-                low = device.y();
+            if (deviceY < low) {
+                low = deviceY;
                 group[1] = k;
             }
-            if (device.y() > high) {
-                high = device.y();
+            if (deviceY > high) {
+                high = deviceY;
                 group[2] = k;
             }
             group[3] = k;
         }
         const int kind = kindOf(int(k));
-        if (kind < 0 || kind >= int(seen.size()))
+        if (kind < 0 || kind >= int(drawn.Markers.size()))
             continue;
-        if (!seen[size_t(kind)].insert(CellOf(device, cell)).second)
+        if (!taken.Take(size_t(kind), cols[size_t(k)], rows[size_t(k)]))
             continue;
         ++drawn.Markers[size_t(kind)];
         if (markers)
@@ -148,7 +187,10 @@ void Draw(QPainter& painter, const QPolygonF& points, const std::function<int(in
             dot.drawEllipse(QPointF(side / 2.0, side / 2.0), radius, radius);
         }
         painter.save();
-        painter.resetTransform();
+        // device pixels: the painter of a picture of higher density scales by that density even
+        // without a transform of its own
+        const qreal density = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+        painter.setTransform(QTransform::fromScale(1.0 / density, 1.0 / density));
         for (const QPointF& p : markers[kind])
             painter.drawImage(toDevice.map(p) - QPointF(side / 2.0, side / 2.0), sprite);
         painter.restore();
