@@ -4,9 +4,11 @@
 #include "core/base/mPrivateFiles.h"
 #include "core/base/mProgram.h"
 #include "core/base/mSingleInstance.h"
+#include "data/mSqlite.h"
 #include "device/nfc/mKestrel.Dll.h"
 #include "i18n/svc.i18n.h"
 #include "view/session/vm.BackupsDlg.h"
+#include "view/session/vm.PreferencesDlg.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -63,15 +65,28 @@ int main(int argc, char* argv[]) {
         !reader.isEmpty())
         TKestrelDll::SetLibraryPath(reader);
 
-    const TDBSettings settings =
-        TStoreStart::Choose(TDatabasePlace::Resolve(options.value(database), QDir::currentPath()));
+    const QString named = options.value(database);
+    TDBSettings settings = TStoreStart::Choose(TDatabasePlace::Resolve(named, QDir::currentPath()));
+    const QString startFile = settings.FileName;
     int result = TvmBackupsDlg::ReopenExitCode;
-    // after a backup was restored the store and the windows start again on the restored file
-    while (result == TvmBackupsDlg::ReopenExitCode) {
+    // after a backup was restored the store and the windows start again on the restored file, and
+    // after another database was chosen in Preferences on that one
+    while (result == TvmBackupsDlg::ReopenExitCode || result == TvmPreferencesDlg::ReopenExitCode) {
+        if (result == TvmPreferencesDlg::ReopenExitCode) {
+            // back on this computer: the file this run started with, when it started on one
+            const TDatabasePlace chosen = TDatabasePlace::Resolve({}, QDir::currentPath());
+            const bool startedOnFile = !TSqlConnection::IsServer(startFile);
+            settings.FileName = chosen.Chosen || !startedOnFile ? chosen.File : startFile;
+        }
         TProgram::Load(ProgramLoadOrder());
         vmOf<TvmBackupsDlg>().OnReopen = [] {
             QCoreApplication::exit(TvmBackupsDlg::ReopenExitCode);
         };
+        // a database named at the start stays: the choice applies to starts without a name
+        if (named.isEmpty())
+            vmOf<TvmPreferencesDlg>().OnReopen = [] {
+                QCoreApplication::exit(TvmPreferencesDlg::ReopenExitCode);
+            };
         // The database is open and up to date before any view exists.
         if (std::unique_ptr<TDB> db = StartDataStore(settings)) {
             // translations are loaded before the main window is created

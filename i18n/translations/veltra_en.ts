@@ -1340,6 +1340,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>The clinic server is opened from the next start.</source>
             <translation>The clinic server is opened from the next start.</translation>
         </message>
+        <message>
+            <source>Open this computer&apos;s database now? The window closes and opens again on it.</source>
+            <translation>Open this computer&apos;s database now? The window closes and opens again on it.</translation>
+        </message>
+        <message>
+            <source>Open the clinic server now? The window closes and opens again on it.</source>
+            <translation>Open the clinic server now? The window closes and opens again on it.</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>

@@ -1340,6 +1340,14 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
             <source>The clinic server is opened from the next start.</source>
             <translation>Klinikan palvelin avataan seuraavasta käynnistyksestä alkaen.</translation>
         </message>
+        <message>
+            <source>Open this computer&apos;s database now? The window closes and opens again on it.</source>
+            <translation>Avataanko tämän tietokoneen tietokanta nyt? Ikkuna sulkeutuu ja avautuu uudelleen tällä tietokannalla.</translation>
+        </message>
+        <message>
+            <source>Open the clinic server now? The window closes and opens again on it.</source>
+            <translation>Avataanko klinikan palvelin nyt? Ikkuna sulkeutuu ja avautuu uudelleen klinikan palvelimella.</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>

@@ -1340,6 +1340,14 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
             <source>The clinic server is opened from the next start.</source>
             <translation>Dal prossimo avvio si apre il server della clinica.</translation>
         </message>
+        <message>
+            <source>Open this computer&apos;s database now? The window closes and opens again on it.</source>
+            <translation>Aprire ora il database di questo computer? La finestra si chiude e si riapre su di esso.</translation>
+        </message>
+        <message>
+            <source>Open the clinic server now? The window closes and opens again on it.</source>
+            <translation>Aprire ora il server della clinica? La finestra si chiude e si riapre sul server.</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>

@@ -1340,6 +1340,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>The clinic server is opened from the next start.</source>
             <translation>다음 시작부터 병원 서버를 엽니다.</translation>
         </message>
+        <message>
+            <source>Open this computer&apos;s database now? The window closes and opens again on it.</source>
+            <translation>지금 이 컴퓨터의 데이터베이스를 여시겠습니까? 창이 닫힌 뒤 이 데이터베이스로 다시 열립니다.</translation>
+        </message>
+        <message>
+            <source>Open the clinic server now? The window closes and opens again on it.</source>
+            <translation>지금 병원 서버를 여시겠습니까? 창이 닫힌 뒤 병원 서버로 다시 열립니다.</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>

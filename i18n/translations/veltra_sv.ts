@@ -1340,6 +1340,14 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
             <source>The clinic server is opened from the next start.</source>
             <translation>Klinikens server öppnas från nästa start.</translation>
         </message>
+        <message>
+            <source>Open this computer&apos;s database now? The window closes and opens again on it.</source>
+            <translation>Öppna den här datorns databas nu? Fönstret stängs och öppnas igen med den.</translation>
+        </message>
+        <message>
+            <source>Open the clinic server now? The window closes and opens again on it.</source>
+            <translation>Öppna klinikens server nu? Fönstret stängs och öppnas igen med servern.</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>

@@ -1340,6 +1340,14 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
             <source>The clinic server is opened from the next start.</source>
             <translation>从下次启动起打开诊所服务器。</translation>
         </message>
+        <message>
+            <source>Open this computer&apos;s database now? The window closes and opens again on it.</source>
+            <translation>现在打开本机数据库吗？窗口将关闭，然后在本机数据库上重新打开。</translation>
+        </message>
+        <message>
+            <source>Open the clinic server now? The window closes and opens again on it.</source>
+            <translation>现在打开诊所服务器吗？窗口将关闭，然后在诊所服务器上重新打开。</translation>
+        </message>
     </context>
     <context>
         <name>TvGlucoseReportDlgChart</name>

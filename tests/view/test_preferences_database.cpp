@@ -2,6 +2,7 @@
 // is kept for the next start, one that cannot be used saves nothing, this computer's file is copied
 // into an empty server database only, and on a server the program's own lock cannot be set.
 #include "app/widgets/v.StoreStart.h"
+#include "core/base/mProgram.h"
 #include "core/widgets/mvw.MessageDlg.h"
 #include "data/DataTestHelpers.h"
 #include "data/m.DB.Migrate.h"
@@ -152,6 +153,27 @@ TEST_F(DatabasePageTest, AGoodAddressIsTestedKeptAndOpenedAtTheNextStartWhereThe
               QStringList{QStringLiteral("This computer's database is opened from the next start.")});
     EXPECT_TRUE(TDatabasePlace::ChosenServer().isEmpty());
     EXPECT_FALSE(TDatabasePlace::Resolve({}, QDir::currentPath()).Chosen);
+}
+
+// Started without --database, the window can open the new choice at once, as after a restore.
+TEST_F(DatabasePageTest, TheNewChoiceOpensAtOnceWhenTheUserSaysSo) {
+    int reopened = 0;
+    vmOf<TvmPreferencesDlg>().OnReopen = [&reopened] {
+        ++reopened;
+    };
+    for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        TDatabasePlace::ChooseServer({});
+        OpenDialog();
+        PickServer(FServer->Address());
+        TMessageDlg::AnswerWith({answer});
+        W<QPushButton>("ButtonOk")->click();
+        EXPECT_EQ(FDialog->result(), QDialog::Accepted) << answer;
+        EXPECT_EQ(Boxes().join(u'|').toStdString(),
+                  "Open the clinic server now? The window closes and opens again on it.");
+        EXPECT_EQ(TDatabasePlace::ChosenServer(), FServer->Address()) << "kept either way";
+        EXPECT_EQ(reopened, answer == QMessageBox::Yes ? 1 : 0) << answer;
+    }
+    vmOf<TvmPreferencesDlg>().OnReopen = nullptr;
 }
 
 TEST_F(DatabasePageTest, AnAddressThatCannotBeUsedIsRefusedWithItsReasonAndNothingIsSaved) {

@@ -47,6 +47,11 @@ public:
     // The open database's file or server address.
     QString OpenDatabase() const;
     int BusyTimeoutMs() const;
+    // Set by the main routine when the program may open another database in place (no --database
+    // named one): ends the event loop with ReopenExitCode, and the program starts again on the
+    // database now chosen, as after a restore.
+    std::function<void()> OnReopen;
+    static constexpr int ReopenExitCode = 76;
     // The clinic's server opened at the next start without --database; empty: this computer's file.
     static QString ChosenServer();
     // Keeps the choice for the next start (empty: this computer's file). Raises EDmsError.

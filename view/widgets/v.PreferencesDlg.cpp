@@ -526,6 +526,18 @@ void TvPreferencesDlg::OkClick() {
                               QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
+        // the window can start again on it now (as after a restore), or it is opened next time
+        if (m.OnReopen) {
+            const bool now = TMessageDlg::Confirm(
+                this, windowTitle(),
+                server.isEmpty()
+                    ? tr("Open this computer's database now? The window closes and opens again on it.")
+                    : tr("Open the clinic server now? The window closes and opens again on it."));
+            accept();
+            if (now)
+                m.OnReopen();
+            return;
+        }
         TMessageDlg::Show(this, QMessageBox::Information, windowTitle(),
                           server.isEmpty() ? tr("This computer's database is opened from the next start.")
                                            : tr("The clinic server is opened from the next start."),
