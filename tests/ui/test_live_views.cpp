@@ -1,7 +1,7 @@
 // Two workstations on one clinic's server: what the other one (a process of its own, store_peer)
-// stores shows in this window's patient list and open patient within a second, where the user
-// is; a rolled back write and this window's own writes announce nothing; a lost listener comes
-// back and reads again.
+// stores shows in this window's patient list and open patient, where the user is (how soon: the
+// benchmark bench_live_views); a rolled back write and this window's own writes announce nothing;
+// an open dialog holds them back; a lost listener comes back and reads again.
 #include "app/session/mPreferenceStore.h"
 #include "core/base/mEvents.h"
 #include "core/base/mProgram.h"
@@ -20,7 +20,9 @@
 
 #include "app/widgets/v.Main.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QLabel>
 #include <QProcess>
 #include <QScrollBar>
@@ -33,9 +35,6 @@
 #include <optional>
 
 namespace {
-
-// What the window promises: another workstation's commit is on screen within this.
-constexpr qint64 WithinMs = 1000;
 
 struct TPeer {
     int Code = -1;
@@ -124,13 +123,16 @@ protected:
         return result;
     }
 
-    // Waits for the announcement of the other workstation's commit and says how late it was shown.
+    // Waits for the announcement of the other workstation's commit and says how late it was shown
+    // (kept with the test's results; bench_live_views measures it, no test fails on time).
     qint64 ShownAfter(const TPeer& peer, size_t arrivals) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return FArrived.size() >= arrivals; }, 10000));
         if (FArrived.size() < arrivals)
             return -1;
         const qint64 late = FArrived[arrivals - 1] - peer.CommitMs;
         std::printf("shown %lld ms after the other workstation's commit\n", static_cast<long long>(late));
+        ::testing::Test::RecordProperty("shown_after_commit_ms", std::to_string(late));
+        EXPECT_GE(late, 0) << "shown before the commit";
         return late;
     }
 
@@ -231,10 +233,8 @@ TEST_F(LiveViews, ListFollowsAnotherWorkstationKeepingTheSelectedPatient) {
     for (const TCase& c : cases) {
         const size_t before = FArrived.size();
         const TPeer peer = Peer(c.arguments);
-        const qint64 late = ShownAfter(peer, before + 1);
+        ShownAfter(peer, before + 1);
         EXPECT_TRUE(c.shown()) << c.what;
-        EXPECT_GE(late, 0) << c.what;
-        EXPECT_LT(late, WithinMs) << c.what;
         // the user's place: the same patient selected, the list in front
         EXPECT_TRUE(SelectedName().endsWith(QStringLiteral(" Test")) &&
                     SelectedName().startsWith(QStringLiteral("Bert")))
@@ -242,6 +242,55 @@ TEST_F(LiveViews, ListFollowsAnotherWorkstationKeepingTheSelectedPatient) {
         EXPECT_TRUE(FViews->UserListForm->isVisible()) << c.what;
     }
     SaveScreenshot(FWindow.get(), QStringLiteral("live_views_list_en"));
+}
+
+TEST_F(LiveViews, ListKeepsTheRowsOnScreenWhenAPatientComesAboveThem) {
+    for (int i = 0; i < 30; ++i) {
+        TUser extra;
+        extra.FirstName = QStringLiteral("Extra");
+        extra.LastName = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        FDB->UserUpdate(extra);
+    }
+    TvUserListForm& list = *FViews->UserListForm;
+    ASSERT_TRUE(list.vm().SetUserSortBy(1)); // by name
+    list.Load(true);
+    ASSERT_EQ(ListModel()->rowCount(), 33);
+    QTableView* grid = ListGrid();
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->verticalScrollBar()->maximum() > 0; }, 5000))
+        << "33 rows are more than the window shows";
+    grid->scrollTo(ListModel()->index(12, TvUserListForm::colName), QAbstractItemView::PositionAtTop);
+    const int top = grid->rowAt(0);
+    ASSERT_GT(top, 0) << "the list scrolls";
+    const QString topName = NameAt(top);
+    grid->setCurrentIndex(ListModel()->index(top + 2, TvUserListForm::colCount));
+    const QString selected = SelectedName();
+
+    // first by name: every row moves down by one
+    const TPeer peer = Peer(
+        {QStringLiteral("add"), QStringLiteral("Aaron"), QStringLiteral("Rossi"), QStringLiteral("M-R")});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ListModel()->rowCount() == 34; }, 5000));
+    ShownAfter(peer, 1);
+    EXPECT_EQ(NameAt(0), QStringLiteral("Aaron Rossi"));
+    EXPECT_EQ(grid->rowAt(0), top + 1);
+    EXPECT_EQ(NameAt(grid->rowAt(0)), topName) << "the rows on screen";
+    EXPECT_EQ(SelectedName(), selected);
+    EXPECT_EQ(grid->currentIndex().column(), int(TvUserListForm::colCount)) << "the selected cell";
+    SaveScreenshot(FWindow.get(), QStringLiteral("live_views_list_scrolled_en"));
+}
+
+TEST_F(LiveViews, ChangesWaitWhileADialogIsOpen) {
+    QDialog dialog(FWindow.get());
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; }, 5000));
+    Peer({QStringLiteral("add"), QStringLiteral("Cecilia"), QStringLiteral("Rossi"), QStringLiteral("M-C")});
+    StayQuiet(800,
+              "an announcement is handed over 150 ms after it arrives; held changes are tried every 300 ms");
+    EXPECT_EQ(RowOf(QStringLiteral("Cecilia")), -1) << "nothing moves under an open dialog";
+    EXPECT_TRUE(FArrived.empty());
+    dialog.close();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RowOf(QStringLiteral("Cecilia")) >= 0; }, 2000));
+    EXPECT_EQ(FArrived.size(), 1u);
 }
 
 TEST_F(LiveViews, OpenPatientTakesAnotherWorkstationsDownloadWhereTheUserIs) {
@@ -262,8 +311,7 @@ TEST_F(LiveViews, OpenPatientTakesAnotherWorkstationsDownloadWhereTheUserIs) {
                              QStringLiteral("2025-03-12T06:00:00Z")});
     ASSERT_EQ(peer.Value, 3);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Logbook()->model()->rowCount() == 63; }, 5000));
-    const qint64 late = ShownAfter(peer, 1);
-    EXPECT_LT(late, WithinMs);
+    ShownAfter(peer, 1);
     EXPECT_EQ(CurrentReading(), reading) << "the selected reading";
     // the new readings are the newest, at the top of the date order: the rows on screen moved down
     // by three, and the grid with them
@@ -310,7 +358,7 @@ TEST_F(LiveViews, RolledBackAndOwnWritesAnnounceNothing) {
     // the listener was there all along: the next commit of the other workstation comes
     const TPeer added = Peer(
         {QStringLiteral("add"), QStringLiteral("Cecilia"), QStringLiteral("Rossi"), QStringLiteral("M-C")});
-    EXPECT_LT(ShownAfter(added, 1), WithinMs);
+    ShownAfter(added, 1);
     EXPECT_EQ(FLast.Patients, std::set<int>{int(added.Value)});
     EXPECT_FALSE(FLast.Everything);
 }

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -137,7 +138,10 @@ void TvGlucoseLogbook::RefillInPlace() {
     };
     // a reading keeps its index when readings are added: they come after the stored ones
     const int current = grid->currentIndex().isValid() ? readingOf(grid->currentIndex().row()) : -1;
-    const int top = FModel->rowCount() > 0 ? readingOf(grid->rowAt(0)) : -1;
+    // the rows on screen stay, unless the grid showed its first rows: it goes on showing them, the
+    // new readings among them when they sort first
+    const bool first = grid->verticalScrollBar()->value() == 0;
+    const int top = FModel->rowCount() > 0 && !first ? readingOf(grid->rowAt(0)) : -1;
     const int column = FModel->SortColumn();
     const Qt::SortOrder order = FModel->SortOrder();
     FModel->Refill();
@@ -145,7 +149,9 @@ void TvGlucoseLogbook::RefillInPlace() {
     FFollowingChart = true;
     if (const int row = current >= 0 ? FModel->RowOfReading(current) : -1; row >= 0)
         grid->setCurrentIndex(FModel->index(row, TGlucoseLogbookModel::colDate));
-    if (const int row = top >= 0 ? FModel->RowOfReading(top) : -1; row >= 0)
+    if (first)
+        grid->verticalScrollBar()->setValue(0);
+    else if (const int row = top >= 0 ? FModel->RowOfReading(top) : -1; row >= 0)
         grid->scrollTo(FModel->index(row, TGlucoseLogbookModel::colDate), QAbstractItemView::PositionAtTop);
     FFollowingChart = false;
 }

@@ -304,8 +304,11 @@ void TvUserListForm::Reload() {
     if (const int row = rowOf(selected); row >= 0)
         grid->selectionModel()->setCurrentIndex(
             FModel->index(row, column), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    // the rows the user was looking at stay where they were, even when one was added above them
-    if (const int row = rowOf(top); row >= 0)
+    // the rows the user was looking at stay where they were, even when one was added above them;
+    // a list shown from its first row goes on showing its first rows
+    if (scrolled == 0)
+        grid->verticalScrollBar()->setValue(0);
+    else if (const int row = rowOf(top); row >= 0)
         grid->scrollTo(FModel->index(row, colName), QAbstractItemView::PositionAtTop);
     else
         grid->verticalScrollBar()->setValue(scrolled);
