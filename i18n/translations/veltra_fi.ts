@@ -1270,7 +1270,7 @@ Asenna ohjelman paketti, jonka laitesääntö antaa kirjautuneen käyttäjän k�
         </message>
         <message>
             <source>A change applies the next time the program starts.</source>
-            <translation>Muutos tulee voimaan, kun ohjelma käynnistetään seuraavan kerran (käynnistettäessä annettu --database menee edelle).</translation>
+            <translation>Muutos tulee voimaan, kun ohjelma käynnistetään seuraavan kerran.</translation>
         </message>
         <message>
             <source>Copy this computer&apos;s database to the server...</source>

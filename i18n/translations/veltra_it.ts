@@ -1270,7 +1270,7 @@ Installare il pacchetto del programma, la cui regola per i dispositivi consente 
         </message>
         <message>
             <source>A change applies the next time the program starts.</source>
-            <translation>Una modifica ha effetto al prossimo avvio del programma (un --database indicato all&apos;avvio ha la precedenza).</translation>
+            <translation>Una modifica ha effetto al prossimo avvio del programma.</translation>
         </message>
         <message>
             <source>Copy this computer&apos;s database to the server...</source>

@@ -1270,7 +1270,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>A change applies the next time the program starts.</source>
-            <translation>변경 사항은 프로그램을 다음에 시작할 때 적용됩니다(시작할 때 --database를 지정하면 그것이 우선합니다).</translation>
+            <translation>변경 사항은 프로그램을 다음에 시작할 때 적용됩니다.</translation>
         </message>
         <message>
             <source>Copy this computer&apos;s database to the server...</source>

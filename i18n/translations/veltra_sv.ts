@@ -1270,7 +1270,7 @@ Installera programmets paket, vars enhetsregel låter den inloggade användaren 
         </message>
         <message>
             <source>A change applies the next time the program starts.</source>
-            <translation>En ändring gäller från nästa gång programmet startas (en --database som anges vid starten går före).</translation>
+            <translation>En ändring gäller från nästa gång programmet startas.</translation>
         </message>
         <message>
             <source>Copy this computer&apos;s database to the server...</source>

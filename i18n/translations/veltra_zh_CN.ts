@@ -1270,7 +1270,7 @@ Install the program&apos;s package, whose device rule lets the logged-in user us
         </message>
         <message>
             <source>A change applies the next time the program starts.</source>
-            <translation>更改在程序下次启动时生效（启动时指定的 --database 优先）。</translation>
+            <translation>更改在程序下次启动时生效。</translation>
         </message>
         <message>
             <source>Copy this computer&apos;s database to the server...</source>
