@@ -5,6 +5,7 @@
 #include "data/svc.DB.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -59,16 +60,29 @@ QString TGlucosePacketAdater::GetDate(int index) const {
     return Record(index).Value(QStringLiteral("Date"));
 }
 
+namespace {
+quint64 NewLineage() {
+    static std::atomic<quint64> next{0};
+    return ++next;
+}
+} // namespace
+
 TGlucoseDbAdater::TGlucoseDbAdater(int userID)
-    : FList(TDB::Instance().UserReadings(userID)), FUserID(userID) {}
+    : FList(TDB::Instance().UserReadings(userID)), FUserID(userID), FLineage(NewLineage()) {}
 
 TGlucoseDbAdater::TGlucoseDbAdater(const TGlucoseDbAdater& before, int userID)
-    : FList(before.FUserID == userID ? before.FList : TUserReadings()), FUserID(userID) {
+    : FList(before.FUserID == userID ? before.FList : TUserReadings()), FUserID(userID),
+      FLineage(before.FUserID == userID ? before.FLineage : NewLineage()) {
     TDB::Instance().UserReadingsAfter(userID, FList);
 }
 
 TGlucoseDbAdater::TGlucoseDbAdater(TUserReadings readings, int userID)
-    : FList(std::move(readings)), FUserID(userID) {}
+    : FList(std::move(readings)), FUserID(userID), FLineage(NewLineage()) {}
+
+int TGlucoseDbAdater::SharedPrefix(const IGlucoseAdater& earlier) const {
+    const auto* list = dynamic_cast<const TGlucoseDbAdater*>(&earlier);
+    return list && list->FLineage == FLineage ? std::min(list->GetCount(), GetCount()) : 0;
+}
 
 const TCompactReading& TGlucoseDbAdater::Row(int index) const {
     CheckIndex(index, GetCount());

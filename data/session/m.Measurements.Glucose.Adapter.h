@@ -26,6 +26,11 @@ public:
     // The readings as one array of Count() compact rows when the source keeps them so (a patient's
     // stored readings), for passes over all of them; else nothing, and the getters above answer.
     virtual const TCompactReading* CompactReadings() const { return nullptr; }
+    // The number of this source's first readings that are those of the given source, in the same
+    // order: a list that grew by a download keeps all the readings it had (0 when unknown).
+    virtual int SharedPrefix(const IGlucoseAdater& earlier) const {
+        return this == &earlier ? GetCount() : 0;
+    }
 };
 using IGlucoseAdaterPtr = std::shared_ptr<IGlucoseAdater>;
 
@@ -69,11 +74,15 @@ public:
     TReadingTime GetReadingTime(int index) const override { return Row(index).At; }
     const std::vector<TCompactReading>& Readings() const { return FList.Readings; }
     const TCompactReading* CompactReadings() const override { return FList.Readings.data(); }
+    int SharedPrefix(const IGlucoseAdater& earlier) const override;
 
 private:
     const TCompactReading& Row(int index) const;
     TUserReadings FList;
     int FUserID = 0;
+    // Lists read from one another by appending keep one lineage: a list of a lineage holds every
+    // reading of its earlier lists, in their order.
+    quint64 FLineage = 0;
 };
 
 // A measurement list as the store takes a download.

@@ -295,6 +295,23 @@ TEST_F(AnalyserVmTest, KeptFiguresFollowReadingsRangeAndPeriod) {
     expectFresh("new readings");
     EXPECT_EQ(std::pair(Vm().LogAnalysis().Min(), Vm().LogAnalysis().Max), std::pair(41, 400));
 
+    // another download added to the open patient: its list grows by the new readings alone, and so
+    // do the figures
+    download.Records = {
+        {QStringLiteral("2024-03-12 08:00:00.000"), QStringLiteral("30"), QStringLiteral("0")},
+        {QStringLiteral("2024-03-12 12:00:00.000"), QStringLiteral("250"), QStringLiteral("32")}};
+    ASSERT_TRUE(FDB->DevicePacketSync(meter, download));
+    const auto shown = std::dynamic_pointer_cast<TGlucoseDbAdater>(Vm().Glucose());
+    ASSERT_TRUE(shown);
+    const auto grown = std::make_shared<TGlucoseDbAdater>(*shown, bo);
+    EXPECT_EQ(grown->SharedPrefix(*shown), shown->Count());
+    EXPECT_EQ(grown->Count(), shown->Count() + 2);
+    EXPECT_EQ(TGlucoseDbAdater(bo).SharedPrefix(*shown), 0) << "a list read anew is one of its own";
+    MsgRouter().Notify(ev::enGlucoseFromUser, std::shared_ptr<IGlucoseAdater>(grown));
+    MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
+    expectFresh("a download added to the open patient");
+    EXPECT_EQ(std::pair(Vm().LogAnalysis().Min(), Vm().LogAnalysis().Max), std::pair(30, 400));
+
     // the patient's range edited
     std::unique_ptr<TUser> edited = FDB->User(bo, false);
     edited->Hypo = 120;

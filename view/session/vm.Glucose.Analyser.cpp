@@ -50,12 +50,20 @@ void TvmGlucoseAnalyser::Recalculate() {
     }
     if (FFiguresOf && *FFiguresOf == key)
         return;
-    FLogAnalysis.Clear(FHypo, FHyper);
+    // A list that grew by a download since the figures were made: only its new readings are added.
+    int from = 0;
+    if (FFiguresOf && FFiguresOf->Source && FFiguresOf->Hypo == key.Hypo && FFiguresOf->Hyper == key.Hyper &&
+        FFiguresOf->Type == key.Type && FFiguresOf->From == key.From && FFiguresOf->To == key.To &&
+        Glucose()->SharedPrefix(*FFiguresOf->Source) == FFiguresOf->Count)
+        from = FFiguresOf->Count;
+    if (from == 0)
+        FLogAnalysis.Clear(FHypo, FHyper);
     if (FPeriodType == awTotal) {
-        ForEachReading([this](int, const TCompactReading& r) { FLogAnalysis.Add(r.Value, r.Event, r.At); });
+        ForEachReading(from,
+                       [this](int, const TCompactReading& r) { FLogAnalysis.Add(r.Value, r.Event, r.At); });
     } else if (key.From != 0) {
         // From the start of the first day to the end of the last, by the readings' day fields.
-        ForEachReading([&](int, const TCompactReading& r) {
+        ForEachReading(from, [&](int, const TCompactReading& r) {
             if (key.From <= r.At.Day && r.At.Day <= key.To)
                 FLogAnalysis.Add(r.Value, r.Event, r.At);
         });

@@ -61,7 +61,8 @@ private:
 
     // What the figures were computed for.
     struct TFiguresKey {
-        std::weak_ptr<IGlucoseAdater> Source;
+        // held while the figures are its: a download to the open patient adds only its readings
+        std::shared_ptr<IGlucoseAdater> Source;
         int Count = 0;
         int Hypo = 0;
         int Hyper = 0;

@@ -83,13 +83,15 @@ public:
     // Calls f(index, reading) for every reading in the source's order: straight over the shared
     // compact list when the source keeps one (a pass over 100,000 readings without a call per
     // field), else through the getters.
-    template <class F> void ForEachReading(F&& f) const {
+    template <class F> void ForEachReading(F&& f) const { ForEachReading(0, std::forward<F>(f)); }
+    // The same from the reading of index from on.
+    template <class F> void ForEachReading(int from, F&& f) const {
         const int count = Count();
         if (const TCompactReading* rows = CompactReadings()) {
-            for (int i = 0; i < count; ++i)
+            for (int i = from; i < count; ++i)
                 f(i, rows[i]);
         } else {
-            for (int i = 0; i < count; ++i)
+            for (int i = from; i < count; ++i)
                 f(i, ReadingAt(i));
         }
     }
