@@ -18,10 +18,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <optional>
 
@@ -275,6 +278,29 @@ TEST_F(DatabasePageTest, AChosenServerThatDoesNotAnswerAtAStartTellsTheWayBackTo
     boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_FALSE(boxes[0].contains(QStringLiteral("Preferences"))) << boxes[0].toStdString();
+}
+
+// A server that takes the connection and never answers: the test runs on a worker while the
+// dialog goes on under its progress box, and Esc waits for it.
+TEST_F(DatabasePageTest, TheDialogAnswersWhileASilentServerIsTested) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    OpenDialog();
+    PickServer(QStringLiteral("postgresql://127.0.0.1:%1/veltra?connect_timeout=2").arg(silent.serverPort()));
+    bool busyShown = false;
+    QTimer::singleShot(1000, FDialog.get(), [this, &busyShown] {
+        auto* box = FDialog->findChild<QProgressDialog*>(QStringLiteral("ProgressDatabase"));
+        busyShown = box && box->isVisible() && !W<QPushButton>("ButtonOk")->isEnabled() &&
+                    !W<QPushButton>("ButtonTestConnection")->isEnabled();
+        SaveScreenshot(FDialog.get(), QStringLiteral("preferences_database_en_testing"));
+        FDialog->reject();
+    });
+    W<QPushButton>("ButtonTestConnection")->click();
+    EXPECT_TRUE(busyShown) << "the progress box was up and the buttons waited";
+    EXPECT_TRUE(FDialog->isVisible()) << "Esc during the test closed the dialog";
+    EXPECT_TRUE(Status().contains(QStringLiteral("timeout"))) << Status().toStdString();
+    EXPECT_TRUE(W<QPushButton>("ButtonOk")->isEnabled());
+    EXPECT_TRUE(W<QPushButton>("ButtonTestConnection")->isEnabled());
 }
 
 TEST_F(DatabasePageTest, ScreenshotsOfTheDatabasePageInEnglishAndFinnish) {

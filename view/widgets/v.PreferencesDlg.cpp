@@ -368,6 +368,7 @@ void TvPreferencesDlg::Aside(const QString& what, const std::function<void()>& w
     box.setMinimumDuration(300);
     box.setAutoReset(false);
     box.setAutoClose(false);
+    box.setValue(0); // the box shows once the work has taken its minimum duration
     std::atomic<bool> done{false};
     std::exception_ptr failure;
     std::thread worker([&] {
