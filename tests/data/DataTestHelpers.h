@@ -2,6 +2,7 @@
 
 #include "data/m.db.h"
 #include "data/mSqlite.h"
+#include "data/svc.DB.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // A meter's record as its download hands it over: the date text, the value, the event word.
 inline TPacketRecord Rec(const char* date, int value, int event = 0) {
@@ -27,6 +29,34 @@ inline const TPacketRecords Stored =
     Download({Rec("2020-03-05 07:00:00.000", 100), Rec("2020-03-05 08:00:00.000", 110),
               Rec("2020-03-05 09:00:00.000", 120, 16), Rec("2020-03-05 10:00:00.000", 130),
               Rec("2020-03-05 11:00:00.000", 140), Rec("2020-03-05 12:00:00.000", 150)});
+
+// Patients and meters made and readings read back through the service, for a fixture that names
+// its open service.
+class TStoreMaker {
+protected:
+    ~TStoreMaker() = default;
+    virtual TDB& Store() = 0;
+
+    TUser NewPatient(const char* first) {
+        TUser user;
+        user.FirstName = QString::fromUtf8(first);
+        Store().Update(user);
+        return user;
+    }
+    TDevice NewMeter(int userID, const char* idCode) {
+        TDevice meter;
+        meter.UserID = userID;
+        meter.DeviceIDCode = QLatin1String(idCode);
+        Store().Update(meter);
+        return meter;
+    }
+    std::vector<int> StoredValues(int userID) {
+        std::vector<int> values;
+        for (const TGlucose& g : Store().UserGlucoses(userID))
+            values.push_back(g.Value);
+        return values;
+    }
+};
 
 // Runs SQL text on a database file (creating it), outside the service.
 inline void ExecSql(const QString& fileName, const QString& sql) {

@@ -20,8 +20,11 @@ namespace {
 
 enum class TEngine { File, Server };
 
-class StoreEngines : public ProgramTest, public ::testing::WithParamInterface<TEngine> {
+class StoreEngines : public ProgramTest,
+                     public ::testing::WithParamInterface<TEngine>,
+                     protected TStoreMaker {
 protected:
+    TDB& Store() override { return *FDB; }
     void SetUp() override {
         ProgramTest::SetUp();
         if (GetParam() == TEngine::Server) {
@@ -76,26 +79,6 @@ protected:
                  ? QStringLiteral("DROP TRIGGER refuse")
                  : QStringLiteral("DROP TRIGGER refuse ON [%1]; DROP FUNCTION refuse()")
                        .arg(QLatin1String(table)));
-    }
-
-    TUser NewPatient(const char* first) {
-        TUser user;
-        user.FirstName = QString::fromUtf8(first);
-        FDB->Update(user);
-        return user;
-    }
-    TDevice NewMeter(int userID, const char* idCode) {
-        TDevice meter;
-        meter.UserID = userID;
-        meter.DeviceIDCode = QLatin1String(idCode);
-        FDB->Update(meter);
-        return meter;
-    }
-    std::vector<int> StoredValues(int userID) {
-        std::vector<int> values;
-        for (const TGlucose& g : FDB->UserGlucoses(userID))
-            values.push_back(g.Value);
-        return values;
     }
 
     std::optional<TScratchServerDatabase> FServer;

@@ -6,27 +6,9 @@
 
 namespace {
 
-class StoreService : public DatabaseTest {
+class StoreService : public DatabaseTest, protected TStoreMaker {
 protected:
-    TUser NewPatient(const char* first) {
-        TUser user;
-        user.FirstName = QLatin1String(first);
-        FDB->Update(user);
-        return user;
-    }
-    TDevice NewMeter(int userID, const char* idCode) {
-        TDevice meter;
-        meter.UserID = userID;
-        meter.DeviceIDCode = QLatin1String(idCode);
-        FDB->Update(meter);
-        return meter;
-    }
-    std::vector<int> StoredValues(int userID) {
-        std::vector<int> values;
-        for (const TGlucose& g : FDB->UserGlucoses(userID))
-            values.push_back(g.Value);
-        return values;
-    }
+    TDB& Store() override { return *FDB; }
 };
 
 TEST_F(StoreService, SavingFollowsTheObjectStatus) {
