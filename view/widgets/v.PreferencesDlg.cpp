@@ -463,8 +463,9 @@ void TvPreferencesDlg::MoveToServerClick() {
             tr("This computer's database was not copied to the clinic server; nothing was kept there.") +
             QStringLiteral("\n\n") + e.Message();
     }
-    ui->LabelServerStatus->setText(icon == QMessageBox::Information ? tr("Copied to the clinic server.")
-                                                                    : tr("Not copied."));
+    const bool succeeded = icon == QMessageBox::Information;
+    ui->LabelServerStatus->setText(succeeded ? tr("Copied to the clinic server.") : tr("Not copied."));
+    ui->LabelServerStatus->setStyleSheet(succeeded ? QString() : QStringLiteral("color: #d00000;"));
     TMessageDlg::Show(this, icon, windowTitle(), message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
