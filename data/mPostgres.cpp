@@ -104,16 +104,31 @@ QString Rewrite(const QString& sql) {
     return out;
 }
 
-TConnection::TConnection(const QString& address, bool readOnly, int busyTimeoutMs) : FAddress(address) {
+TConnection::TConnection(const QString& address, bool readOnly, int busyTimeoutMs)
+    : FAddress(address), FReadOnly(readOnly), FBusyTimeoutMs(busyTimeoutMs) {
     if (CarriesPassword(address))
         throw ESqlError(SQLITE_CANTOPEN,
                         QStringLiteral("The server address carries a password. The program does not keep "
                                        "passwords: put it in ~/.pgpass (or the file PGPASSFILE names) and "
                                        "leave it out of the address."));
-    const QByteArray uri = address.toUtf8();
-    // the address comes last, so what it says (connect_timeout, sslmode, ...) wins
-    const char* keys[] = {"connect_timeout", "application_name", "client_encoding", "dbname", nullptr};
-    const char* values[] = {"10", "veltra-dms", "UTF8", uri.constData(), nullptr};
+    Connect();
+}
+
+void TConnection::Connect() {
+    const QByteArray uri = FAddress.toUtf8();
+    // the address comes last, so what it says (connect_timeout, sslmode, ...) wins; a kept connection
+    // whose network is gone fails its next statement within seconds instead of the system's minutes
+    // (TCP only: a socket on this computer tells at once)
+    const char* keys[] = {"connect_timeout",
+                          "application_name",
+                          "client_encoding",
+                          "keepalives_idle",
+                          "keepalives_interval",
+                          "keepalives_count",
+                          "tcp_user_timeout",
+                          "dbname",
+                          nullptr};
+    const char* values[] = {"10", "veltra-dms", "UTF8", "10", "5", "2", "10000", uri.constData(), nullptr};
     FConn = PQconnectdbParams(keys, values, 1);
     if (!FConn || PQstatus(FConn) != CONNECTION_OK) {
         const QString detail = FConn ? Trimmed(PQerrorMessage(FConn)) : QStringLiteral("out of memory");
@@ -121,29 +136,44 @@ TConnection::TConnection(const QString& address, bool readOnly, int busyTimeoutM
         FConn = nullptr;
         throw ESqlError(
             SQLITE_CANTOPEN,
-            QStringLiteral("The database server %1 cannot be reached (%2).").arg(address, detail));
+            QStringLiteral("The database server %1 cannot be reached (%2).").arg(FAddress, detail));
     }
     // the server's notes ("already exists, skipping") are not the user's business
     PQsetNoticeProcessor(
         FConn, [](void*, const char*) {}, nullptr);
-    const QByteArray wait = QByteArray::number(busyTimeoutMs) + "ms";
+    const QByteArray wait = QByteArray::number(FBusyTimeoutMs) + "ms";
     const char* params[] = {wait.constData()};
     PQclear(Run(PQexecParams(FConn, "SELECT set_config('lock_timeout', $1, false)", 1, nullptr, params,
                              nullptr, nullptr, 0),
                 "setting the wait for locks"));
-    if (readOnly)
+    if (FReadOnly)
         Exec(QStringLiteral("SET default_transaction_read_only = on"));
+    FFresh = true;
 }
 
 TConnection::~TConnection() {
     PQfinish(FConn);
 }
 
+bool TConnection::Idle() const {
+    return FConn && !FStreaming && PQstatus(FConn) == CONNECTION_OK &&
+           PQtransactionStatus(FConn) == PQTRANS_IDLE;
+}
+
+void TConnection::Reconnect() {
+    if (FStreaming)
+        FStreaming->Drop();
+    PQfinish(FConn);
+    FConn = nullptr;
+    FPrepared.clear();
+    Connect();
+}
+
 void TConnection::Fail(pg_result* result, const char* during) const {
     // a server that goes away between two messages leaves a failed result without any SQLSTATE,
     // sometimes before libpq marks the connection bad
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const bool lost = PQstatus(FConn) != CONNECTION_OK ||
+    const bool lost = !FConn || PQstatus(FConn) != CONNECTION_OK ||
                       (result && PQresultStatus(result) == PGRES_FATAL_ERROR && (!state || !*state));
     const int code = CodeOf(state, lost);
     const QString detail = Trimmed(result ? PQresultErrorMessage(result) : PQerrorMessage(FConn));
@@ -169,6 +199,7 @@ void TConnection::Fail(pg_result* result, const char* during) const {
 }
 
 pg_result* TConnection::Run(pg_result* result, const char* during) const {
+    FFresh = false;
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         Fail(result, during);
@@ -176,32 +207,47 @@ pg_result* TConnection::Run(pg_result* result, const char* during) const {
 }
 
 void TConnection::Exec(const QString& sql) {
+    FinishStreaming();
     PQclear(Run(PQexec(FConn, Rewrite(sql).toUtf8().constData()), "running a statement"));
 }
 
-TStatement::TStatement(TConnection& connection, const QString& sql)
-    : FConnection(connection), FName(connection.NextStatementName()) {
+const TConnection::TPrepared& TConnection::Prepared(const QString& sql) {
+    if (auto it = FPrepared.find(sql); it != FPrepared.end())
+        return it->second;
+    FinishStreaming();
+    TPrepared prepared;
+    prepared.Name = "s" + QByteArray::number(++FStatements);
     QString text = Rewrite(sql);
-    FInsert = text.trimmed().startsWith(QLatin1String("INSERT INTO"), Qt::CaseInsensitive);
+    prepared.Insert = text.trimmed().startsWith(QLatin1String("INSERT INTO"), Qt::CaseInsensitive);
     // the key the server gave the row, as the file engine tells its last row
-    if (FInsert && !text.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive))
+    if (prepared.Insert && !text.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive))
         text += QLatin1String(" RETURNING \"ID\"");
-    PQclear(connection.Run(
-        PQprepare(connection.Handle(), FName.constData(), text.toUtf8().constData(), 0, nullptr),
-        "preparing a statement"));
-    pg_result* described =
-        connection.Run(PQdescribePrepared(connection.Handle(), FName.constData()), "preparing a statement");
-    FParams = PQnparams(described);
+    PQclear(Run(PQprepare(FConn, prepared.Name.constData(), text.toUtf8().constData(), 0, nullptr),
+                "preparing a statement"));
+    pg_result* described = Run(PQdescribePrepared(FConn, prepared.Name.constData()), "preparing a statement");
+    prepared.Params = PQnparams(described);
+    prepared.Columns = PQnfields(described);
     PQclear(described);
-    FValues.resize(size_t(FParams));
+    return FPrepared.emplace(sql, std::move(prepared)).first->second;
+}
+
+void TConnection::FinishStreaming() {
+    if (FStreaming)
+        FStreaming->Park();
+}
+
+TStatement::TStatement(TConnection& connection, const QString& sql)
+    : FConnection(connection), FPrepared(connection.Prepared(sql)) {
+    FValues.resize(size_t(FPrepared.Params));
 }
 
 TStatement::~TStatement() {
+    Drop();
     PQclear(FResult);
 }
 
 void TStatement::Bind(int index, std::optional<QByteArray> value) {
-    if (index < 1 || index > FParams)
+    if (index < 1 || index > FPrepared.Params)
         throw ESqlError(SQLITE_RANGE,
                         QStringLiteral("Database %1 failed while binding a value: no parameter %2")
                             .arg(FConnection.Address())
@@ -209,21 +255,39 @@ void TStatement::Bind(int index, std::optional<QByteArray> value) {
     FValues[size_t(index - 1)] = std::move(value);
 }
 
+std::vector<const char*> TStatement::Values() const {
+    std::vector<const char*> values;
+    values.reserve(FValues.size());
+    for (const std::optional<QByteArray>& v : FValues)
+        values.push_back(v ? v->constData() : nullptr);
+    return values;
+}
+
 bool TStatement::Step() {
-    if (!FResult) {
-        std::vector<const char*> values;
-        values.reserve(FValues.size());
-        for (const std::optional<QByteArray>& v : FValues)
-            values.push_back(v ? v->constData() : nullptr);
-        FResult = FConnection.Run(PQexecPrepared(FConnection.Handle(), FName.constData(), int(values.size()),
-                                                 values.data(), nullptr, nullptr, 0),
+    // what writes, and what returns no rows, runs as one exchange; the rows of a read stream
+    if (FPrepared.Insert || FPrepared.Columns == 0)
+        return StepWhole();
+    if (FRow + 1 < FRows) {
+        ++FRow; // within a result that came whole
+        return true;
+    }
+    return StepStreamed();
+}
+
+bool TStatement::StepWhole() {
+    if (!FStarted) {
+        FConnection.FinishStreaming();
+        const std::vector<const char*> values = Values();
+        FStarted = true;
+        FResult = FConnection.Run(PQexecPrepared(FConnection.Handle(), FPrepared.Name.constData(),
+                                                 int(values.size()), values.data(), nullptr, nullptr, 0),
                                   "reading or writing rows");
         FRow = -1;
         FRows = PQntuples(FResult);
         FConnection.Changes = std::atoi(PQcmdTuples(FResult));
-        if (FInsert && FRows > 0)
+        if (FPrepared.Insert && FRows > 0)
             FConnection.LastInsertID = std::strtoll(PQgetvalue(FResult, 0, 0), nullptr, 10);
-        if (FInsert)
+        if (FPrepared.Insert)
             FRows = 0; // the returned key is not a row of the statement
     }
     if (FRow + 1 >= FRows) {
@@ -234,11 +298,95 @@ bool TStatement::Step() {
     return true;
 }
 
+bool TStatement::StepStreamed() {
+    pg_conn* conn = FConnection.Handle();
+    if (!FStarted) {
+        FConnection.FinishStreaming();
+        const std::vector<const char*> values = Values();
+        FStarted = true;
+        if (!PQsendQueryPrepared(conn, FPrepared.Name.constData(), int(values.size()), values.data(), nullptr,
+                                 nullptr, 0))
+            FConnection.Fail(nullptr, "reading rows");
+        FConnection.Streaming(this);
+        if (!PQsetSingleRowMode(conn))
+            Park(); // the rows come whole: they wait here
+    }
+    PQclear(FResult);
+    FResult = nullptr;
+    FRow = 0;
+    FRows = 0;
+    pg_result* r = nullptr;
+    if (FStreamDone) {
+        if (FParked.empty())
+            return false;
+        r = FParked.front();
+        FParked.pop_front();
+    } else {
+        r = PQgetResult(conn);
+    }
+    const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (status == PGRES_SINGLE_TUPLE || (status == PGRES_TUPLES_OK && PQntuples(r) > 0)) {
+        FResult = r;
+        FRows = PQntuples(r);
+        return true;
+    }
+    if (FStreamDone) {
+        // a failure the server sent after the rows read ahead
+        FConnection.Run(r, "reading rows");
+        PQclear(r);
+        return false;
+    }
+    // the end of the rows (an empty result that closes them), or a failure part-way
+    FStreamDone = true;
+    FConnection.Streaming(nullptr);
+    pg_result* closing = r;
+    while (pg_result* next = PQgetResult(conn)) {
+        if (closing && PQresultStatus(closing) != PGRES_FATAL_ERROR) {
+            PQclear(closing);
+            closing = next;
+        } else {
+            PQclear(next);
+        }
+    }
+    PQclear(FConnection.Run(closing, "reading rows"));
+    return false;
+}
+
+void TStatement::Park() {
+    if (!FStarted || FStreamDone)
+        return;
+    FConnection.Streaming(nullptr);
+    FStreamDone = true;
+    while (pg_result* r = PQgetResult(FConnection.Handle())) {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_SINGLE_TUPLE || status == PGRES_FATAL_ERROR ||
+            (status == PGRES_TUPLES_OK && PQntuples(r) > 0))
+            FParked.push_back(r);
+        else
+            PQclear(r);
+    }
+}
+
+void TStatement::Drop() {
+    if (FStarted && !FStreamDone) {
+        FConnection.Streaming(nullptr);
+        FStreamDone = true;
+        while (pg_result* r = PQgetResult(FConnection.Handle()))
+            PQclear(r);
+    }
+    for (pg_result* r : FParked)
+        PQclear(r);
+    FParked.clear();
+}
+
 void TStatement::Clear() {
+    Drop();
     PQclear(FResult);
     FResult = nullptr;
     FRow = -1;
     FRows = 0;
+    FStarted = false;
+    FStreamDone = false;
 }
 
 void TStatement::Reset() {
@@ -259,12 +407,7 @@ std::string_view TStatement::Value(int column) const {
 }
 
 int TStatement::ColumnCount() const {
-    if (FResult)
-        return PQnfields(FResult);
-    pg_result* described = PQdescribePrepared(FConnection.Handle(), FName.constData());
-    const int n = described ? PQnfields(described) : 0;
-    PQclear(described);
-    return n;
+    return FPrepared.Columns;
 }
 
 } // namespace Postgres

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <deque>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,8 @@ bool IsAddress(const QString& name);
 // INTEGER PRIMARY KEY as an identity key; texts in quotes stay as they are.
 QString Rewrite(const QString& sql);
 
+class TStatement;
+
 class TConnection {
 public:
     // Connects with libpq's own sources of the password (~/.pgpass, PGPASSFILE, a service file);
@@ -35,16 +39,45 @@ public:
     [[noreturn]] void Fail(pg_result* result, const char* during) const;
     pg_conn* Handle() const { return FConn; }
     const QString& Address() const { return FAddress; }
-    QByteArray NextStatementName() { return "s" + QByteArray::number(++FStatements); }
     qint64 LastInsertID = 0;
     int Changes = 0;
 
+    // Nothing has been asked since the connection was made.
+    bool Fresh() const { return FFresh; }
+    // Connected, with no transaction open and no result pending: fit for the next operation.
+    bool Idle() const;
+    // A new connection in place of one the server closed; the prepared statements go with the old.
+    void Reconnect();
+
+    // A statement prepared once per connection, by its text as the store writes it.
+    struct TPrepared {
+        QByteArray Name;
+        int Params = 0;
+        int Columns = 0;
+        bool Insert = false;
+    };
+    const TPrepared& Prepared(const QString& sql);
+
+    // The statement whose rows are still coming. Before the connection is asked anything else the
+    // rest of them is read ahead and kept by the statement, which goes on handing them over.
+    void Streaming(TStatement* statement) { FStreaming = statement; }
+    void FinishStreaming();
+
 private:
+    void Connect();
+
     QString FAddress;
+    bool FReadOnly = false;
+    int FBusyTimeoutMs = 0;
     pg_conn* FConn = nullptr;
+    mutable bool FFresh = true;
+    std::map<QString, TPrepared> FPrepared;
     int FStatements = 0;
+    TStatement* FStreaming = nullptr;
 };
 
+// Rows come one at a time as the server sends them (libpq's single-row mode), so a long read
+// never holds its whole result in memory; statements that write run as one exchange.
 class TStatement {
 public:
     TStatement(TConnection& connection, const QString& sql);
@@ -59,17 +92,26 @@ public:
     std::string_view Value(int column) const;
     int ColumnCount() const;
 
+    // Reads the rest of the rows ahead, for the connection to be free for another statement.
+    void Park();
+    // Reads the rest of the rows and drops them, with those read ahead.
+    void Drop();
+
 private:
+    std::vector<const char*> Values() const;
     void Clear();
+    bool StepWhole();
+    bool StepStreamed();
 
     TConnection& FConnection;
-    QByteArray FName;
-    bool FInsert = false;
-    int FParams = 0;
+    TConnection::TPrepared FPrepared;
     std::vector<std::optional<QByteArray>> FValues;
     pg_result* FResult = nullptr;
     int FRow = -1;
     int FRows = 0;
+    bool FStarted = false;
+    bool FStreamDone = false;
+    std::deque<pg_result*> FParked;
 };
 
 } // namespace Postgres

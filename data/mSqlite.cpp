@@ -73,6 +73,10 @@ bool TSqlConnection::ReadOnly() const {
     return FDb && sqlite3_db_readonly(FDb, "main") == 1;
 }
 
+bool TSqlConnection::Reusable() const {
+    return FPg ? FPg->Idle() : FDb && sqlite3_get_autocommit(FDb) != 0;
+}
+
 void TSqlConnection::Check(int rc, const char* during) const {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE)
         return;
@@ -211,7 +215,16 @@ int TSqlStatement::ColumnCount() const {
 
 TSqlTransaction::TSqlTransaction(TSqlConnection& connection, bool immediate) : FConnection(connection) {
     if (FConnection.Server()) {
-        FConnection.Exec(QStringLiteral("BEGIN"));
+        Postgres::TConnection& pg = *FConnection.Pg();
+        const bool kept = !pg.Fresh();
+        try {
+            FConnection.Exec(QStringLiteral("BEGIN"));
+        } catch (const ESqlError& e) {
+            if (!kept || e.Code() != SQLITE_IOERR)
+                throw;
+            pg.Reconnect();
+            FConnection.Exec(QStringLiteral("BEGIN"));
+        }
         if (immediate) {
             try {
                 FConnection.Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriterLockKey));

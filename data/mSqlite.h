@@ -44,6 +44,10 @@ public:
     bool Server() const { return FPg != nullptr; }
     // The engine opened the file for reading only (the file or its folder is write-protected).
     bool ReadOnly() const;
+    // Fit to be kept for the next operation: on a server, still connected with no transaction open
+    // and no rows pending (a connection the server closed, or one a failure left inside its
+    // transaction, is not).
+    bool Reusable() const;
 
     // Runs statements without results (no values: table and column names come from constants).
     void Exec(const QString& sql);
@@ -107,7 +111,9 @@ public:
     // Immediate transactions take the write lock at once, so a writer never waits half-way. On a
     // server the same: one writer at a time among all workstations (a lock of the server's held to
     // the end of the transaction), so a download reads the stored readings and adds the new ones
-    // without another workstation's download in between.
+    // without another workstation's download in between. A server connection kept from an earlier
+    // operation that the server has closed meanwhile (a restart, a network cut) is connected again
+    // once, quietly, when its BEGIN fails: nothing of the transaction was sent yet.
     TSqlTransaction(TSqlConnection& connection, bool immediate);
     ~TSqlTransaction();
     TSqlTransaction(const TSqlTransaction&) = delete;

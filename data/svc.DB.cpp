@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 #include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -178,13 +179,57 @@ template <class T> T ReadRow(const TSqlStatement& q) {
 
 } // namespace
 
+// The server connection of the service's own thread, lent to one operation at a time: a server's
+// connection costs a round trip or more (TLS: several), a file's next to nothing.
+struct TDB::TKeptConnection {
+    const std::thread::id Owner = std::this_thread::get_id();
+    std::unique_ptr<TSqlConnection> Db;
+    bool Lent = false;
+};
+
 // One unit of work: a connection and a transaction. Without Commit the transaction rolls back
 // and the entities touched get back the ID, status and owner they had.
 class TDB::TSession {
+    // The connection of one operation: the kept one when it is free and this is its thread, else one
+    // of the operation's own. Given back, a kept connection the operation left broken or inside a
+    // transaction is dropped, and the next operation connects anew.
+    class TLent {
+    public:
+        TLent(TDB::TKeptConnection* kept, const TDBSettings& settings) {
+            if (kept && kept->Owner == std::this_thread::get_id() && !kept->Lent) {
+                if (!kept->Db)
+                    kept->Db = std::make_unique<TSqlConnection>(
+                        settings.FileName, TSqlConnection::TOpenMode::ReadWrite, settings.BusyTimeoutMs);
+                kept->Lent = true;
+                FKept = kept;
+                FDb = kept->Db.get();
+                return;
+            }
+            FOwn = std::make_unique<TSqlConnection>(settings.FileName, TSqlConnection::TOpenMode::ReadWrite,
+                                                    settings.BusyTimeoutMs);
+            FDb = FOwn.get();
+        }
+        ~TLent() {
+            if (!FKept)
+                return;
+            if (!FKept->Db->Reusable())
+                FKept->Db.reset();
+            FKept->Lent = false;
+        }
+        TLent(const TLent&) = delete;
+        TLent& operator=(const TLent&) = delete;
+
+        TSqlConnection& Db() const { return *FDb; }
+
+    private:
+        TDB::TKeptConnection* FKept = nullptr;
+        std::unique_ptr<TSqlConnection> FOwn;
+        TSqlConnection* FDb = nullptr;
+    };
+
 public:
     TSession(const TDB& db, bool write)
-        : FDb(db.FSettings.FileName, TSqlConnection::TOpenMode::ReadWrite, db.FSettings.BusyTimeoutMs),
-          FTransaction(FDb, write) {}
+        : FLent(db.FKept.get(), db.FSettings), FDb(FLent.Db()), FTransaction(FDb, write) {}
     ~TSession() {
         if (FCommitted)
             return;
@@ -307,7 +352,8 @@ private:
         }
     }
 
-    TSqlConnection FDb;
+    TLent FLent;
+    TSqlConnection& FDb;
     TSqlTransaction FTransaction;
     std::map<QString, TSqlStatement> FStatements;
     std::vector<std::function<void()>> FUndo;
@@ -318,6 +364,8 @@ private:
 TDB::TDB(TDBSettings settings) : FSettings(std::move(settings)) {
     if (FInstance)
         throw EDmsError(QStringLiteral("A database is already open"));
+    if (TSqlConnection::IsServer(FSettings.FileName))
+        FKept = std::make_unique<TKeptConnection>();
     FormCreate();
     FInstance = this;
 }

@@ -90,7 +90,10 @@ struct TUserSummary {
 
 // The only way to db.s3db. Each operation is one unit of work: it opens the file, runs in one
 // transaction and commits only when all of it succeeded; a failure rolls the file back and
-// restores what the operation had changed in the entities it was given, then raises.
+// restores what the operation had changed in the entities it was given, then raises. On a server
+// the thread that made the service keeps one connection from operation to operation (a
+// transaction never outlives its operation); other threads, and an operation started inside
+// another, connect on their own.
 class TDB {
 public:
     // Start-up: deletes old log files, checks the file (a database, writable, not locked, the
@@ -178,6 +181,7 @@ public:
 private:
     class TSession;
     friend class TSession;
+    struct TKeptConnection;
 
     void FormCreate();
     void DeleteLogFiles();
@@ -192,5 +196,7 @@ private:
     // The options row as the file holds it (or as the defaults stand before the first save).
     TOption FOptionSaved;
     QStringList FStartWarnings;
+    // On a server: the connection the owner's thread keeps from one operation to the next.
+    std::unique_ptr<TKeptConnection> FKept;
     static TDB* FInstance;
 };

@@ -1,10 +1,12 @@
 // The store on a clinic's PostgreSQL server (one of this run's own, started on a Unix socket and
 // stopped at the end): storing a 10,000-reading download against a bare libpq insert loop of the
 // same rows on the same server, the patient list of 200 patients and 1,000,000 readings against
-// the bare aggregate query, and the migration of a database file against a bare insert of its
-// readings in one transaction (rows per second). Run: bench_server [--benchmark_filter=...]
+// the bare aggregate query, a patient's 100,000 readings and twenty small reads against the bare
+// queries, and the migration of a database file against a bare insert of its readings in one
+// transaction (rows per second). Run: bench_server [--benchmark_filter=...]
 // DMS_BENCH_MIGRATE_READINGS sets the file's readings (200,000 unless set; 1,000,000 for the
 // clinic-sized figure).
+#include "benchmarks/BenchMemory.h"
 #include "benchmarks/BenchRatio.h"
 #include "data/m.DB.Migrate.h"
 #include "data/mSqlite.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <libpq-fe.h>
@@ -213,10 +216,121 @@ void BM_BareListAggregate(benchmark::State& state) {
     PQfinish(conn);
 }
 
+// One patient's 100,000 readings on the server, as an open patient reads them, against the bare
+// query of the same rows taken whole by libpq and read value by value; the peak memory of each
+// read is counted too (DMS_BENCH_PATIENT_READINGS sets the number).
+int PatientReadings() {
+    const int asked = qEnvironmentVariableIntValue("DMS_BENCH_PATIENT_READINGS");
+    return asked > 0 ? asked : 100'000;
+}
+
+QString ReadingsDatabase() {
+    static QString address;
+    if (!address.isEmpty())
+        return address;
+    address = NewDatabase();
+    QTemporaryDir logs;
+    TDB db(Settings(address, logs));
+    TUser patient;
+    db.Update(patient);
+    TDevice meter;
+    meter.UserID = patient.ID;
+    meter.DeviceIDCode = QStringLiteral("R1");
+    db.Update(meter);
+    PGconn* conn = PQconnectdb(address.toUtf8().constData());
+    BareInsert(conn, MakeDownload(PatientReadings()), patient.ID, meter.ID);
+    PQclear(PQexec(conn, "ANALYZE"));
+    PQfinish(conn);
+    return address;
+}
+
+void BM_ServerPatientReadings(benchmark::State& state) {
+    QTemporaryDir logs;
+    TDB db(Settings(ReadingsDatabase(), logs));
+    long peak = 0;
+    for (auto _ : state)
+        peak = std::max(peak, PeakKiB([&] {
+                            const TUserReadings list = db.UserReadings(1);
+                            if (list.Readings.size() != size_t(PatientReadings()))
+                                state.SkipWithError("not every reading was read");
+                        }));
+    state.counters["peak_KiB"] = double(peak);
+}
+
+void BM_BarePatientReadings(benchmark::State& state) {
+    PGconn* conn = PQconnectdb(ReadingsDatabase().toUtf8().constData());
+    long peak = 0;
+    for (auto _ : state)
+        peak = std::max(peak, PeakKiB([&] {
+                            const char* values[] = {"1", "0"};
+                            PGresult* r =
+                                PQexecParams(conn,
+                                             "SELECT \"ID\", date, value, event FROM glucoses "
+                                             "WHERE \"userID\" = $1 AND \"ID\" > $2 ORDER BY \"ID\"",
+                                             2, nullptr, values, nullptr, nullptr, 0);
+                            qint64 sum = 0;
+                            for (int row = 0, n = PQntuples(r); row < n; ++row)
+                                sum += std::atoll(PQgetvalue(r, row, 0)) + PQgetlength(r, row, 1) +
+                                       std::atoi(PQgetvalue(r, row, 2)) + std::atoi(PQgetvalue(r, row, 3));
+                            benchmark::DoNotOptimize(sum);
+                            PQclear(r);
+                        }));
+    state.counters["peak_KiB"] = double(peak);
+    PQfinish(conn);
+}
+
+// Small operations one after another, as the window makes them (a patient opened, its meters
+// listed): twenty patients read by key, against the same query on one open connection. What a
+// connection of each operation's own cost is shown beside it (connect, query, close).
+constexpr int SmallReads = 20;
+
+void BM_ServerSmallReads(benchmark::State& state) {
+    QTemporaryDir logs;
+    TDB db(Settings(ListDatabase(), logs));
+    for (auto _ : state)
+        for (int id = 1; id <= SmallReads; ++id)
+            if (!db.User(id, false))
+                state.SkipWithError("no such patient");
+}
+
+PGresult* BareUserQuery(PGconn* conn, int id) {
+    const QByteArray key = QByteArray::number(id);
+    const char* values[] = {key.constData()};
+    return PQexecParams(conn, "SELECT * FROM users WHERE \"ID\" = $1", 1, nullptr, values, nullptr, nullptr,
+                        0);
+}
+
+void BM_BareSmallReads(benchmark::State& state) {
+    PGconn* conn = PQconnectdb(ListDatabase().toUtf8().constData());
+    for (auto _ : state)
+        for (int id = 1; id <= SmallReads; ++id) {
+            PGresult* r = BareUserQuery(conn, id);
+            if (PQntuples(r) != 1)
+                state.SkipWithError("no such patient");
+            PQclear(r);
+        }
+    PQfinish(conn);
+}
+
+void BM_BareSmallReadsConnecting(benchmark::State& state) {
+    const QByteArray address = ListDatabase().toUtf8();
+    for (auto _ : state)
+        for (int id = 1; id <= SmallReads; ++id) {
+            PGconn* conn = PQconnectdb(address.constData());
+            PQclear(BareUserQuery(conn, id));
+            PQfinish(conn);
+        }
+}
+
 BENCHMARK(BM_ServerPatientList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareListAggregate)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ServerDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareInsertLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ServerPatientReadings)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BarePatientReadings)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ServerSmallReads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareSmallReads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareSmallReadsConnecting)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Migrate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_BareMigrateInsert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
@@ -240,6 +354,12 @@ int main(int argc, char** argv) {
     reporter.Ratio("migration / bare insert of its readings", "BM_Migrate", "BM_BareMigrateInsert");
     reporter.Ratio("patient list on the server / bare aggregate", "BM_ServerPatientList",
                    "BM_BareListAggregate");
+    reporter.Ratio("a patient's 100,000 readings on the server / bare query", "BM_ServerPatientReadings",
+                   "BM_BarePatientReadings");
+    reporter.Ratio("20 small reads on the server / bare queries on one connection", "BM_ServerSmallReads",
+                   "BM_BareSmallReads");
+    reporter.Ratio("(a connection per read / bare queries on one connection)", "BM_BareSmallReadsConnecting",
+                   "BM_BareSmallReads");
     benchmark::Shutdown();
     Server("stop");
     return 0;
