@@ -115,4 +115,62 @@ TEST_F(InsightVmTest, ChartPeriodAndTheReportBracket) {
     Vm().OnValueAssigned = nullptr;
 }
 
+// What the figures show, the hours' bands included.
+std::vector<QString> AllFigures() {
+    const TGlucoseInsight& g = vmOf<TvmGlucoseInsight>().Insight();
+    std::vector<QString> all;
+    for (int r = 0; r < ReadingRangeCnt; ++r)
+        all.push_back(QString::number(g.RangeCount(TReadingRange(r))));
+    all.insert(all.end(), {vmOf<TvmGlucoseInsight>().MeanStr(), vmOf<TvmGlucoseInsight>().SDStr(),
+                           QString::number(g.DaysWithReadings()), QString::number(g.PeriodDays()),
+                           QString::number(g.CSCnt()), vmOf<TvmGlucoseInsight>().PeriodStr()});
+    for (int hour = 0; hour < 24; ++hour) {
+        all.push_back(QString::number(g.Hour(hour).Count));
+        if (g.Hour(hour).Banded())
+            for (double q : g.Hour(hour).Quantiles)
+                all.push_back(QString::number(q));
+    }
+    return all;
+}
+
+// A download added to the open patient: the figures take its readings in as if all were counted again.
+TEST_F(InsightVmTest, ADownloadAddedToTheOpenPatientCountsAsAFreshPass) {
+    std::vector<TReading> month;
+    for (int i = 0; i < 600; ++i) // enough per hour for the profile's bands
+        month.push_back(
+            At(2024, 2, 1 + i % 28, 6 + i % 14, (i * 7) % 60, 50 + (i * 37) % 300, i % 5 ? 0 : PreMeal));
+    const int id = StorePatient(month, 70, 180);
+    for (const TPeriodType type : {awTotal, awChart}) {
+        SCOPED_TRACE(int(type));
+        Vm().SetPeriodType(type);
+        ShowChartPeriod(QDate(2024, 2, 20), QDate(2024, 3, 3));
+        auto shown = std::make_shared<TGlucoseDbAdater>(id);
+        MsgRouter().Notify(ev::enGlucoseFromUser, std::shared_ptr<IGlucoseAdater>(shown));
+        MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
+
+        TDevice meter;
+        meter.UserID = id;
+        meter.DeviceIDCode = QStringLiteral("I-%1").arg(int(type));
+        FDB->Update(meter);
+        TPacketRecords download;
+        for (int i = 0; i < 40; ++i)
+            download.Records.push_back(
+                {StoredTime::Text(QDateTime(QDate(2024, 3, 1 + i % 3), QTime(7 + i % 12, i))),
+                 QString::number(30 + i * 11), QStringLiteral("0")});
+        download.Records.push_back({QStringLiteral("2024-03-02 08:00:00.000"), QStringLiteral("300"),
+                                    QStringLiteral("2")}); // a control-solution test
+        ASSERT_TRUE(FDB->DevicePacketSync(meter, download));
+        const auto grown = std::make_shared<TGlucoseDbAdater>(*shown, id);
+        ASSERT_EQ(grown->Count(), shown->Count() + 41);
+        MsgRouter().Notify(ev::enGlucoseFromUser, std::shared_ptr<IGlucoseAdater>(grown));
+        MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
+        const std::vector<QString> added = AllFigures();
+
+        MsgRouter().Notify(ev::enGlucoseFromUser,
+                           std::shared_ptr<IGlucoseAdater>(std::make_shared<TGlucoseDbAdater>(id)));
+        MsgRouter().Notify(ev::enGlucoseTimeLineDraw);
+        EXPECT_EQ(added, AllFigures()) << "the same figures counted from the start";
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/base/mEvents.h"
 #include "core/base/mFormat.h"
 #include "core/base/mProgram.h"
+#include "data/session/m.Measurements.Glucose.Adapter.h"
 
 #include <cmath>
 
@@ -51,20 +52,32 @@ void TvmGlucoseInsight::Recalculate() {
         FFirstDay = FPeriod.Min.date();
         FLastDay = FPeriod.Max.date();
     }
-    FInsight.Clear(unit, FFirstDay, FLastDay);
     if (!GlucosesAssigned() || (chart && !FFirstDay.isValid())) {
+        FInsight.Clear(unit, FFirstDay, FLastDay);
         FInsight.Calc();
+        FFiguresOf.reset();
         return;
     }
+    // the figures are sums and counts (the profile's a histogram): a list grown by a download since
+    // they were made adds its new readings to them
+    TFiguresKey key{Glucose(), Count(), unit, FPeriodType, FFirstDay, FLastDay};
+    int first = 0;
+    if (FFiguresOf && FFiguresOf->Unit == unit && FFiguresOf->Type == FPeriodType &&
+        FFiguresOf->First == FFirstDay && FFiguresOf->Last == FLastDay &&
+        Glucose()->SharedPrefix(*FFiguresOf->Source) == FFiguresOf->Count)
+        first = FFiguresOf->Count;
+    if (first == 0)
+        FInsight.Clear(unit, FFirstDay, FLastDay);
     // the readings' date fields, as the statistics read them: no time-zone look-up
     const qint64 from = chart ? FFirstDay.toJulianDay() : 0;
     const qint64 to = chart ? FLastDay.toJulianDay() : 0;
-    ForEachReading([&](int, const TCompactReading& r) {
+    ForEachReading(first, [&](int, const TCompactReading& r) {
         if (chart && (r.At.Day < from || r.At.Day > to))
             return;
         FInsight.Add(r.Value, r.Event, r.At.Day - TDayTime::DayZero, r.At.MinuteOfDay());
     });
     FInsight.Calc();
+    FFiguresOf = std::move(key);
     if (const auto span = FInsight.DaySpan(); !chart && span) {
         FFirstDay = TDayTime::ToDateTime(double(span->first)).date();
         FLastDay = TDayTime::ToDateTime(double(span->second)).date();

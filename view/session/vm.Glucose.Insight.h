@@ -5,6 +5,9 @@
 #include "glucose/m.Measurements.Glucose.Insight.h"
 #include "view/session/vm.Glucose.h"
 
+#include <memory>
+#include <optional>
+
 // The insight view-model: readings in the five consensus ranges, mean, SD and coefficient of
 // variation, readings per day and the daily profile of the current source, over all readings or
 // only those of the period the chart shows, with the texts the insight tab and the report's second
@@ -56,4 +59,13 @@ private:
     int FReportDepth = 0;
     QDate FFirstDay; // the period computed; invalid for all readings without any
     QDate FLastDay;
+    // What the figures were made of: a list grown from it by a download adds only its new readings.
+    struct TFiguresKey {
+        std::shared_ptr<IGlucoseAdater> Source;
+        int Count = 0;
+        TGlucoseUnit Unit = guMgdL;
+        TPeriodType Type = awTotal;
+        QDate First, Last;
+    };
+    std::optional<TFiguresKey> FFiguresOf;
 };
