@@ -348,8 +348,35 @@ private:
         for (T& e : list) {
             OnRollback([&e, old = e.UserID] { e.UserID = old; });
             e.UserID = user.ID;
+            if constexpr (std::is_same_v<T, TDevice>)
+                RegisterOnce(user, e);
             Save(e);
         }
+    }
+
+    // A meter new to this save that another save registered in the meantime (one meter downloaded
+    // at two workstations at once, each filing it under the patient) is that stored row: looked up
+    // under the writers' lock this save holds, so a meter is registered once. Its stored download
+    // state stays; registered for another patient, the save is refused whole.
+    void RegisterOnce(const TUser& user, TDevice& meter) {
+        if (meter.ID != 0 || meter.ObjStatus != osDirty || meter.DeviceIDCode.isEmpty())
+            return;
+        const std::vector<TDevice> stored =
+            Load<TDevice>(QStringLiteral("WHERE [deviceIDCode] = ?1"), meter.DeviceIDCode);
+        if (stored.empty())
+            return;
+        const auto own =
+            std::find_if(stored.begin(), stored.end(), [&](const TDevice& d) { return d.UserID == user.ID; });
+        if (own == stored.end())
+            throw ESqlError(SQLITE_CONSTRAINT,
+                            QStringLiteral("The meter %1 was registered for the patient numbered %2 in the "
+                                           "meantime; nothing was saved.")
+                                .arg(meter.DeviceIDCode)
+                                .arg(stored.front().UserID));
+        OnRollback([&meter, before = meter] { meter = before; });
+        meter.ID = own->ID;
+        meter.LastValues = own->LastValues;
+        meter.SyncDate = own->SyncDate;
     }
 
     TLent FLent;

@@ -203,4 +203,57 @@ TEST_F(CliServer, WorkstationsDownloadingAtOnceStoreEveryReadingOnce) {
     EXPECT_EQ(ServerScalar(QStringLiteral("SELECT COUNT(*) FROM [devices]")), 2);
 }
 
+// A meter no workstation has seen before, downloaded at three workstations at the same moment and
+// filed by each under the same patient: the meter is registered once, each reading stored once, and
+// its next download goes to the patient without a word. (Three meters in turn: the moments at
+// which the workstations file do not always meet.)
+TEST_F(CliServer, ANewMeterDownloadedAtWorkstationsAtOnceIsRegisteredOnce) {
+    CloseDatabase();
+    const QStringList download = {QStringLiteral("download"), QStringLiteral("--json"),
+                                  QStringLiteral("--wait"), QStringLiteral("60")};
+    int patient = 0;
+    {
+        TPluggedMeter known(Meter(QStringLiteral("0D0009"), 2), QStringLiteral("srv-a"));
+        const TCliResult r =
+            Cli(download + QStringList{QStringLiteral("--patient"), QStringLiteral("Anna Berg")});
+        ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+        patient = JsonObject(r)[QStringLiteral("patient")][QStringLiteral("id")].toInt();
+    }
+    const QStringList workstations = {Workstation(QStringLiteral("desk1")),
+                                      Workstation(QStringLiteral("desk2")),
+                                      Workstation(QStringLiteral("room"))};
+    const QByteArray desk = qgetenv("XDG_RUNTIME_DIR");
+    const QStringList identities = {QStringLiteral("0D0001"), QStringLiteral("0D0002"),
+                                    QStringLiteral("0D0003")};
+    for (const QString& identity : identities) {
+        std::vector<std::unique_ptr<TPluggedMeter>> meters;
+        for (const QString& runtime : workstations) {
+            qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+            meters.push_back(std::make_unique<TPluggedMeter>(Meter(identity, 40), QStringLiteral("srv")));
+        }
+        qputenv("XDG_RUNTIME_DIR", desk);
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (const QString& runtime : workstations)
+            runs.push_back(Start(
+                download + QStringList{QStringLiteral("--patient"), QString::number(patient)}, runtime));
+        for (auto& run : runs) {
+            const TCliResult r = Finish(*run);
+            ASSERT_EQ(r.Code, 0) << identity.toStdString() << ": " << r.Err.toStdString();
+            EXPECT_EQ(JsonObject(r)[QStringLiteral("patient")][QStringLiteral("id")].toInt(), patient);
+        }
+    }
+    EXPECT_EQ(ServerScalar(QStringLiteral("SELECT COUNT(*) FROM [devices]")), 1 + 3);
+    EXPECT_EQ(ServerScalar(QStringLiteral("SELECT COUNT(*) FROM [glucoses]")), 2 + 3 * 40);
+    EXPECT_EQ(ServerScalar(
+                  QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT [deviceID], [date], [value], [event] "
+                                 "FROM [glucoses]) AS once")),
+              2 + 3 * 40);
+    // a meter's next download knows its patient
+    TPluggedMeter later(Meter(QStringLiteral("0D0001"), 41), QStringLiteral("srv-later"));
+    const TCliResult again = Cli(download);
+    ASSERT_EQ(again.Code, 0) << again.Err.toStdString();
+    EXPECT_EQ(JsonObject(again)[QStringLiteral("patient")][QStringLiteral("id")].toInt(), patient);
+    EXPECT_EQ(ServerScalar(QStringLiteral("SELECT COUNT(*) FROM [glucoses]")), 2 + 3 * 40 + 1);
+}
+
 } // namespace

@@ -1,8 +1,13 @@
 // A workstation storing one download of a known meter, for the tests of storing at once from many
 // processes: "store_writer DATABASE LOGFOLDER METER READINGS". Prints how many readings it added.
+// "store_writer DATABASE LOGFOLDER METER READINGS PATIENT" files a meter not stored yet under the
+// patient, as the window does with a download of no patient's meter: it prints "unknown" once it
+// has found the meter unknown and files it when a line comes on its input, so a test lets several
+// processes find it unknown before any of them files it.
 #include "data/svc.DB.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -23,8 +28,26 @@ int main(int argc, char** argv) {
     try {
         TDB db(settings);
         std::unique_ptr<TDevice> meter;
-        if (!db.DeviceExists(args[3], meter))
-            return 4;
+        if (!db.DeviceExists(args[3], meter)) {
+            if (args.size() < 6)
+                return 4;
+            std::printf("unknown\n");
+            std::fflush(stdout);
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin))
+                return 6;
+            std::unique_ptr<TUser> user = db.User(args[5].toInt(), false);
+            if (!user)
+                return 4;
+            user->Devices = db.UserDevices(user->ID);
+            TDevice& added = user->Devices.emplace_back();
+            added.UserID = user->ID;
+            added.DeviceIDCode = args[3];
+            db.UserUpdate(*user);
+            const auto filed = std::find_if(user->Devices.begin(), user->Devices.end(),
+                                            [&](const TDevice& d) { return d.DeviceIDCode == args[3]; });
+            meter = std::make_unique<TDevice>(*filed);
+        }
         TPacketSyncResult result;
         if (!db.DevicePacketSync(*meter, download, &result))
             return 5;

@@ -278,6 +278,75 @@ TEST_P(StoreEngines, ClinicDefaultsAreSharedAndAWorkstationKeepsItsOwnChoices) {
               std::tuple(4, QStringLiteral("Desk laser"), 60));
 }
 
+// A meter's download filed under a patient by two saves, each made before the other's was stored
+// (two workstations): the second save finds the meter registered and takes its row, download state
+// and all; filed under another patient meanwhile, the second save is refused whole.
+TEST_P(StoreEngines, AMeterFiledTwiceAtOnceIsRegisteredOnce) {
+    TUser anna = NewPatient("Anna");
+    const auto filing = [](TUser& user) {
+        TDevice& meter = user.Devices.emplace_back();
+        meter.DeviceIDCode = QStringLiteral("0D0001");
+        return &meter;
+    };
+    TUser first = anna, second = anna;
+    TDevice* firstMeter = filing(first);
+    TDevice* secondMeter = filing(second);
+    FDB->UserUpdate(first);
+    ASSERT_TRUE(FDB->DevicePacketSync(*firstMeter, Stored));
+    FDB->UserUpdate(second);
+    EXPECT_EQ(secondMeter->ID, firstMeter->ID);
+    EXPECT_EQ(std::tuple(secondMeter->SyncDate, secondMeter->LastValues),
+              std::tuple(firstMeter->SyncDate, firstMeter->LastValues));
+    TPacketSyncResult result;
+    ASSERT_TRUE(FDB->DevicePacketSync(*secondMeter, Stored, &result));
+    EXPECT_EQ(std::tuple(result.Stored, result.AlreadyStored), std::tuple(0, 6));
+    EXPECT_EQ(std::tuple(Rows("devices"), Rows("glucoses")), std::tuple(1, 6));
+
+    TUser other;
+    other.FirstName = QStringLiteral("Bo");
+    TDevice* otherMeter = filing(other);
+    try {
+        FDB->UserUpdate(other);
+        ADD_FAILURE() << "filed under a second patient";
+    } catch (const EDmsError& e) {
+        EXPECT_TRUE(TStoreFailure::IsStoreError(e)) << e.what();
+        EXPECT_TRUE(
+            e.Message().contains(QStringLiteral("registered for the patient numbered %1").arg(anna.ID)))
+            << e.what();
+    }
+    EXPECT_EQ(std::tuple(other.ID, otherMeter->ID, otherMeter->UserID), std::tuple(0, 0, 0));
+    EXPECT_EQ(std::tuple(Rows("users"), Rows("devices")), std::tuple(1, 1));
+}
+
+// Two processes find a meter unknown and then both file it under the patient, as two workstations
+// downloading a new meter at the same moment: one meter row, each reading once.
+TEST_P(StoreEngines, ANewMeterFiledByTwoProcessesAtOnceIsRegisteredOnce) {
+    const TUser anna = NewPatient("Anna");
+    FDB.reset();
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < 2; ++i) {
+        auto& p = writers.emplace_back(std::make_unique<QProcess>());
+        p->start(QStringLiteral(DMS_STORE_WRITER),
+                 {Name(), FWorkDir.filePath(QStringLiteral("logs")), QStringLiteral("0D0001"),
+                  QStringLiteral("300"), QString::number(anna.ID)});
+    }
+    for (auto& p : writers) {
+        ASSERT_TRUE(p->waitForReadyRead(60000)) << p->readAllStandardError().toStdString();
+        ASSERT_EQ(p->readLine().trimmed(), QByteArray("unknown"));
+    }
+    for (auto& p : writers)
+        p->write("file it\n");
+    int stored = 0;
+    for (auto& p : writers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        const QString out = QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        ASSERT_EQ(p->exitCode(), 0) << out.toStdString() << p->readAllStandardError().toStdString();
+        stored += out.toInt();
+    }
+    EXPECT_EQ(stored, 300);
+    EXPECT_EQ(std::tuple(Rows("devices"), Rows("glucoses")), std::tuple(1, 300));
+}
+
 // Workstations storing downloads at the same moment: four processes the same long download of one
 // meter, two more the downloads of a second meter of the same patient. Each reading is stored once
 // and every download lands whole.
