@@ -998,10 +998,12 @@ std::vector<TDevice> TDB::Devices(bool withRelations) {
 
 void TDB::EachUserGlucose(const std::function<void(const TGlucose&)>& each) {
     TSession session(*this, false);
-    // One ordered pass: the readings table has no index on the patient, so a query per patient
-    // would read the whole table once for every patient.
+    // One pass over the table in its stored order, sorted by the database (within a bounded memory,
+    // the rest in temporary files): walking the patient index instead fetches each row on its own,
+    // and a table whose patients' readings interleave is then read once for every patient. The
+    // "+ 0" keeps the index out of the ordering.
     TSqlStatement& q =
-        session.Statement(QStringLiteral("SELECT [ID], %1 FROM [glucoses] ORDER BY [userID], [ID]")
+        session.Statement(QStringLiteral("SELECT [ID], %1 FROM [glucoses] ORDER BY [userID] + 0, [ID]")
                               .arg(ColumnNames(TSchema::Glucoses()).join(QStringLiteral(", "))));
     while (q.Step())
         each(ReadRow<TGlucose>(q));
