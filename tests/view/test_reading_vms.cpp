@@ -14,6 +14,7 @@
 #include "view/session/vm.Glucose.TabView.h"
 #include "view/session/vm.PreferencesDlg.h"
 #include "view/session/vm.User.EditDlg.h"
+#include "view/session/vm.UserList.Form.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -192,6 +193,43 @@ TEST_F(ReadingVmTest, ALongRecordIsReadOffTheWindowsThread) {
     EXPECT_EQ(loading, (std::vector<bool>{true, false, true, false}));
     MsgRouter().RemoveHandler(ev::enGlucoseTimeLineDraw, countShown);
     MsgRouter().RemoveHandler(ev::enGlucoseLoading, countLoading);
+}
+
+// The patient list's report button on a long record: the report opens over the patient's readings
+// once they are read, never over none; not at all when another patient is opened first.
+TEST_F(ReadingVmTest, AReportAskedForOverALongRecordWaitsForItsReadings) {
+    std::vector<TReading> many;
+    const QDateTime start(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int i = 0; i < TvmMain::OffThreadFrom; ++i)
+        many.push_back({start.addSecs(qint64(i) * 1800), 60 + i % 200, 0});
+    const int anna = StorePatient(many);
+    const int bo = StorePatient({At(2024, 3, 4, 8, 0, 120)});
+    TvmUserListForm& list = vmOf<TvmUserListForm>();
+    list.LoadList();
+    const auto indexOf = [&](int id) {
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.GetID(i) == id)
+                return i;
+        return -1;
+    };
+    std::vector<int> reportOver; // the readings the report dialog had when it opened
+    const TNotifyProc countReports = MsgRouter().On(
+        ev::enGlucoseReportDlgOpen, [&] { reportOver.push_back(vmOf<TvmGlucoseReportDlg>().Count()); });
+
+    list.UserSelectAndExport(indexOf(anna));
+    EXPECT_TRUE(reportOver.empty()) << "not over the record before it is read";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reportOver.empty(); }, 30000));
+    EXPECT_EQ(reportOver, std::vector<int>{TvmMain::OffThreadFrom});
+
+    reportOver.clear();
+    list.UserSelectAndExport(indexOf(anna));
+    MsgRouter().Notify(ev::enUserSelect, bo); // another patient opened before the record is read
+    StayQuiet(500, "the worker's list and a report after it would come within the next turns");
+    EXPECT_TRUE(reportOver.empty());
+
+    list.UserSelectAndExport(indexOf(bo));
+    EXPECT_EQ(reportOver, std::vector<int>{1}) << "a short record's report opens at once";
+    MsgRouter().RemoveHandler(ev::enGlucoseReportDlgOpen, countReports);
 }
 
 TEST_F(ReadingVmTest, RangeFollowsTheSourceAndTheDefaultOnlyForMeterReadings) {

@@ -2,6 +2,41 @@
 
 #include "core/base/mEvents.h"
 #include "core/base/mProgram.h"
+#include "core/session/vm.Main.h"
+#include "data/session/m.Measurements.Glucose.Adapter.h"
+
+#include <QTimer>
+
+TvmUserListForm::TvmUserListForm() {
+    const auto on = [this](const char* name, std::function<void()> handler) {
+        FHandlers.emplace_back(name, MsgRouter().On(name, std::move(handler)));
+    };
+    // a report asked for over a long record opens once the record is shown, not over no readings;
+    // after the other views have taken the readings in
+    on(ev::enGlucoseTimeLineDraw, [this] {
+        const TvmMain& main = vmOf<TvmMain>();
+        if (FReportOf == 0 || main.ReadingsLoading())
+            return;
+        const int id = std::exchange(FReportOf, 0);
+        const auto* shown = dynamic_cast<const TGlucoseDbAdater*>(main.Glucoses().get());
+        if (shown && shown->UserID() == id)
+            QTimer::singleShot(0, &FLater, [] { OpenReport(); });
+    });
+    on(ev::enGlucoseReadFailed, [this] { FReportOf = 0; });
+    on(ev::enUserSelect, [this] { FReportOf = 0; });
+}
+
+TvmUserListForm::~TvmUserListForm() {
+    if (!TProgram::Loaded())
+        return;
+    for (const auto& [name, proc] : FHandlers)
+        MsgRouter().RemoveHandler(name, proc);
+}
+
+void TvmUserListForm::OpenReport() {
+    MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
+    MsgRouter().Notify(ev::enGlucoseReportDlgOpen);
+}
 
 void TvmUserListForm::UserSelect(int AIdx) {
     MsgRouter().Notify(ev::enUserAssigned, GetID(AIdx));
@@ -14,8 +49,10 @@ void TvmUserListForm::OpenUserLogbook(int AIdx) {
 
 void TvmUserListForm::UserSelectAndExport(int AIdx) {
     OpenUserLogbook(AIdx);
-    MsgRouter().Notify(ev::enGlucoseReportDlgBegin);
-    MsgRouter().Notify(ev::enGlucoseReportDlgOpen);
+    if (vmOf<TvmMain>().ReadingsLoading())
+        FReportOf = GetID(AIdx);
+    else
+        OpenReport();
 }
 
 bool TvmUserListForm::UserEdit(int AIdx) {
