@@ -95,11 +95,14 @@ TEST_F(ReadingsPageTest, ALongRecordShowsThePageAtOnceWithABusyStrip) {
     EXPECT_EQ(bar->focusPolicy(), Qt::NoFocus) << "the keyboard stays where it was";
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("LabelUserName"))->text(), QStringLiteral("Lena Holm"));
     EXPECT_EQ(views.Logbook->Model()->rowCount(), 0) << "the short patient's reading is not shown under Lena";
+    auto* report = page->findChild<QWidget*>(QStringLiteral("ButtonExportReport"));
+    EXPECT_FALSE(report->isEnabled()) << "no report of a record still being read";
     SaveScreenshot(&window, QStringLiteral("readings_page_loading"));
 
     ASSERT_TRUE(QTest::qWaitFor([] { return !vmOf<TvmMain>().ReadingsLoading(); }, 30000));
     QApplication::processEvents();
     EXPECT_FALSE(strip->isVisible());
+    EXPECT_TRUE(report->isEnabled());
     EXPECT_EQ(views.Logbook->Model()->rowCount(), TvmMain::OffThreadFrom + 500);
     EXPECT_TRUE(page->isVisible());
 }

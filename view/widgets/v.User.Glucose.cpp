@@ -222,6 +222,8 @@ TvUserGlucose::~TvUserGlucose() {
 
 void TvUserGlucose::RefreshLoading() {
     PanelLoading->setVisible(vm().ReadingsLoading());
+    // a report or an export of a record still being read would hold none of its readings
+    ToolBarExport->setEnabled(!vm().ReadingsLoading());
 }
 
 // The patient was not opened: the store failure box says why, and the user is back at the patient
