@@ -516,7 +516,6 @@ void TvmMain::PublishDownload() {
 }
 
 void TvmMain::UserAssigned(int userID, bool added) {
-    MsgRouter().Notify(ev::enUserAssigned, userID);
     const int open = ++FOpenCount;
     if (FReader.joinable())
         FReader.join(); // an earlier long record still being read: its list is not shown
@@ -527,20 +526,36 @@ void TvmMain::UserAssigned(int userID, bool added) {
     // a download stored for the patient on screen: only its readings are read and appended
     const auto* shown = dynamic_cast<const TGlucoseDbAdater*>(FGlucoses.get());
     if (added && shown && shown->UserID() == userID) {
+        MsgRouter().Notify(ev::enUserAssigned, userID);
         ShowUserReadings(std::make_shared<TGlucoseDbAdater>(*shown, userID));
         return;
     }
     TDB& db = TDB::Instance();
-    if (db.UserReadingCount(userID, OffThreadFrom) < OffThreadFrom) {
+    const bool longRecord = db.UserReadingCount(userID, OffThreadFrom) >= OffThreadFrom;
+    // a long record is read on a worker with a connection of its own, from before the views take the
+    // patient in; the window answers meanwhile, showing the patient's page at once with no readings
+    // and a busy strip, and shows the readings once read. No view keeps another patient's readings
+    // under this one's name meanwhile.
+    if (longRecord)
+        ReadOnWorker(open, userID);
+    try {
+        MsgRouter().Notify(ev::enUserAssigned, userID);
+    } catch (...) {
+        if (longRecord)
+            ++FOpenCount; // the worker's list is not shown
+        throw;
+    }
+    if (!longRecord) {
         ShowUserReadings(std::make_shared<TGlucoseDbAdater>(userID));
         return;
     }
-    // a long record is read on a worker with a connection of its own; the window answers meanwhile,
-    // showing the patient's page at once with no readings and a busy strip, and shows the readings
-    // once read. No view keeps another patient's readings under this one's name meanwhile.
     FLoading = true;
     MsgRouter().Notify(ev::enGlucoseLoading, true);
     ShowUserReadings(std::make_shared<TGlucoseDbAdater>(TUserReadings(), userID));
+}
+
+void TvmMain::ReadOnWorker(int open, int userID) {
+    const TDB& db = TDB::Instance();
     FReader = std::thread([this, open, userID, file = db.FileName(), timeout = db.BusyTimeoutMs()] {
         std::shared_ptr<TGlucoseDbAdater> readings;
         std::exception_ptr failure;

@@ -165,6 +165,8 @@ private:
     int FAssigned = 0;
     static inline bool FKeepingPlace = false;
     void ShowUserReadings(std::shared_ptr<IGlucoseAdater> readings);
+    // Reads the patient's record on the worker; the list is shown if no other open came since.
+    void ReadOnWorker(int open, int userID);
     // The worker that reads a long record, and which open it belongs to: a later open wins.
     std::thread FReader;
     int FOpenCount = 0;
