@@ -217,17 +217,24 @@ TEST_F(UserVmTest, EditRequestsSaveOnlyWhatOkStoresAndUndoFailures) {
     } steps[] = {
         {ev::enUserEditDlgSimpleOpen, uedSimple, [&] { dialog.SetHypo(QStringLiteral("x")); }, false, false},
         {ev::enUserEditDlgOpen, uedFull, [&] { dialog.SetLastName(QStringLiteral("Ek")); }, true, false},
+        // the second meter is already filed under Anna: a meter is registered for one patient only
+        {ev::enUserEditHypoHyperDlgOpen, uedFullHypoHyper, [&] { dialog.SetHypo(QStringLiteral("66")); },
+         false, false},
         {ev::enUserEditHypoHyperDlgOpen, uedFullHypoHyper, [&] { dialog.SetHypo(QStringLiteral("66")); },
          false, true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.Request);
+        if (&step == &steps[3])
+            fresh.Devices.pop_back();
         TUserEditDlgKind opened = uedFull;
         dialog.OnDlgOpen = [&](TUserEditDlgKind kind) {
             opened = kind;
             EXPECT_EQ(dialog.FirstName(), QStringLiteral("Bo")) << "the payload patient is the one edited";
             EXPECT_TRUE(dialog.GetDeviceIsNew(0));
-            EXPECT_FALSE(dialog.GetDeviceIsNew(1)) << "stored under another patient";
+            if (fresh.Devices.size() > 1) {
+                EXPECT_FALSE(dialog.GetDeviceIsNew(1)) << "stored under another patient";
+            }
             std::unique_ptr<TSqlConnection> other;
             if (step.Locked) {
                 other = std::make_unique<TSqlConnection>(DbFile(), TSqlConnection::TOpenMode::ReadWrite, 100);
@@ -261,7 +268,8 @@ TEST_F(UserVmTest, EditRequestsSaveOnlyWhatOkStoresAndUndoFailures) {
     const std::unique_ptr<TUser> saved = FDB->User(fresh.ID, true);
     EXPECT_EQ(saved->FirstName, QStringLiteral("Changed"));
     EXPECT_EQ(saved->Hypo, 66);
-    ASSERT_EQ(saved->Devices.size(), 2u);
+    ASSERT_EQ(saved->Devices.size(), 1u);
+    EXPECT_EQ(saved->Devices[0].SerialNo, QStringLiteral("S-1"));
     EXPECT_EQ(FDB->Users(false).size(), 2u);
 }
 
