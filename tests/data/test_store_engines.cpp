@@ -382,30 +382,8 @@ TEST_P(StoreEngines, DownloadsStoredAtOnceByManyProcessesStoreEachReadingOnce) {
 TEST(ServerFaults, AServerKilledMidDownloadKeepsNothingOfItAndTheNextDownloadStoresAll) {
     if (TestServerAddress().isEmpty())
         GTEST_SKIP() << "no test server (VELTRA_DMS_TEST_PG): run through ctest";
-    const QString folder = QStringLiteral("/tmp/veltra-dms-pgkill-%1").arg(::getpid());
-    const auto server = [&folder](const char* what) {
-        QProcess p;
-        p.start(QStringLiteral(DMS_PG_SERVER_SCRIPT), {QLatin1String(what), folder});
-        EXPECT_TRUE(p.waitForFinished(120000));
-        EXPECT_EQ(p.exitCode(), 0) << what << ": " << p.readAllStandardError().toStdString();
-    };
-    const auto pgctl = [&folder](const char* what) {
-        // the cluster's own pg_ctl, as the script runs it
-        QProcess p;
-        p.start(QStringLiteral("sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("d=$(pg_config --bindir); [ -x \"$d/pg_ctl\" ] || d=$(ls -d "
-                                "/usr/lib/postgresql/*/bin | sort -V | tail -n 1); "
-                                "u=; [ $(id -u) -eq 0 ] && u='setpriv --reuid=nobody "
-                                "--regid=nogroup --clear-groups --'; "
-                                "$u \"$d/pg_ctl\" -D %1/data -l %1/server.log -w -m immediate "
-                                "-o \"-k %1 -c listen_addresses=\" %2")
-                     .arg(folder, QLatin1String(what))});
-        EXPECT_TRUE(p.waitForFinished(120000));
-        EXPECT_EQ(p.exitCode(), 0) << what << ": " << p.readAllStandardError().toStdString();
-    };
-    server("start");
-    const QString address = QStringLiteral("postgresql:///postgres?host=%1&user=dms").arg(folder);
+    const TOwnServer server(QStringLiteral("pgkill"));
+    const QString address = server.Address();
     QTemporaryDir logs;
     TDBSettings settings;
     settings.FileName = address;
@@ -434,7 +412,7 @@ TEST(ServerFaults, AServerKilledMidDownloadKeepsNothingOfItAndTheNextDownloadSto
         inside = q.Step() && q.Int(0) > 0;
     }
     QThread::msleep(200);
-    pgctl("stop");
+    server.Control("stop");
     ASSERT_TRUE(writer.waitForFinished(120000));
     const QString said = QString::fromUtf8(writer.readAllStandardOutput());
     EXPECT_EQ(writer.exitCode(), 1) << said.toStdString();
@@ -447,7 +425,7 @@ TEST(ServerFaults, AServerKilledMidDownloadKeepsNothingOfItAndTheNextDownloadSto
         EXPECT_TRUE(TStoreFailure::IsStoreError(e)) << e.what();
         EXPECT_TRUE(e.Message().contains(QStringLiteral("cannot be reached"))) << e.what();
     }
-    pgctl("start");
+    server.Control("start");
     {
         TDB db(settings);
         EXPECT_EQ(db.UserReadings(1).Readings.size(), 0u) << "a part of the cut download was kept";
@@ -459,7 +437,6 @@ TEST(ServerFaults, AServerKilledMidDownloadKeepsNothingOfItAndTheNextDownloadSto
                  {address, logs.path(), QStringLiteral("A10042"), QStringLiteral("20000")});
     ASSERT_TRUE(writer.waitForFinished(120000));
     EXPECT_EQ(QString::fromUtf8(writer.readAllStandardOutput()).trimmed(), QStringLiteral("20000"));
-    server("stop");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StoreEngines, ::testing::Values(TEngine::File, TEngine::Server),

@@ -144,30 +144,8 @@ TEST_F(ServerConnection, AConnectionLostInsideAWriteFailsItWholeAndTheNextOperat
 TEST(ServerRestart, TheNextOperationAfterARestartConnectsAgainAndSucceeds) {
     if (TestServerAddress().isEmpty())
         GTEST_SKIP() << "no test server (VELTRA_DMS_TEST_PG): run through ctest";
-    const QString folder = QStringLiteral("/tmp/veltra-dms-pgrestart-%1").arg(::getpid());
-    const auto script = [&folder](const char* what) {
-        QProcess p;
-        p.start(QStringLiteral(DMS_PG_SERVER_SCRIPT), {QLatin1String(what), folder});
-        EXPECT_TRUE(p.waitForFinished(120000));
-        EXPECT_EQ(p.exitCode(), 0) << what << ": " << p.readAllStandardError().toStdString();
-    };
-    const auto pgctl = [&folder](const char* what) {
-        // the cluster's own pg_ctl, as the script runs it; an immediate stop ends every session at once
-        QProcess p;
-        p.start(QStringLiteral("sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("d=$(pg_config --bindir); [ -x \"$d/pg_ctl\" ] || d=$(ls -d "
-                                "/usr/lib/postgresql/*/bin | sort -V | tail -n 1); "
-                                "u=; [ $(id -u) -eq 0 ] && u='setpriv --reuid=nobody "
-                                "--regid=nogroup --clear-groups --'; "
-                                "$u \"$d/pg_ctl\" -D %1/data -l %1/server.log -w -m immediate "
-                                "-o \"-k %1 -c listen_addresses=\" %2")
-                     .arg(folder, QLatin1String(what))});
-        EXPECT_TRUE(p.waitForFinished(120000));
-        EXPECT_EQ(p.exitCode(), 0) << what << ": " << p.readAllStandardError().toStdString();
-    };
-    script("start");
-    const QString address = QStringLiteral("postgresql:///postgres?host=%1&user=dms").arg(folder);
+    const TOwnServer server(QStringLiteral("pgrestart"));
+    const QString address = server.Address();
     QTemporaryDir logs;
     TDBSettings settings;
     settings.FileName = address;
@@ -182,17 +160,17 @@ TEST(ServerRestart, TheNextOperationAfterARestartConnectsAgainAndSucceeds) {
         db.UserUpdate(anna);
         ASSERT_TRUE(db.DevicePacketSync(anna.Devices[0], Readings(10)));
 
-        pgctl("restart");
+        server.Control("restart");
         // a read
         EXPECT_EQ(db.UserReadings(anna.ID).Readings.size(), 10u);
-        pgctl("restart");
+        server.Control("restart");
         // a download: its transaction had not begun, so it is begun again on the new connection
         TPacketSyncResult result;
         ASSERT_TRUE(db.DevicePacketSync(anna.Devices[0], Readings(20), &result));
         EXPECT_EQ(std::tuple(result.Stored, result.AlreadyStored), std::tuple(10, 10));
         EXPECT_EQ(ProgramConnections(address), 1);
 
-        pgctl("stop");
+        server.Control("stop");
         try {
             db.UserReadingCount(anna.ID);
             ADD_FAILURE() << "read without a server";
@@ -200,12 +178,11 @@ TEST(ServerRestart, TheNextOperationAfterARestartConnectsAgainAndSucceeds) {
             EXPECT_TRUE(TStoreFailure::IsStoreError(e)) << e.what();
             EXPECT_TRUE(e.Message().contains(QStringLiteral("cannot be reached"))) << e.what();
         }
-        pgctl("start");
+        server.Control("start");
         EXPECT_EQ(db.UserReadingCount(anna.ID), 20);
         ASSERT_TRUE(db.DevicePacketSync(anna.Devices[0], Readings(21), &result));
         EXPECT_EQ(result.Stored, 1);
     }
-    script("stop");
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "data/mSqlite.h"
 
+#include <QProcess>
 #include <QtGlobal>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 QString TestServerAddress() {
@@ -37,4 +39,40 @@ TScratchServerDatabase::~TScratchServerDatabase() {
     } catch (const std::exception&) {
         // the server is stopped at the end of the run, and its databases with it
     }
+}
+
+TOwnServer::TOwnServer(const QString& name)
+    : FFolder(QStringLiteral("/tmp/veltra-dms-%1-%2").arg(name).arg(::getpid())) {
+    Script("start");
+}
+
+TOwnServer::~TOwnServer() {
+    Script("stop");
+}
+
+void TOwnServer::Script(const char* what) const {
+    QProcess p;
+    p.start(QStringLiteral(DMS_PG_SERVER_SCRIPT), {QLatin1String(what), FFolder});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << what << ": " << p.readAllStandardError().toStdString();
+}
+
+void TOwnServer::Control(const char* what) const {
+    // the cluster's pg_ctl found as the script finds it, run as the script runs the server
+    QProcess p;
+    p.start(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"), QStringLiteral("d=$(pg_config --bindir); [ -x \"$d/pg_ctl\" ] || d=$(ls -d "
+                                              "/usr/lib/postgresql/*/bin | sort -V | tail -n 1); "
+                                              "u=; [ $(id -u) -eq 0 ] && u='setpriv --reuid=nobody "
+                                              "--regid=nogroup --clear-groups --'; "
+                                              "$u \"$d/pg_ctl\" -D %1/data -l %1/server.log -w -m immediate "
+                                              "-o \"-k %1 -c listen_addresses=\" %2")
+                                   .arg(FFolder, QLatin1String(what))});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << what << ": " << p.readAllStandardError().toStdString();
+}
+
+QString TOwnServer::Address() const {
+    return QStringLiteral("postgresql:///postgres?host=%1&user=dms").arg(FFolder);
 }

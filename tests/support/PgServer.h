@@ -21,3 +21,24 @@ private:
     QString FName;
     QString FAddress;
 };
+
+// A server of one test alone, in its own folder under /tmp, for a test that stops, restarts or
+// kills the server under the program (the shared test server stays up for the others). Started
+// by the constructor, stopped by the destructor.
+class TOwnServer {
+public:
+    explicit TOwnServer(const QString& name);
+    ~TOwnServer();
+    TOwnServer(const TOwnServer&) = delete;
+    TOwnServer& operator=(const TOwnServer&) = delete;
+
+    // The cluster's own pg_ctl: "stop", "start" or "restart"; a stop is immediate and ends every
+    // session at once, as a crash or a power cut would.
+    void Control(const char* what) const;
+    // postgresql:///postgres?host=FOLDER&user=dms
+    QString Address() const;
+
+private:
+    void Script(const char* what) const;
+    QString FFolder;
+};
