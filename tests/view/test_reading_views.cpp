@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
@@ -25,6 +26,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -395,6 +398,68 @@ TEST_F(ReadingViewTest, ADensePageKeepsEveryRareReadingInItsColour) {
     EXPECT_LE(drawn.Markers[TvmGlucoseChart::pkInRange], (900 / 1.75 + 1) * (300 / 1.75 + 1));
     EXPECT_GT(drawn.Markers[TvmGlucoseChart::pkInRange], 900 / 1.75 / 2)
         << "the in-range readings still show";
+}
+
+// A page of a few hundred readings draws every marker as a copy of one drawn disc: on the screen and
+// at the report's density (three pixels to the unit), under a moved plot and a clip, opaque and
+// translucent, the picture is the one of every marker and the whole line drawn on their own.
+TEST(GlucoseMarkersTest, ASparsePageLooksAsEachMarkerDrawnOnItsOwn) {
+    const QColor line(112, 112, 112);
+    const QColor colours[4] = {QColor(112, 112, 112), QColor(26, 108, 210), QColor(250, 85, 53),
+                               QColor(185, 181, 130)};
+    QPolygonF points;
+    std::vector<int> kinds;
+    for (int k = 0; k < 300; ++k) {
+        points << QPointF(4.3 + k * 1.07, 60 + 45 * std::sin(k * 0.9) + (k % 7) * 0.37);
+        kinds.push_back(k % 5 == 4 ? -1 : k % 4); // -1: drawn in the line's colour
+    }
+    const QRectF clip(10, 8, 300, 100);
+    for (const qreal density : {1.0, 3.0})
+        for (const double opacity : {1.0, 0.58}) {
+            QImage drawn(QSize(340, 130) * density, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(density);
+            drawn.fill(Qt::white);
+            QImage expected = drawn.copy();
+            {
+                QPainter painter(&drawn);
+                painter.translate(7.25, 3.6);
+                painter.setClipRect(clip);
+                GlucoseMarkers::Draw(painter, points, [&](int k) { return kinds[size_t(k)]; },
+                                     {line, colours, 4, 3.5, opacity});
+            }
+            {
+                QPainter painter(&expected);
+                painter.translate(7.25, 3.6);
+                painter.setClipRect(clip);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.setPen(QPen(line, 1));
+                painter.drawPolyline(points);
+                painter.setPen(Qt::NoPen);
+                for (qsizetype k = 0; k < points.size(); ++k) {
+                    QColor c = kinds[size_t(k)] < 0 ? line : colours[kinds[size_t(k)]];
+                    c.setAlphaF(float(opacity));
+                    painter.setBrush(c);
+                    painter.drawEllipse(points[k], 3.5, 3.5);
+                }
+            }
+            int marked = 0, apart = 0, worst = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QColor a = drawn.pixelColor(x, y), b = expected.pixelColor(x, y);
+                    const int diff = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                               std::abs(a.blue() - b.blue())});
+                    worst = std::max(worst, diff);
+                    apart += diff > 24;
+                    marked += b != QColor(Qt::white);
+                }
+            const QString shot = QStringLiteral("x%1_opacity%2").arg(density).arg(opacity);
+            EXPECT_GT(marked, drawn.width() * drawn.height() / 10) << qPrintable(shot);
+            // smoothing of a copy differs from a drawn disc by a few levels at its rim, the pieces of
+            // the line only at a joint, under its marker
+            EXPECT_LT(apart, marked / 200) << qPrintable(shot);
+            EXPECT_LE(worst, 64) << qPrintable(shot);
+            drawn.save(QStringLiteral(DMS_SCREENSHOT_DIR "/chart_sparse_markers_%1.png").arg(shot));
+        }
 }
 
 TEST_F(ReadingViewTest, TheRangeTextOpensTheRangeDialogOfTheDefaults) {

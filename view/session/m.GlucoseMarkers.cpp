@@ -60,6 +60,66 @@ void DrawLine(QPainter& painter, const QPolygonF& points) {
         painter.drawPolyline(points.constData() + from, int(std::min(Run + 1, points.size() - from)));
 }
 
+// A smoothed line of a few thousand points in pieces of a few segments: the smoothing of one long
+// outline (or even of a few hundred points) costs many times that of the same outline in short
+// pieces, as the rasterizer works over each outline's whole extent. The pieces meet with flat ends at
+// a point, so what differs from the whole line (the joint's corner) lies within half the pen's width
+// of the point, under its marker; the line's own two ends keep the pen's cap.
+void DrawSmoothLine(QPainter& painter, const QPolygonF& points) {
+    constexpr qsizetype Run = 8;
+    if (points.size() <= Run + 1) {
+        painter.drawPolyline(points);
+        return;
+    }
+    const QPen pen = painter.pen();
+    QPen cut = pen;
+    cut.setCapStyle(Qt::FlatCap);
+    for (qsizetype from = 0; from + 1 < points.size(); from += Run) {
+        const qsizetype count = std::min(Run + 1, points.size() - from);
+        painter.setPen(from == 0 || from + count == points.size() ? pen : cut);
+        painter.drawPolyline(points.constData() + from, int(count));
+    }
+    painter.setPen(pen);
+}
+
+// One colour's marker drawn once per eighth-of-a-pixel offset used and copied to each point, in
+// device pixels: the same smoothed disc within a sixteenth of a pixel of its place, without a curve
+// filled per point.
+class TMarkerStamp {
+public:
+    TMarkerStamp(const QColor& colour, double radius)
+        : FColour(colour), FRadius(radius), FHalf(int(std::ceil(radius)) + 1) {}
+
+    // painter in device pixels
+    void Draw(QPainter& painter, const QPointF& at) {
+        const int qx = int(std::lround(at.x() * Phases)), qy = int(std::lround(at.y() * Phases));
+        const int x = qx >= 0 ? qx / Phases : -((-qx + Phases - 1) / Phases);
+        const int y = qy >= 0 ? qy / Phases : -((-qy + Phases - 1) / Phases);
+        const int phase = (qy - y * Phases) * Phases + (qx - x * Phases);
+        QImage& sprite = FSprites[size_t(phase)];
+        if (sprite.isNull()) {
+            const int side = 2 * FHalf + 2;
+            sprite = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+            sprite.fill(Qt::transparent);
+            QPainter dot(&sprite);
+            dot.setRenderHint(QPainter::Antialiasing, true);
+            dot.setPen(Qt::NoPen);
+            dot.setBrush(FColour);
+            dot.drawEllipse(
+                QPointF(FHalf + double(phase % Phases) / Phases, FHalf + double(phase / Phases) / Phases),
+                FRadius, FRadius);
+        }
+        painter.drawImage(QPoint(x - FHalf, y - FHalf), sprite);
+    }
+
+private:
+    static constexpr int Phases = 8;
+    QColor FColour;
+    double FRadius;
+    int FHalf;
+    QImage FSprites[Phases * Phases];
+};
+
 } // namespace
 
 TDrawn Thin(const QTransform& toDevice, const QPolygonF& points, const std::function<int(int)>& kindOf,
@@ -139,14 +199,37 @@ void Draw(QPainter& painter, const QPolygonF& points, const std::function<int(in
         c.setAlphaF(float(style.Opacity));
         return c;
     };
+    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    const QTransform toDevice = painter.deviceTransform();
+    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    // device pixels: the painter of a picture of higher density scales by that density even
+    // without a transform of its own
+    const qreal density = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     if (points.size() <= DenseFrom) {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(style.Line, 1));
-        DrawLine(painter, points);
+        DrawSmoothLine(painter, points);
         painter.setPen(Qt::NoPen);
+        // a copied marker equals the drawn one only where the transform neither turns, shears nor
+        // stretches one way more than the other
+        const bool round = toDevice.type() <= QTransform::TxScale &&
+                           qFuzzyCompare(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
+        if (!raster || !round) {
+            for (qsizetype k = 0; k < points.size(); ++k) {
+                painter.setBrush(colour(kindOf(int(k))));
+                painter.drawEllipse(points[k], style.Radius, style.Radius);
+            }
+            painter.restore();
+            return;
+        }
+        std::vector<TMarkerStamp> stamps;
+        for (int kind = -1; kind < style.ColourCount; ++kind)
+            stamps.emplace_back(colour(kind), style.Radius * (scale > 0 ? scale : 1.0));
+        painter.setTransform(QTransform::fromScale(1.0 / density, 1.0 / density));
         for (qsizetype k = 0; k < points.size(); ++k) {
-            painter.setBrush(colour(kindOf(int(k))));
-            painter.drawEllipse(points[k], style.Radius, style.Radius);
+            const int kind = kindOf(int(k));
+            stamps[size_t(kind >= 0 && kind < style.ColourCount ? kind + 1 : 0)].Draw(
+                painter, toDevice.map(points[k]));
         }
         painter.restore();
         return;
@@ -155,15 +238,12 @@ void Draw(QPainter& painter, const QPolygonF& points, const std::function<int(in
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPolygonF line;
     std::vector<QPolygonF> markers;
-    const QTransform toDevice = painter.deviceTransform();
     Thin(toDevice, points, kindOf, style, &line, &markers);
     QPen pen(style.Line, 1);
     pen.setCosmetic(true); // one device pixel wide: no stroke outline to compute for a scaled picture
     painter.setPen(pen);
     DrawLine(painter, line);
     painter.setPen(Qt::NoPen);
-    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
-    const double scale = std::sqrt(std::abs(toDevice.determinant()));
     for (size_t kind = 0; kind < markers.size(); ++kind) {
         if (markers[kind].isEmpty())
             continue;
@@ -187,9 +267,6 @@ void Draw(QPainter& painter, const QPolygonF& points, const std::function<int(in
             dot.drawEllipse(QPointF(side / 2.0, side / 2.0), radius, radius);
         }
         painter.save();
-        // device pixels: the painter of a picture of higher density scales by that density even
-        // without a transform of its own
-        const qreal density = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
         painter.setTransform(QTransform::fromScale(1.0 / density, 1.0 / density));
         for (const QPointF& p : markers[kind])
             painter.drawImage(toDevice.map(p) - QPointF(side / 2.0, side / 2.0), sprite);

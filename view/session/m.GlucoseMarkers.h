@@ -10,10 +10,10 @@ class QPainter;
 
 // The readings of a chart as a line through coloured points, drawn with plain QPainter calls for the
 // chart on screen and its picture in the report. A page of a few thousand readings is drawn point by
-// point; a denser one draws only what can be told apart on the output: the line through at most
-// four points per pixel column (first, lowest, highest, last), and per colour one marker per cell of
-// half a marker, drawn colour by colour. Drawing then costs about what the
-// plot's area allows, not what the number of readings asks.
+// point (the line in short pieces, each marker a copy of one smoothed disc per colour); a denser one draws
+// only what can be told apart on the output: the line through at most four points per pixel column (first,
+// lowest, highest, last), and per colour one marker per cell of half a marker, drawn colour by colour.
+// Drawing then costs about what the plot's area allows, not what the number of readings asks.
 namespace GlucoseMarkers {
 
 struct TStyle {
