@@ -2353,7 +2353,9 @@ PATIENT is an ID or a name, or part of one, that only one patient matches.
 Dates are written YYYY-MM-DD; --days N is the N days up to today.
 
 Options of every command:
-  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --database FILE          the database file or clinic server address (default: the
+                           server chosen in Preferences, else db.s3db in the program&apos;s
+                           data folder)
   --password-file FILE     the password of a locked database, from a file only you may
                            read (mode 0600); without it the password is asked on the
                            terminal
@@ -2399,7 +2401,9 @@ PATIENT is an ID or a name, or part of one, that only one patient matches.
 Dates are written YYYY-MM-DD; --days N is the N days up to today.
 
 Options of every command:
-  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --database FILE          the database file or clinic server address (default: the
+                           server chosen in Preferences, else db.s3db in the program&apos;s
+                           data folder)
   --password-file FILE     the password of a locked database, from a file only you may
                            read (mode 0600); without it the password is asked on the
                            terminal

@@ -2353,7 +2353,9 @@ PATIENT is an ID or a name, or part of one, that only one patient matches.
 Dates are written YYYY-MM-DD; --days N is the N days up to today.
 
 Options of every command:
-  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --database FILE          the database file or clinic server address (default: the
+                           server chosen in Preferences, else db.s3db in the program&apos;s
+                           data folder)
   --password-file FILE     the password of a locked database, from a file only you may
                            read (mode 0600); without it the password is asked on the
                            terminal
@@ -2402,7 +2404,9 @@ PATIENT on tunnus (ID) tai nimi tai sen osa, joka vastaa vain yhtä potilasta.
 Päivämäärät kirjoitetaan muodossa YYYY-MM-DD; --days N on N päivää tähän päivään asti.
 
 Kaikkien komentojen valinnat:
-  --database FILE          tietokanta (oletus: db.s3db ohjelman datakansiossa)
+  --database FILE          tietokantatiedosto tai klinikan palvelimen osoite (oletus:
+                           asetuksissa valittu palvelin, muuten db.s3db ohjelman
+                           datakansiossa)
   --password-file FILE     lukitun tietokannan salasana tiedostosta, jonka vain sinä voit
                            lukea (tila 0600); ilman sitä salasana kysytään päätteessä
   --json                   vastaus JSON-muodossa englanninkielisin avaimin

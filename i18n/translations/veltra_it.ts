@@ -2353,7 +2353,9 @@ PATIENT is an ID or a name, or part of one, that only one patient matches.
 Dates are written YYYY-MM-DD; --days N is the N days up to today.
 
 Options of every command:
-  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --database FILE          the database file or clinic server address (default: the
+                           server chosen in Preferences, else db.s3db in the program&apos;s
+                           data folder)
   --password-file FILE     the password of a locked database, from a file only you may
                            read (mode 0600); without it the password is asked on the
                            terminal
@@ -2403,8 +2405,9 @@ PATIENT è un ID o un nome, o parte di esso, che corrisponde a un solo paziente.
 Le date si scrivono YYYY-MM-DD; --days N indica gli N giorni fino a oggi.
 
 Opzioni di tutti i comandi:
-  --database FILE          il database (predefinito: db.s3db nella cartella dei dati del
-                           programma)
+  --database FILE          il file del database o l&apos;indirizzo del server della clinica
+                           (predefinito: il server scelto nelle preferenze, altrimenti
+                           db.s3db nella cartella dei dati del programma)
   --password-file FILE     la password di un database bloccato, da un file leggibile solo
                            da te (modo 0600); senza, la password viene chiesta sul terminale
   --json                   la risposta in JSON con chiavi in inglese

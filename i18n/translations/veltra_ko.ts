@@ -2348,7 +2348,9 @@ PATIENT is an ID or a name, or part of one, that only one patient matches.
 Dates are written YYYY-MM-DD; --days N is the N days up to today.
 
 Options of every command:
-  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --database FILE          the database file or clinic server address (default: the
+                           server chosen in Preferences, else db.s3db in the program&apos;s
+                           data folder)
   --password-file FILE     the password of a locked database, from a file only you may
                            read (mode 0600); without it the password is asked on the
                            terminal
@@ -2394,7 +2396,8 @@ PATIENT는 ID 또는 한 환자에게만 일치하는 이름(또는 이름의 �
 날짜는 YYYY-MM-DD로 씁니다. --days N은 오늘까지의 N일입니다.
 
 모든 명령의 옵션:
-  --database FILE          데이터베이스(기본값: 프로그램 데이터 폴더의 db.s3db)
+  --database FILE          데이터베이스 파일 또는 병원 서버 주소(기본값: 환경설정에서
+                           선택한 서버, 없으면 프로그램 데이터 폴더의 db.s3db)
   --password-file FILE     잠긴 데이터베이스의 비밀번호가 든 파일(본인만 읽을 수 있는
                            파일, 모드 0600). 지정하지 않으면 터미널에서 비밀번호를 묻습니다.
   --json                   영어 키를 쓰는 JSON 형식의 응답

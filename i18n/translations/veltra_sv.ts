@@ -2353,7 +2353,9 @@ PATIENT is an ID or a name, or part of one, that only one patient matches.
 Dates are written YYYY-MM-DD; --days N is the N days up to today.
 
 Options of every command:
-  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --database FILE          the database file or clinic server address (default: the
+                           server chosen in Preferences, else db.s3db in the program&apos;s
+                           data folder)
   --password-file FILE     the password of a locked database, from a file only you may
                            read (mode 0600); without it the password is asked on the
                            terminal
@@ -2401,7 +2403,9 @@ PATIENT är ett ID eller ett namn, eller en del av ett, som bara en patient matc
 Datum skrivs YYYY-MM-DD; --days N är de N dagarna fram till i dag.
 
 Flaggor för alla kommandon:
-  --database FILE          databasen (standard: db.s3db i programmets datamapp)
+  --database FILE          databasfilen eller klinikens serveradress (standard: servern
+                           som valts i inställningarna, annars db.s3db i programmets
+                           datamapp)
   --password-file FILE     lösenordet till en låst databas, ur en fil som bara du kan läsa
                            (läge 0600); utan den frågas lösenordet efter i terminalen
   --json                   svaret som JSON med engelska nycklar

@@ -2347,7 +2347,9 @@ PATIENT is an ID or a name, or part of one, that only one patient matches.
 Dates are written YYYY-MM-DD; --days N is the N days up to today.
 
 Options of every command:
-  --database FILE          the database (default: db.s3db in the program&apos;s data folder)
+  --database FILE          the database file or clinic server address (default: the
+                           server chosen in Preferences, else db.s3db in the program&apos;s
+                           data folder)
   --password-file FILE     the password of a locked database, from a file only you may
                            read (mode 0600); without it the password is asked on the
                            terminal
@@ -2391,7 +2393,8 @@ PATIENT 是 ID，或只与一位患者匹配的姓名（或其一部分）。
 日期格式为 YYYY-MM-DD；--days N 表示截至今天的 N 天。
 
 所有命令的选项：
-  --database FILE          数据库（默认：程序数据文件夹中的 db.s3db）
+  --database FILE          数据库文件或诊所服务器地址（默认：设置中选择的服务器，
+                           否则为程序数据文件夹中的 db.s3db）
   --password-file FILE     锁定数据库的密码所在的文件，只有您本人可读（模式 0600）；
                            不指定时在终端上询问密码
   --json                   以使用英文键的 JSON 格式回答
