@@ -280,9 +280,9 @@ TEST_F(MainWindowMessages, ReadingsWithAWrongClockOfferTheTimeSync) {
         EXPECT_EQ(question.Caption, QStringLiteral("Meter clock"));
         EXPECT_EQ(question.Buttons, QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(question.Default, QMessageBox::No);
-        EXPECT_TRUE(question.Text.contains(ahead[0].Date.toString(QStringLiteral("yyyy-MM-dd"))))
-            << question.Text.toStdString();
     }
+    // each question names the first reading of its own download (a day ahead of now, so the second
+    // download's may fall on the day after when the test runs late in the evening)
     EXPECT_TRUE(
         TMessageDlg::Shown()[0].Text.contains(ahead[0].Date.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
     EXPECT_TRUE(
